@@ -1,0 +1,85 @@
+# Helpers that give every target of the project the same warnings, sanitizers and layout.
+
+set(TAVRIX_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+set(TAVRIX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+
+if(TAVRIX_SANITIZE)
+  add_compile_options(${TAVRIX_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer needs clang; elsewhere each fuzz target is a program that replays its corpus.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TAVRIX_LIBFUZZER ON)
+else()
+  set(TAVRIX_LIBFUZZER OFF)
+endif()
+
+function(tavrix_add_subdirectories parent)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+function(tavrix_set_warnings target)
+  target_compile_options(${target} PRIVATE ${TAVRIX_WARNINGS})
+endfunction()
+
+# tavrix_add_library(name SOURCES ... [DEPS ...]) defines tavrix_<name> and tavrix::<name>.
+function(tavrix_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(tavrix_${name} STATIC ${ARG_SOURCES})
+  add_library(tavrix::${name} ALIAS tavrix_${name})
+  target_include_directories(tavrix_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tavrix_${name} PUBLIC ${ARG_DEPS})
+  tavrix_set_warnings(tavrix_${name})
+endfunction()
+
+# tavrix_add_test(name SOURCES ... [DEPS ...]): a GoogleTest program registered with CTest.
+function(tavrix_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tavrix::test_support GTest::gmock
+                        GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TAVRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             TAVRIX_PROGRAM_DIR="${TAVRIX_PROGRAM_DIR}")
+  tavrix_set_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# tavrix_add_benchmark(name SOURCES ... [DEPS ...]): a Google Benchmark program; CTest runs it
+# briefly (label "bench") so that it keeps building and running.
+function(tavrix_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  tavrix_set_warnings(${name})
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench)
+endfunction()
+
+# tavrix_add_fuzzer(name SOURCE file [DEPS ...] [CORPUS dir...]): with clang a libFuzzer target,
+# otherwise a program that feeds every file of the given folders to the target once. Either way
+# CTest replays the corpus folders (label "fuzz").
+function(tavrix_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "SOURCE" "DEPS;CORPUS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCE})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  tavrix_set_warnings(${name})
+  if(TAVRIX_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(replay_args -runs=0)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    set(replay_args)
+  endif()
+  add_test(NAME fuzz.${name}.replay COMMAND ${name} ${replay_args} ${ARG_CORPUS})
+  set_property(GLOBAL APPEND PROPERTY TAVRIX_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
+  set_tests_properties(fuzz.${name}.replay PROPERTIES LABELS fuzz)
+endfunction()

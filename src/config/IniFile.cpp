@@ -1,0 +1,108 @@
+#include "config/IniFile.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace tavrix::config {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view withoutEnclosingQuotes(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> findProfileValue(std::string_view iniText, std::string_view section,
+                                            std::string_view key) {
+    constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+    if (iniText.starts_with(utf8Bom))
+        iniText.remove_prefix(utf8Bom.size());
+
+    bool inSection = false;
+    while (!iniText.empty()) {
+        const auto end = iniText.find('\n');
+        const std::string_view line = trim(iniText.substr(0, end));
+        iniText.remove_prefix(end == std::string_view::npos ? iniText.size() : end + 1);
+
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            const std::string_view name = trim(line.substr(1, close == line.npos ? line.npos : close - 1));
+            inSection = platform::equalsIgnoringCase(name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        if (platform::equalsIgnoringCase(trim(line.substr(0, equals)), key))
+            return std::string(withoutEnclosingQuotes(trim(line.substr(equals + 1))));
+    }
+    return std::nullopt;
+}
+
+std::string IniFile::GetString(std::string_view section, std::string_view key,
+                               std::optional<std::string_view> defaultValue) const {
+    const std::string fallback(defaultValue.value_or(std::string_view()));
+    if (section.empty() || key.empty() || !path_)
+        return fallback;
+    const auto text = readWholeFile(*path_);
+    if (!text)
+        return fallback;
+    return findProfileValue(*text, section, key).value_or(fallback);
+}
+
+std::size_t IniFile::GetText(std::string_view section, std::string_view key,
+                             std::span<char> buffer, std::string_view defaultValue) const {
+    if (buffer.empty())
+        return 0;
+    const std::string value = GetString(section, key, defaultValue);
+    const std::size_t length = std::min(value.size(), buffer.size() - 1);
+    std::copy_n(value.begin(), length, buffer.begin());
+    buffer[length] = '\0';
+    return length;
+}
+
+bool IniFile::GetBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    std::array<char, 64> buffer{};
+    const std::size_t length = GetText(section, key, buffer);
+    const std::string_view value(buffer.data(), length);
+    if (value.empty())
+        return defaultValue;
+    if (platform::equalsIgnoringCase(value, "true") || platform::equalsIgnoringCase(value, "yes"))
+        return true;
+    return std::strtol(buffer.data(), nullptr, 10) != 0;
+}
+
+} // namespace tavrix::config

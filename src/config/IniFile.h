@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavrix::config {
+
+// Reader of one INI file under the profile-string rules: section and key names match without
+// regard to case, the value is the text after "=" without surrounding blanks and without one pair
+// of enclosing quotes, ";" starts a comment line, the first match wins, and a missing file,
+// section or key gives the default. The file is read anew at every look-up, so edits show at once.
+class IniFile {
+public:
+    IniFile() = default;
+    explicit IniFile(std::optional<std::string> path) { SetPath(std::move(path)); }
+
+    // With a path the reader reads that file from now on; with none it reads nothing.
+    void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
+    const std::optional<std::string>& path() const { return path_; }
+
+    // The whole value, whatever its length; the default (empty when none) when the section or the
+    // key is empty or missing, or the file cannot be read.
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::optional<std::string_view> defaultValue = std::nullopt) const;
+
+    // Copies the value, cut to buffer.size() - 1 characters, into buffer with a terminating zero
+    // and returns the number of characters copied. An empty buffer receives nothing.
+    std::size_t GetText(std::string_view section, std::string_view key, std::span<char> buffer,
+                        std::string_view defaultValue = {}) const;
+
+    // "true" or "yes" in any case give true; anything else counts as a decimal number read as
+    // strtol does (not zero: true). An empty value gives the default. Only the first 63
+    // characters of the value count.
+    bool GetBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+private:
+    std::optional<std::string> path_;
+};
+
+// The value of key in section of an INI text, by the rules above; nothing when absent.
+std::optional<std::string> findProfileValue(std::string_view iniText, std::string_view section,
+                                            std::string_view key);
+
+} // namespace tavrix::config

@@ -1,0 +1,48 @@
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace tavrix::platform {
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+    std::string path;
+    path.reserve(dir.size() + 1 + name.size());
+    path.append(dir).push_back(kSeparator);
+    path.append(name);
+    return path;
+}
+
+std::string_view afterLastSeparator(std::string_view path) {
+    const auto pos = path.rfind(kSeparator);
+    return pos == std::string_view::npos ? path : path.substr(pos + 1);
+}
+
+std::string_view beforeLastSeparator(std::string_view path) {
+    const auto pos = path.rfind(kSeparator);
+    return pos == std::string_view::npos ? std::string_view() : path.substr(0, pos);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name) {
+    std::string exact = joinPath(dir, name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(exact, ec))
+        return exact;
+    std::filesystem::directory_iterator it(std::string(dir.empty() ? "/" : dir), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (equalsIgnoringCase(entry, name) && it->is_directory(ec))
+            return joinPath(dir, entry);
+    }
+    return exact;
+}
+
+} // namespace tavrix::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrix::platform {
+
+inline constexpr char kSeparator = '/';
+
+// dir + separator + name, exactly as written: no check for a separator already at the end of dir.
+std::string joinPath(std::string_view dir, std::string_view name);
+
+// What follows the last separator of path; the whole path when it has none.
+std::string_view afterLastSeparator(std::string_view path);
+
+// The part of path before its last separator; empty when it has none.
+std::string_view beforeLastSeparator(std::string_view path);
+
+// Fixed folder names that Windows finds whatever their case (SteamApps, materials, ...): dir
+// joined with an existing entry of dir whose name equals `name` ignoring ASCII case (an exact
+// match first), or with `name` itself when there is none.
+std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name);
+
+// ASCII case-insensitive equality.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace tavrix::platform

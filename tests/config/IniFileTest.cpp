@@ -1,0 +1,117 @@
+#include "config/IniFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tavrix::config {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    IniFile fileWith(std::string_view text) {
+        testing::writeFile(dir.path() / "test.ini", text);
+        return IniFile(dir.file("test.ini"));
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(IniFileTest, ReadsValuesByTheProfileStringRules) {
+    const IniFile ini = fileWith("\xEF\xBB\xBF; comment line\r\n"
+                                 "[Other]\r\n"
+                                 "Key=other section\r\n"
+                                 "  [ Debug ]  \r\n"
+                                 "  PaddedKey  =   padded value  \r\n"
+                                 "Quoted=\"  in quotes  \"\r\n"
+                                 "Single='single'\r\n"
+                                 "HalfQuoted=\"left only\r\n"
+                                 "Inner=a \"b\" c\r\n"
+                                 "Empty=\r\n"
+                                 "; Hidden=commented out\r\n"
+                                 "no equals sign here\r\n"
+                                 "Twice=first\r\n"
+                                 "twice=second\r\n"
+                                 "Equals=a=b\r\n"
+                                 "[debug]\r\n"
+                                 "Later=later section\n");
+    const struct {
+        std::string_view section, key, expected;
+    } cases[] = {
+        {"DEBUG", "paddedkey", "padded value"},
+        {"debug", "PADDEDKEY", "padded value"},
+        {"Debug", "Quoted", "  in quotes  "},
+        {"Debug", "Single", "single"},
+        {"Debug", "HalfQuoted", "\"left only"},
+        {"Debug", "Inner", "a \"b\" c"},
+        {"Debug", "Empty", ""},
+        {"Debug", "Twice", "first"},
+        {"Debug", "Equals", "a=b"},
+        {"Debug", "Later", "later section"},
+        {"other", "key", "other section"},
+        {"Debug", "Hidden", "<default>"},
+        {"Debug", "Missing", "<default>"},
+        {"Missing", "Key", "<default>"},
+        {"Debug", "", "<default>"},
+        {"", "Key", "<default>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.GetString(c.section, c.key, "<default>"), c.expected)
+            << "[" << c.section << "] " << c.key;
+    EXPECT_EQ(ini.GetString("Debug", "Missing"), "");
+}
+
+TEST_F(IniFileTest, MissingFileOrNoPathGivesTheDefault) {
+    const IniFile missing(dir.file("nothing.ini"));
+    EXPECT_EQ(missing.GetString("A", "B", "fallback"), "fallback");
+    EXPECT_TRUE(missing.GetBool("A", "B", true));
+    IniFile unbound(dir.file("nothing.ini"));
+    unbound.SetPath(std::nullopt);
+    EXPECT_FALSE(unbound.path());
+    EXPECT_EQ(unbound.GetString("A", "B"), "");
+}
+
+TEST_F(IniFileTest, LongValuesComeBackWhole) {
+    const std::string value(600, 'x');
+    const IniFile ini = fileWith("[A]\nKey=" + value + "\n");
+    EXPECT_EQ(ini.GetString("A", "Key"), value);
+
+    std::array<char, 8> buffer{};
+    EXPECT_EQ(ini.GetText("A", "Key", buffer), 7u);
+    EXPECT_EQ(std::string(buffer.data()), "xxxxxxx");
+}
+
+TEST_F(IniFileTest, BooleansReadLikeStrtol) {
+    const struct {
+        std::string_view value;
+        bool expected;
+    } cases[] = {
+        {"yes", true},   {"YES", true},   {"Yes", true},  {"TRUE", true},  {"true", true},
+        {"1", true},     {"7", true},     {" -3x", true}, {"\"yes\"", true}, {"no", false},
+        {"false", false}, {"FALSE", false}, {"0", false}, {"x1", false},   {"yes please", false},
+        {"0x10", false},
+    };
+    for (const auto& c : cases) {
+        const IniFile ini = fileWith("[A]\nKey=" + std::string(c.value) + "\n");
+        EXPECT_EQ(ini.GetBool("A", "Key", !c.expected), c.expected) << "'" << c.value << "'";
+    }
+    // Empty and missing values take the default, whichever it is.
+    for (const bool fallback : {false, true}) {
+        EXPECT_EQ(fileWith("[A]\nKey=\n").GetBool("A", "Key", fallback), fallback);
+        EXPECT_EQ(fileWith("[A]\nKey=  \"\"\n").GetBool("A", "Key", fallback), fallback);
+        EXPECT_EQ(fileWith("[A]\n").GetBool("A", "Key", fallback), fallback);
+    }
+    // Only the first 63 characters count.
+    EXPECT_FALSE(fileWith("[A]\nKey=" + std::string(63, '0') + "1\n").GetBool("A", "Key", true));
+}
+
+TEST_F(IniFileTest, EveryLookUpReadsTheFileAgain) {
+    const IniFile ini = fileWith("[ERROR]\nAddDifSize=old\n");
+    EXPECT_EQ(ini.GetString("ERROR", "AddDifSize"), "old");
+    testing::writeFile(dir.path() / "test.ini", "[ERROR]\nAddDifSize=new\n");
+    EXPECT_EQ(ini.GetString("ERROR", "AddDifSize"), "new");
+}
+
+} // namespace
+} // namespace tavrix::config

@@ -1,0 +1,110 @@
+#include "platform/ByteReader.h"
+#include "platform/Paths.h"
+#include "platform/ProgramName.h"
+#include "platform/SystemError.h"
+#include "platform/TerminalPrompt.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace tavrix::platform {
+namespace {
+
+std::array<std::byte, 6> sample() {
+    return {std::byte{0x47}, std::byte{0x49}, std::byte{0x46}, std::byte{0x01}, std::byte{0x80},
+            std::byte{0xFF}};
+}
+
+TEST(ByteReader, ReadsLittleEndianAndRefusesReadsPastTheEnd) {
+    const auto data = sample();
+    const ByteReader reader(data);
+    EXPECT_EQ(reader.u8(5), 0xFF);
+    EXPECT_EQ(reader.u16(3), 0x8001);
+    EXPECT_EQ(reader.u32(2), 0xFF800146u);
+    EXPECT_TRUE(reader.matches(0, "GIF"));
+    EXPECT_FALSE(reader.matches(1, "GIF"));
+    EXPECT_FALSE(reader.u8(6));
+    EXPECT_FALSE(reader.u16(5));
+    EXPECT_FALSE(reader.u32(3));
+    EXPECT_FALSE(reader.bytes(4, 3));
+    EXPECT_EQ(reader.bytes(6, 0)->size(), 0u); // an empty span at the very end is fine
+    // Offsets and lengths that would wrap around in 64 bits.
+    EXPECT_FALSE(reader.bytes(2, UINT64_MAX));
+    EXPECT_FALSE(reader.u32(UINT64_MAX - 1));
+    EXPECT_FALSE(reader.contains(UINT64_MAX, 2));
+}
+
+TEST(Paths, JoinAndSplitAtTheLastSeparator) {
+    EXPECT_EQ(joinPath("/a/b", "c.ini"), "/a/b/c.ini");
+    EXPECT_EQ(joinPath("/", "c.ini"), "//c.ini"); // joined exactly as written
+    EXPECT_EQ(joinPath("", "c.ini"), "/c.ini");
+    EXPECT_EQ(afterLastSeparator("/x/logo.tga"), "logo.tga");
+    EXPECT_EQ(afterLastSeparator("logo.tga"), "logo.tga");
+    EXPECT_EQ(afterLastSeparator("/x/"), "");
+    EXPECT_EQ(beforeLastSeparator("/x/logo.tga"), "/x");
+    EXPECT_EQ(beforeLastSeparator("logo.tga"), "");
+}
+
+TEST(Paths, FixedFolderNamesMatchWhateverTheirCase) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "steamapps");
+    testing::writeFile(dir.path() / "materials", "a file, not a folder");
+    EXPECT_EQ(joinFolderIgnoringCase(dir.str(), "SteamApps"), dir.str() + "/steamapps");
+    EXPECT_EQ(joinFolderIgnoringCase(dir.str(), "materials"), dir.str() + "/materials");
+    EXPECT_EQ(joinFolderIgnoringCase(dir.str(), "SourceMods"), dir.str() + "/SourceMods");
+    EXPECT_EQ(joinFolderIgnoringCase(dir.str() + "/missing", "VGUI"), dir.str() + "/missing/VGUI");
+}
+
+TEST(ProgramName, IsTheExecutablesNameWithoutExtension) {
+    setProgramNameFromPath("/opt/tavrix/tavrix.exe");
+    EXPECT_EQ(programName(), "tavrix");
+    setProgramNameFromPath("./tavrix");
+    EXPECT_EQ(programName(), "tavrix");
+}
+
+TEST(SystemError, GivesTheSystemsTexts) {
+    EXPECT_EQ(systemErrorText(ENOENT), std::strerror(ENOENT));
+    EXPECT_FALSE(systemErrorText(0).empty());
+}
+
+TEST(TerminalPrompt, PrintsOneLinePerMessageAndAnswersNoWithoutATerminal) {
+    EXPECT_EQ(TerminalPrompt::formatLine({"two\nlines\r\nhere", "Warning", MessageIcon::Question}),
+              "Warning: two lines here");
+
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    TerminalPrompt prompt(stdin, out, false);
+    prompt.show({"hello", "tavrix"});
+    EXPECT_EQ(prompt.ask({"a.tga is read olny. Do you want delete it?", "Warning"}), Answer::No);
+    std::fclose(out);
+    const std::string printed(buffer, size);
+    std::free(buffer);
+    EXPECT_EQ(printed.substr(0, 14), "tavrix: hello\n");
+    EXPECT_NE(printed.find("Warning: a.tga is read olny."), std::string::npos);
+}
+
+TEST(TerminalPrompt, ReadsTheAnswerFromATerminal) {
+    const struct {
+        const char* typed;
+        Answer expected;
+    } cases[] = {{"y\n", Answer::Yes}, {"no\n", Answer::No}, {"x\nC\n", Answer::Cancel}, {"", Answer::No}};
+    for (const auto& c : cases) {
+        std::FILE* in = fmemopen(const_cast<char*>(c.typed), std::strlen(c.typed) + 1, "r");
+        std::FILE* out = std::tmpfile();
+        TerminalPrompt prompt(in, out, true);
+        EXPECT_EQ(prompt.ask({"q", "Warning"}), c.expected) << c.typed;
+        std::fclose(in);
+        std::fclose(out);
+    }
+}
+
+} // namespace
+} // namespace tavrix::platform
