@@ -1,0 +1,296 @@
+#include "platform/FileSystem.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavrix::platform {
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes now and reports the error, which a buffered write may only show here.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+int errorOf(int result) {
+    return result == 0 ? 0 : errno;
+}
+
+int writeAll(int fd, const char* data, ssize_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+int copyBytes(int in, int out) {
+    std::array<char, 64 * 1024> buffer;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        if (const int error = writeAll(out, buffer.data(), got))
+            return error;
+    }
+}
+
+struct CopyOptions {
+    bool keepTimes = false;
+    bool flush = false;
+};
+
+int fillNewFile(int in, const struct stat& source, int out, CopyOptions options) {
+    if (const int error = copyBytes(in, out))
+        return error;
+    // The mode given to open() passes through the umask; set it exactly.
+    if (::fchmod(out, source.st_mode & 07777) != 0)
+        return errno;
+    if (options.keepTimes) {
+        const std::array<timespec, 2> times{source.st_atim, source.st_mtim};
+        if (::futimens(out, times.data()) != 0)
+            return errno;
+    }
+    return options.flush ? errorOf(::fsync(out)) : 0;
+}
+
+int copyToNewFile(const std::string& from, const std::string& to, CopyOptions options) {
+    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        return errno;
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0)
+        return errno;
+    if (S_ISDIR(source.st_mode))
+        return EISDIR;
+    FileDescriptor out(
+        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (out.get() < 0)
+        return errno;
+    int error = fillNewFile(in.get(), source, out.get(), options);
+    const int closeError = out.close();
+    if (error == 0)
+        error = closeError;
+    if (error != 0)
+        ::unlink(to.c_str());
+    return error;
+}
+
+// A name beside `to` that nobody else uses: in the same folder, so that link() can put it in
+// place without crossing file systems again.
+std::string temporaryNameBeside(const std::string& to, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = ".tavrix-move-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + "-" + std::to_string(attempt);
+    if (to.find(kSeparator) == std::string::npos)
+        return name;
+    return joinPath(beforeLastSeparator(to), name);
+}
+
+// Link `temporary` in as `to` (never replacing), then remove the source. When the source cannot
+// be removed the new name is taken back, so that one file remains.
+int finishMove(const std::string& temporary, const std::string& to, const std::string& from) {
+    const int linkError = errorOf(::link(temporary.c_str(), to.c_str()));
+    ::unlink(temporary.c_str());
+    if (linkError != 0)
+        return linkError;
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+int moveFileAcross(const std::string& from, const std::string& to) {
+    std::string temporary;
+    int error = EEXIST;
+    for (unsigned attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
+        temporary = temporaryNameBeside(to, attempt);
+        error = copyToNewFile(from, temporary, {.keepTimes = true, .flush = true});
+    }
+    return error != 0 ? error : finishMove(temporary, to, from);
+}
+
+int moveLinkAcross(const std::string& from, const std::string& to) {
+    std::string target(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(from.c_str(), target.data(), target.size());
+        if (length < 0)
+            return errno;
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    if (::symlink(target.c_str(), to.c_str()) != 0) // fails with EEXIST; never replaces
+        return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+int moveAcrossFileSystems(const std::string& from, const std::string& to) {
+    struct stat source {};
+    if (::lstat(from.c_str(), &source) != 0)
+        return errno;
+    // Checked early only to spare a long copy; link() and symlink() decide for certain.
+    if (pathKind(to) != PathKind::Missing)
+        return EEXIST;
+    if (S_ISREG(source.st_mode))
+        return moveFileAcross(from, to);
+    if (S_ISLNK(source.st_mode))
+        return moveLinkAcross(from, to);
+    return EXDEV;
+}
+
+// For file systems without RENAME_NOREPLACE. Folders cannot be hard linked, so for them the
+// target is checked first: a narrow race, but rename() never replaces a folder that has files.
+int renameWithoutNoReplace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return errorOf(::unlink(from.c_str()));
+    if (errno != EPERM)
+        return errno;
+    if (pathKind(to) != PathKind::Missing)
+        return EEXIST;
+    return errorOf(::rename(from.c_str(), to.c_str()));
+}
+
+bool isFolderEntry(const std::string& path, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    return pathKind(path) == PathKind::Folder;
+}
+
+} // namespace
+
+PathKind pathKind(const std::string& path, int& error) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        error = errno;
+        return error == ENOENT || error == ENOTDIR ? PathKind::Missing : PathKind::Unreadable;
+    }
+    error = 0;
+    return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+PathKind pathKind(const std::string& path) {
+    int ignored = 0;
+    return pathKind(path, ignored);
+}
+
+bool opensForReading(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    return file.get() >= 0 && ::fstat(file.get(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+int renameNoReplace(const std::string& from, const std::string& to) {
+    int error =
+        errorOf(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
+        error = renameWithoutNoReplace(from, to);
+    if (error == EXDEV)
+        error = moveAcrossFileSystems(from, to);
+    return error;
+}
+
+int copyFileExclusive(const std::string& from, const std::string& to) {
+    return copyToNewFile(from, to, {});
+}
+
+int removeFile(const std::string& path) {
+    return errorOf(::unlink(path.c_str()));
+}
+
+int removeFolder(const std::string& path) {
+    return errorOf(::rmdir(path.c_str()));
+}
+
+int makeFolder(const std::string& path) {
+    return errorOf(::mkdir(path.c_str(), 0777));
+}
+
+int isReadOnly(const std::string& path, bool& readOnly) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno;
+    readOnly = !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
+    return 0;
+}
+
+int makeWritable(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno;
+    if (S_ISLNK(status.st_mode))
+        return 0;
+    return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
+}
+
+int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir)
+        return errno;
+    const std::string prefix =
+        !folder.empty() && folder.back() == kSeparator ? folder : folder + kSeparator;
+    std::vector<FolderEntry> found;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            found.push_back({name, prefix + name, isFolderEntry(prefix + name, *entry)});
+        errno = 0;
+    }
+    if (errno != 0)
+        return errno;
+    std::sort(found.begin(), found.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    entries.push_back({".", prefix + ".", true});
+    entries.push_back({"..", prefix + "..", true});
+    entries.insert(entries.end(), found.begin(), found.end());
+    return 0;
+}
+
+} // namespace tavrix::platform

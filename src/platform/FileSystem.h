@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// File system calls that never replace an existing file. Every function that changes the disk
+// returns 0 on success or the errno value of the failure; none throws.
+namespace tavrix::platform {
+
+enum class PathKind { Missing = 0, Unreadable = -1, File = 1, Folder = 2 };
+
+// The kind of path as lstat sees it: ENOENT or ENOTDIR is Missing, any other error Unreadable
+// (a link loop, ELOOP, for example), a directory is a Folder and anything else, a symbolic link
+// included, is a File. Links are never followed.
+PathKind pathKind(const std::string& path);
+// The same; error receives the errno of a failed lstat, 0 otherwise.
+PathKind pathKind(const std::string& path, int& error);
+
+// True when path opens for reading and is not a folder. Links are followed.
+bool opensForReading(const std::string& path);
+
+// Renames `from` to `to` and fails with EEXIST when `to` exists; never replaces it. Where the
+// file system cannot rename without replacing, a hard link takes its place. Across file systems
+// a file is copied to a temporary name in the target folder (mode and times kept, flushed to
+// disk), linked into place and only then removed at the source, so exactly one complete file
+// is left whatever fails; a symbolic link is recreated as a link. A folder or other special file
+// across file systems fails with EXDEV.
+int renameNoReplace(const std::string& from, const std::string& to);
+
+// Copies the bytes of `from` into a new file `to` with the same permission bits; fails with
+// EEXIST when `to` exists (a dangling link included) and never writes through a link there.
+// `from` is followed when it is a link; a folder fails with EISDIR. A partial target is
+// removed on failure.
+int copyFileExclusive(const std::string& from, const std::string& to);
+
+int removeFile(const std::string& path);   // unlink: a link goes, never what it points to
+int removeFolder(const std::string& path); // rmdir: the folder must be empty
+int makeFolder(const std::string& path);   // mode 0777 under the umask; EEXIST when it exists
+
+// The read-only flag is the owner's write permission bit, checked on the path itself (a link
+// is never read-only). It is a mode bit, not an access check, so it holds for root as well.
+int isReadOnly(const std::string& path, bool& readOnly);
+// Gives the owner write permission back; a link is left as it is.
+int makeWritable(const std::string& path);
+
+struct FolderEntry {
+    std::string name;
+    std::string path; // folder + "/" (unless folder ends with one) + name
+    bool isFolder = false;
+};
+
+// Lists a folder: "." and ".." first, then its entries sorted by name, so that walks are the
+// same on every run. A link is never a folder here.
+int listFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
+} // namespace tavrix::platform
