@@ -1,0 +1,73 @@
+#pragma once
+
+#include "config/IniFile.h"
+#include "platform/Prompt.h"
+#include "platform/Registry.h"
+#include "steam/SteamFolders.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::app {
+
+// What start-up establishes, shared by the dialog and the command line so that both start the
+// same way: the program directory and language texts, Steam's folder and language, the window
+// title, the accounts and the games of the selected account.
+class Session {
+public:
+    // Starts up in the dialog's order: program directory and settings (from currentDirectory),
+    // Steam's folder and language (a missing Steam is reported through prompt), the title, then
+    // the accounts with the first selected and its games with the first selected.
+    static Session start(platform::Prompt& prompt, const platform::Registry& registry,
+                         const std::string& currentDirectory);
+
+    // The same with Steam's registry of the user ($HOME) and the process's current directory.
+    static Session start(platform::Prompt& prompt);
+
+    const std::string& programDirectory() const { return programDirectory_; }
+    const config::IniFile& languageReader() const { return languageReader_; }
+    const std::string& steamPath() const { return steamPath_; }
+    const std::string& steamLanguage() const { return steamLanguage_; }
+    const std::string& windowTitle() const { return windowTitle_; }
+    const std::string& steamAppsFolder() const { return steamAppsFolder_; }
+
+    // In the order of the account box; the selected account is empty when there is none.
+    const std::vector<std::string>& accounts() const { return accounts_; }
+    const std::string& selectedAccount() const { return selectedAccount_; }
+
+    // In the order of the game box; the selected game is empty when there is none.
+    const std::vector<std::string>& games() const { return games_; }
+    const std::vector<std::string>& sourceModsList() const { return sourceModsList_; }
+    const std::string& selectedGame() const { return selectedGame_; }
+
+    // Selects a listed account, refills the games and selects the first; false (nothing changed)
+    // when no account has exactly that name.
+    bool selectAccount(std::string_view account);
+
+    // Selects a game of the game box; false (nothing changed) when it holds no such game.
+    bool selectGame(std::string_view game);
+
+    // Game folder and logo folder of the selected account and game.
+    steam::TargetFolders targetFolders() const;
+
+private:
+    void refillGames();
+
+    std::string programDirectory_;
+    config::IniFile languageReader_;
+    std::string steamPath_;
+    std::string steamLanguage_;
+    std::string windowTitle_;
+    std::string steamAppsFolder_;
+    std::vector<std::string> accounts_;
+    std::string selectedAccount_;
+    std::vector<std::string> games_;
+    std::vector<std::string> sourceModsList_;
+    std::string selectedGame_;
+};
+
+// "Tavrix v1.0  [STEAM: <language>]".
+std::string mainWindowTitle(std::string_view steamLanguage);
+
+} // namespace tavrix::app

@@ -1,0 +1,101 @@
+#include "platform/SteamRegistry.h"
+
+#include "platform/Paths.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace tavrix::platform {
+
+namespace {
+
+constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
+constexpr std::string_view kInstallPath = "InstallPath";
+
+std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
+    const std::string path = joinPath(joinPath(homeDirectory, ".steam"), "registry.vdf");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return parseKeyValues(text);
+}
+
+// "Registry", the hive's block name, then the parts of key split at its backslashes.
+std::vector<std::string_view> blockPath(Hive hive, std::string_view key) {
+    std::vector<std::string_view> path{"Registry", hive == Hive::LocalMachine ? "HKLM" : "HKCU"};
+    for (;;) {
+        const auto pos = key.find('\\');
+        path.push_back(key.substr(0, pos));
+        if (pos == std::string_view::npos)
+            return path;
+        key.remove_prefix(pos + 1);
+    }
+}
+
+} // namespace
+
+SteamRegistry::SteamRegistry(std::string homeDirectory) {
+    if (homeDirectory.empty())
+        return;
+    file_ = readRegistryFile(homeDirectory);
+    steamFolder_ = findSteamFolder(homeDirectory);
+}
+
+SteamRegistry SteamRegistry::forCurrentUser() {
+    const char* home = std::getenv("HOME");
+    return SteamRegistry(home ? home : "");
+}
+
+std::optional<std::string> SteamRegistry::findSteamFolder(const std::string& homeDirectory) {
+    const std::array<std::string, 4> candidates{
+        joinPath(homeDirectory, ".steam/root"), joinPath(homeDirectory, ".steam/steam"),
+        joinPath(homeDirectory, ".local/share/Steam"),
+        joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.local/share/Steam")};
+    for (const std::string& candidate : candidates) {
+        std::error_code ec;
+        const auto resolved = std::filesystem::canonical(candidate, ec); // fails on a loop
+        if (!ec && std::filesystem::is_directory(resolved, ec))
+            return resolved.string();
+    }
+    return std::nullopt;
+}
+
+const KeyValuesEntry* SteamRegistry::findKey(Hive hive, std::string_view key) const {
+    if (!file_)
+        return nullptr;
+    const KeyValuesEntry* entry = file_->find(blockPath(hive, key));
+    return entry && entry->isBlock ? entry : nullptr;
+}
+
+bool SteamRegistry::isSteamInstallKey(Hive hive, std::string_view key) const {
+    return hive == Hive::LocalMachine && equalsIgnoringCase(key, kSteamInstallKey) &&
+           steamFolder_.has_value();
+}
+
+bool SteamRegistry::canOpen(Hive hive, std::string_view key) const {
+    return findKey(hive, key) || isSteamInstallKey(hive, key);
+}
+
+std::optional<std::string> SteamRegistry::value(Hive hive, std::string_view key,
+                                                std::string_view name) const {
+    if (const KeyValuesEntry* block = findKey(hive, key)) {
+        const KeyValuesEntry* entry = block->child(name);
+        if (entry && !entry->isBlock)
+            return entry->value;
+    }
+    // Steam on Linux keeps no InstallPath of its own: its folder stands in.
+    if (isSteamInstallKey(hive, key) && equalsIgnoringCase(name, kInstallPath))
+        return steamFolder_;
+    return std::nullopt;
+}
+
+} // namespace tavrix::platform

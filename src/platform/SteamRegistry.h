@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/KeyValues.h"
+#include "platform/Registry.h"
+
+#include <optional>
+#include <string>
+
+namespace tavrix::platform {
+
+// The registry as Steam keeps it on Linux: the file ~/.steam/registry.vdf, whose block
+// Registry/HKLM/... holds the local-machine keys and Registry/HKCU/... the current user's. Where
+// the file has no local-machine Steam key, that key still opens when Steam's folder is found in
+// one of its usual places, and its InstallPath is that folder.
+class SteamRegistry : public Registry {
+public:
+    // Reads the file below homeDirectory once; an empty homeDirectory finds nothing.
+    explicit SteamRegistry(std::string homeDirectory);
+
+    // The registry of the user named by $HOME.
+    static SteamRegistry forCurrentUser();
+
+    bool canOpen(Hive hive, std::string_view key) const override;
+    std::optional<std::string> value(Hive hive, std::string_view key,
+                                     std::string_view name) const override;
+
+    // Steam's folder with links resolved: the first of ~/.steam/root, ~/.steam/steam,
+    // ~/.local/share/Steam and the Flatpak install that is a folder; a looping link counts as
+    // missing.
+    static std::optional<std::string> findSteamFolder(const std::string& homeDirectory);
+
+private:
+    const KeyValuesEntry* findKey(Hive hive, std::string_view key) const;
+    bool isSteamInstallKey(Hive hive, std::string_view key) const;
+
+    std::optional<KeyValuesEntry> file_;
+    std::optional<std::string> steamFolder_;
+};
+
+} // namespace tavrix::platform
