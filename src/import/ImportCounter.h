@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tavrix::import {
+
+// Numbers the imports of one run so that their files never share a name. It starts at 0, so
+// the first import uses 1. The caller owns it for the whole run and passes it to each import.
+class ImportCounter {
+public:
+    int value() const { return value_; }
+    // Raises the counter for a new import and gives its number.
+    int advance() { return ++value_; }
+
+private:
+    int value_ = 0;
+};
+
+} // namespace tavrix::import
