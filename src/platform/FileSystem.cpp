@@ -79,8 +79,9 @@ struct CopyOptions {
 int fillNewFile(int in, const struct stat& source, int out, CopyOptions options) {
     if (const int error = copyBytes(in, out))
         return error;
-    // The mode given to open() passes through the umask; set it exactly.
-    if (::fchmod(out, source.st_mode & 07777) != 0)
+    // The mode given to open() passes through the umask; set it exactly. Set-user-ID and
+    // friends are dropped: the new file belongs to whoever copies it.
+    if (::fchmod(out, source.st_mode & 0777) != 0)
         return errno;
     if (options.keepTimes) {
         const std::array<timespec, 2> times{source.st_atim, source.st_mtim};
@@ -91,7 +92,8 @@ int fillNewFile(int in, const struct stat& source, int out, CopyOptions options)
 }
 
 int copyToNewFile(const std::string& from, const std::string& to, CopyOptions options) {
-    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.get() < 0)
         return errno;
     struct stat source {};
@@ -99,6 +101,8 @@ int copyToNewFile(const std::string& from, const std::string& to, CopyOptions op
         return errno;
     if (S_ISDIR(source.st_mode))
         return EISDIR;
+    if (!S_ISREG(source.st_mode)) // a device or pipe could go on for ever
+        return EINVAL;
     FileDescriptor out(
         ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (out.get() < 0)

@@ -21,16 +21,17 @@ bool opensForReading(const std::string& path);
 
 // Renames `from` to `to` and fails with EEXIST when `to` exists; never replaces it. Where the
 // file system cannot rename without replacing, a hard link takes its place. Across file systems
-// a file is copied to a temporary name in the target folder (mode and times kept, flushed to
+// a file is copied to a temporary name in the target folder (permissions and times kept, flushed to
 // disk), linked into place and only then removed at the source, so exactly one complete file
 // is left whatever fails; a symbolic link is recreated as a link. A folder or other special file
 // across file systems fails with EXDEV.
 int renameNoReplace(const std::string& from, const std::string& to);
 
-// Copies the bytes of `from` into a new file `to` with the same permission bits; fails with
-// EEXIST when `to` exists (a dangling link included) and never writes through a link there.
-// `from` is followed when it is a link; a folder fails with EISDIR. A partial target is
-// removed on failure.
+// Copies the bytes of `from` into a new file `to` with the same read/write/execute permission
+// bits; fails with EEXIST when `to` exists (a dangling link included) and never writes through
+// a link there. `from` is followed when it is a link; a folder fails with EISDIR and anything
+// else that is not a regular file (pipe, device) with EINVAL. A partial target is removed on
+// failure.
 int copyFileExclusive(const std::string& from, const std::string& to);
 
 int removeFile(const std::string& path);   // unlink: a link goes, never what it points to

@@ -1,0 +1,78 @@
+#include "fileops/FileOperation.h"
+
+#include "fileops/CFExeption.h"
+#include "platform/Paths.h"
+
+#include <vector>
+
+namespace tavrix::fileops {
+
+bool FileOperation::Move(const std::string& from, const std::string& to) {
+    try {
+        if (const int error = platform::renameNoReplace(from, to))
+            throw CFExeption::fromSystemError(error);
+        return true;
+    } catch (const CFExeption& failure) {
+        errorText = failure.text;
+        errorCode = failure.code;
+        return false;
+    }
+}
+
+bool FileOperation::Delete(const std::string& path) {
+    try {
+        deleteRecursive(path);
+        return true;
+    } catch (const CFExeption& failure) {
+        errorText = failure.text;
+        errorCode = failure.code;
+        return failure.code == 0; // the user cancelled
+    }
+}
+
+// Anything that is not a file (a folder, or a path that is missing or unreadable) is emptied
+// and removed as a folder, so a missing path fails with rmdir's error.
+void FileOperation::deleteRecursive(const std::string& path) {
+    if (platform::pathKind(path) == PathKind::File) {
+        if (prepareForDelete(path) == DeleteDecision::Keep) {
+            keptReadOnly = true;
+            return;
+        }
+        if (const int error = platform::removeFile(path))
+            throw CFExeption::fromSystemError(error);
+        return;
+    }
+    std::vector<platform::FolderEntry> entries;
+    platform::listFolder(path, entries);
+    for (const auto& entry : entries) {
+        if (entry.name != "." && entry.name != "..")
+            deleteRecursive(entry.path);
+    }
+    const int error = platform::removeFolder(path);
+    if (error != 0 && !keptReadOnly)
+        throw CFExeption::fromSystemError(error);
+}
+
+FileOperation::DeleteDecision FileOperation::prepareForDelete(const std::string& path) {
+    bool readOnly = false;
+    if (platform::isReadOnly(path, readOnly) != 0)
+        return DeleteDecision::Keep;
+    if (!readOnly || !askReadOnly)
+        return DeleteDecision::GoAhead;
+    const std::string name(platform::afterLastSeparator(path));
+    const platform::Answer answer =
+        prompt_.ask({name + " is read olny. Do you want delete it?", "Warning",
+                     platform::MessageIcon::Question, platform::Owner::None});
+    switch (answer) {
+    case platform::Answer::Yes:
+        return platform::makeWritable(path) == 0 ? DeleteDecision::GoAhead : DeleteDecision::Keep;
+    case platform::Answer::No:
+        return DeleteDecision::Keep;
+    case platform::Answer::Cancel:
+        keptReadOnly = true;
+        throw CFExeption::fromSystemError(0);
+    }
+    return DeleteDecision::GoAhead;
+}
+
+} // namespace tavrix::fileops

@@ -1,0 +1,133 @@
+#include "platform/FileSystem.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace tavrix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+
+mode_t modeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST(FileSystem, PathKindsFollowLstatAndNeverFollowLinks) {
+    TempDir dir;
+    writeFile(dir.file("file"), "x");
+    fs::create_directory(dir.file("folder"));
+    fs::create_directory_symlink(dir.file("folder"), dir.file("linkToFolder"));
+    fs::create_symlink(dir.file("gone"), dir.file("dangling"));
+    fs::create_symlink(dir.file("loop"), dir.file("loop"));
+    const struct {
+        const char* name;
+        PathKind kind;
+        int error;
+    } cases[] = {
+        {"missing", PathKind::Missing, ENOENT},
+        {"file/below", PathKind::Missing, ENOTDIR}, // a path through a file
+        {"loop/below", PathKind::Unreadable, ELOOP},
+        {"file", PathKind::File, 0},
+        {"linkToFolder", PathKind::File, 0},
+        {"dangling", PathKind::File, 0},
+        {"folder", PathKind::Folder, 0},
+    };
+    for (const auto& c : cases) {
+        int error = -1;
+        EXPECT_EQ(pathKind(dir.file(c.name), error), c.kind) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+}
+
+TEST(FileSystem, ExclusiveCopyKeepsPermissionsAndNeverReplaces) {
+    TempDir dir;
+    writeFile(dir.file("source"), "payload");
+    fs::permissions(dir.file("source"), fs::perms(0444)); // read-only survives the umask
+    ASSERT_EQ(copyFileExclusive(dir.file("source"), dir.file("copy")), 0);
+    EXPECT_EQ(readFile(dir.file("copy")), "payload");
+    EXPECT_EQ(modeOf(dir.file("copy")), 0444u);
+
+    writeFile(dir.file("taken"), "old");
+    EXPECT_EQ(copyFileExclusive(dir.file("source"), dir.file("taken")), EEXIST);
+    EXPECT_EQ(readFile(dir.file("taken")), "old");
+    // A dangling link in the way is not written through.
+    fs::create_symlink(dir.file("elsewhere"), dir.file("link"));
+    EXPECT_EQ(copyFileExclusive(dir.file("source"), dir.file("link")), EEXIST);
+    EXPECT_FALSE(fs::exists(dir.file("elsewhere")));
+}
+
+TEST(FileSystem, ExclusiveCopyRefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    fs::create_directory(dir.file("folder"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(copyFileExclusive(dir.file("folder"), dir.file("a")), EISDIR);
+    EXPECT_EQ(copyFileExclusive(dir.file("pipe"), dir.file("b")), EINVAL); // returns, no hang
+    EXPECT_EQ(copyFileExclusive(dir.file("missing"), dir.file("c")), ENOENT);
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+}
+
+TEST(FileSystem, RenameNeverReplacesAFileOrAFolder) {
+    TempDir dir;
+    writeFile(dir.file("a"), "A");
+    writeFile(dir.file("b"), "B");
+    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("b")), EEXIST);
+    EXPECT_EQ(readFile(dir.file("a")), "A");
+    EXPECT_EQ(readFile(dir.file("b")), "B");
+    // rename() would quietly replace an empty folder.
+    fs::create_directory(dir.file("one"));
+    fs::create_directory(dir.file("two"));
+    EXPECT_EQ(renameNoReplace(dir.file("one"), dir.file("two")), EEXIST);
+    EXPECT_TRUE(fs::is_directory(dir.file("one")));
+
+    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("c")), 0);
+    EXPECT_EQ(readFile(dir.file("c")), "A");
+    EXPECT_FALSE(fs::exists(dir.file("a")));
+}
+
+TEST(FileSystem, ListingGivesDotEntriesFirstThenNamesInOrder) {
+    TempDir dir;
+    writeFile(dir.file("b.txt"), "");
+    fs::create_directory(dir.file("c"));
+    fs::create_directory_symlink(dir.file("c"), dir.file("a-link"));
+    std::vector<FolderEntry> entries;
+    ASSERT_EQ(listFolder(dir.str() + "/", entries), 0);
+    ASSERT_EQ(entries.size(), 5u);
+    const std::pair<const char*, bool> expected[] = {
+        {".", true}, {"..", true}, {"a-link", false}, {"b.txt", false}, {"c", true}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].first);
+        EXPECT_EQ(entries[i].isFolder, expected[i].second) << entries[i].name;
+        EXPECT_EQ(entries[i].path, dir.str() + "/" + expected[i].first);
+    }
+    EXPECT_EQ(listFolder(dir.file("missing"), entries), ENOENT);
+}
+
+TEST(FileSystem, ReadOnlyIsTheOwnersWriteBit) {
+    TempDir dir;
+    writeFile(dir.file("file"), "x");
+    fs::permissions(dir.file("file"), fs::perms(0544));
+    fs::create_symlink(dir.file("file"), dir.file("link"));
+    bool readOnly = false;
+    ASSERT_EQ(isReadOnly(dir.file("file"), readOnly), 0);
+    EXPECT_TRUE(readOnly);
+    ASSERT_EQ(isReadOnly(dir.file("link"), readOnly), 0);
+    EXPECT_FALSE(readOnly); // a link has no flag of its own
+    EXPECT_EQ(isReadOnly(dir.file("missing"), readOnly), ENOENT);
+
+    ASSERT_EQ(makeWritable(dir.file("file")), 0);
+    EXPECT_EQ(modeOf(dir.file("file")), 0744u);
+}
+
+} // namespace
+} // namespace tavrix::platform
