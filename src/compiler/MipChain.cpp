@@ -1,0 +1,49 @@
+#include "compiler/MipChain.h"
+
+#include "compiler/SrgbCurve.h"
+
+#include <algorithm>
+
+namespace tavrix::compiler {
+
+int mipLevelCount(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2)
+        ++levels;
+    return levels;
+}
+
+Image halveImage(const Image& level) {
+    Image half(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const int stepX = level.width > 1 ? 1 : 0;
+    const int stepY = level.height > 1 ? 1 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int left = x * (1 + stepX);
+            const int top = y * (1 + stepY);
+            const std::uint8_t* box[4] = {level.pixel(left, top), level.pixel(left + stepX, top),
+                                          level.pixel(left, top + stepY),
+                                          level.pixel(left + stepX, top + stepY)};
+            std::uint8_t* out = half.pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+                float sum = 0;
+                for (const std::uint8_t* p : box)
+                    sum += srgbToLinear(p[c]);
+                out[c] = linearToSrgb(sum / 4);
+            }
+            out[3] =
+                static_cast<std::uint8_t>((box[0][3] + box[1][3] + box[2][3] + box[3][3] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+std::vector<Image> buildMipChain(Image picture) {
+    std::vector<Image> chain;
+    chain.push_back(std::move(picture));
+    while (chain.back().width > 1 || chain.back().height > 1)
+        chain.push_back(halveImage(chain.back()));
+    return chain;
+}
+
+} // namespace tavrix::compiler

@@ -1,0 +1,57 @@
+#include "compiler/PictureFile.h"
+
+#include <FreeImage.h>
+
+#include <memory>
+
+namespace tavrix::compiler {
+
+namespace {
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+
+struct MemoryDeleter {
+    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
+};
+
+// FreeImage keeps the bottom row in scan line 0.
+std::unique_ptr<FIBITMAP, BitmapDeleter> toBitmap(const Image& picture) {
+    std::unique_ptr<FIBITMAP, BitmapDeleter> bitmap(
+        FreeImage_Allocate(picture.width, picture.height, 32));
+    if (!bitmap)
+        return nullptr;
+    for (int y = 0; y < picture.height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap.get(), picture.height - 1 - y);
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* source = picture.pixel(x, y);
+            row[4 * x + FI_RGBA_RED] = source[0];
+            row[4 * x + FI_RGBA_GREEN] = source[1];
+            row[4 * x + FI_RGBA_BLUE] = source[2];
+            row[4 * x + FI_RGBA_ALPHA] = source[3];
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Result<std::vector<std::byte>> encodePicture(const Image& picture, const std::string& path) {
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(format) ||
+        !FreeImage_FIFSupportsExportBPP(format, 32))
+        return Failure{path, "no 32-bit picture format is known for this extension"};
+    const auto bitmap = toBitmap(picture);
+    const std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory(nullptr, 0));
+    if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), 0))
+        return Failure{path, "the picture cannot be encoded"};
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (!FreeImage_AcquireMemory(memory.get(), &data, &size))
+        return Failure{path, "the picture cannot be encoded"};
+    const auto* first = reinterpret_cast<const std::byte*>(data);
+    return std::vector<std::byte>(first, first + size);
+}
+
+} // namespace tavrix::compiler

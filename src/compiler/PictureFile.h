@@ -1,0 +1,16 @@
+#pragma once
+
+#include "compiler/Failure.h"
+#include "compiler/Image.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tavrix::compiler {
+
+// The picture as the bytes of a file in the format FreeImage names for the path's extension;
+// the failure names the path.
+Result<std::vector<std::byte>> encodePicture(const Image& picture, const std::string& path);
+
+} // namespace tavrix::compiler

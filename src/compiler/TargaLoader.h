@@ -1,0 +1,14 @@
+#pragma once
+
+#include "compiler/Failure.h"
+#include "compiler/Image.h"
+
+#include <string>
+
+namespace tavrix::compiler {
+
+// Loads a Targa frame as an RGBA picture with its top row first, whichever corner the file
+// stores first. Refuses anything but a whole Targa picture; the failure names the path.
+Result<Image> loadTarga(const std::string& path);
+
+} // namespace tavrix::compiler

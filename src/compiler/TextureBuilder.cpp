@@ -1,0 +1,90 @@
+#include "compiler/TextureBuilder.h"
+
+#include "compiler/LevelCodec.h"
+#include "compiler/MipChain.h"
+#include "compiler/TextureLimits.h"
+#include "compiler/VtfFormat.h"
+
+#include <limits>
+
+namespace tavrix::compiler {
+
+namespace {
+
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+std::string sizeText(const Image& image) {
+    return std::to_string(image.width) + " x " + std::to_string(image.height);
+}
+
+// The low-res image: the first level whose sides are both at most 16.
+const Image& lowResLevel(const std::vector<Image>& chain) {
+    for (const Image& level : chain) {
+        if (level.width <= vtf::kLowResLargestSide && level.height <= vtf::kLowResLargestSide)
+            return level;
+    }
+    return chain.back();
+}
+
+} // namespace
+
+std::optional<std::string> TextureBuilder::start(const Image& first) {
+    if (!isPowerOfTwo(first.width) || !isPowerOfTwo(first.height))
+        return "the picture is " + sizeText(first) + " pixels; its sides must be powers of two";
+    if (first.width > kLargestSide || first.height > kLargestSide) {
+        return "the picture is " + sizeText(first) + " pixels; sides above " +
+               std::to_string(kLargestSide) + " are not supported";
+    }
+    content_.width = first.width;
+    content_.height = first.height;
+    content_.flags = vtf::kSprayFlags;
+    // Block compression needs whole 4 x 4 blocks at the largest level.
+    content_.highResFormat =
+        first.width >= 4 && first.height >= 4 ? vtf::kFormatDxt5 : vtf::kFormatBgra8888;
+    content_.levels.resize(static_cast<std::size_t>(mipLevelCount(first.width, first.height)));
+    return std::nullopt;
+}
+
+std::optional<std::string> TextureBuilder::addFrame(Image frame) {
+    if (frameCount() == 0) {
+        if (auto problem = start(frame))
+            return problem;
+    } else if (frame.width != content_.width || frame.height != content_.height) {
+        return "the frame is " + sizeText(frame) + " pixels, the first frame " +
+               std::to_string(content_.width) + " x " + std::to_string(content_.height);
+    }
+    if (frameCount() == std::numeric_limits<std::uint16_t>::max())
+        return "a texture holds at most 65535 frames";
+
+    reflectivity_.add(frame);
+    const std::vector<Image> chain = buildMipChain(std::move(frame));
+    if (frameCount() == 0) {
+        const Image& lowRes = lowResLevel(chain);
+        content_.lowResWidth = lowRes.width;
+        content_.lowResHeight = lowRes.height;
+        content_.lowRes = encodeLevel(lowRes, vtf::kFormatDxt1);
+    }
+    for (std::size_t mip = 0; mip < chain.size(); ++mip)
+        content_.levels[mip].push_back(encodeLevel(chain[mip], content_.highResFormat));
+    return std::nullopt;
+}
+
+std::vector<std::byte> TextureBuilder::finish() {
+    content_.reflectivity = reflectivity_.average();
+    return writeVtf(content_);
+}
+
+CompiledTexture compileTexture(std::vector<Image> frames) {
+    TextureBuilder builder;
+    for (Image& frame : frames) {
+        if (auto problem = builder.addFrame(std::move(frame)))
+            return {{}, *problem};
+    }
+    if (builder.frameCount() == 0)
+        return {{}, "no frames"};
+    return {builder.finish(), {}};
+}
+
+} // namespace tavrix::compiler

@@ -1,0 +1,68 @@
+#include "compiler/Vtex.h"
+
+#include "compiler/AtomicFile.h"
+#include "compiler/CommandLine.h"
+#include "compiler/FrameSource.h"
+#include "compiler/OutputPath.h"
+#include "compiler/TargaLoader.h"
+#include "compiler/TextureBuilder.h"
+#include "compiler/VtfTools.h"
+#include "platform/Paths.h"
+
+namespace tavrix::compiler {
+
+namespace {
+
+constexpr const char* kCaption = "vtex";
+
+Outcome compile(const CompileRequest& request) {
+    const std::string input = withPlatformSeparators(request.input);
+    const auto paths = framePathsFor(input);
+    if (!paths.ok())
+        return paths.failure();
+
+    TextureBuilder builder;
+    for (const std::string& path : paths.value()) {
+        auto frame = loadTarga(path);
+        if (!frame.ok())
+            return frame.failure();
+        if (auto problem = builder.addFrame(std::move(frame.value())))
+            return Failure{path, *problem};
+    }
+    const std::vector<std::byte> file = builder.finish();
+
+    const std::string output = outputPathFor(input);
+    if (auto failure =
+            prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders))
+        return failure;
+    return writeFileAtomically(output, file);
+}
+
+struct Dispatch {
+    std::FILE* out;
+
+    Outcome operator()(const CompileRequest& request) const { return compile(request); }
+    Outcome operator()(const InfoRequest& request) const { return printVtfInfo(request.file, out); }
+    Outcome operator()(const DecodeRequest& request) const {
+        return decodeVtfToPicture(request.file, request.picture);
+    }
+    Outcome operator()(const UsageError&) const { return std::nullopt; }
+};
+
+} // namespace
+
+int runVtex(const std::vector<std::string>& arguments, platform::Prompt& prompt, std::FILE* out) {
+    const Request request = parseCommandLine(arguments);
+    if (const auto* usage = std::get_if<UsageError>(&request)) {
+        prompt.show({usage->reason + "; " + kUsage, kCaption, platform::MessageIcon::Error});
+        return kVtexUsage;
+    }
+    const Outcome failure = std::visit(Dispatch{out}, request);
+    if (failure) {
+        prompt.show({failure->line(), kCaption, platform::MessageIcon::Error});
+        return kVtexFailed;
+    }
+    return kVtexOk;
+}
+
+} // namespace tavrix::compiler

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "compiler/Failure.h"
+
+#include <cstdio>
+#include <string>
+
+namespace tavrix::compiler {
+
+// Prints the header fields of a VTF file, one "name: value" line each.
+Outcome printVtfInfo(const std::string& file, std::FILE* out);
+
+// Writes frame 0 of the largest mip level as a picture whose format FreeImage picks by the
+// picture's extension (PNG, Targa, BMP, ...).
+Outcome decodeVtfToPicture(const std::string& file, const std::string& picture);
+
+} // namespace tavrix::compiler
