@@ -127,19 +127,30 @@ std::string temporaryNameBeside(const std::string& to, unsigned attempt) {
     return joinPath(beforeLastSeparator(to), name);
 }
 
-// Link `temporary` in as `to` (never replacing), then remove the source. When the source cannot
-// be removed the new name is taken back, so that one file remains.
+// 0 when nothing is at `path`; EEXIST when something is, or the error that hides it.
+int missingOrError(const std::string& path) {
+    int error = 0;
+    const PathKind kind = pathKind(path, error);
+    if (kind == PathKind::Missing)
+        return 0;
+    return kind == PathKind::Unreadable ? error : EEXIST;
+}
+
+// With the file now at both `from` and `to`, removes `from`; when that fails `to` is taken back,
+// so that the move fails with one file left where it was.
+int dropOneOfTwoNames(const std::string& from, const std::string& to) {
+    if (::unlink(from.c_str()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(to.c_str());
+    return error;
+}
+
+// Links `temporary` in as `to` (never replacing), then removes the source.
 int finishMove(const std::string& temporary, const std::string& to, const std::string& from) {
     const int linkError = errorOf(::link(temporary.c_str(), to.c_str()));
     ::unlink(temporary.c_str());
-    if (linkError != 0)
-        return linkError;
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return error;
-    }
-    return 0;
+    return linkError != 0 ? linkError : dropOneOfTwoNames(from, to);
 }
 
 int moveFileAcross(const std::string& from, const std::string& to) {
@@ -166,12 +177,7 @@ int moveLinkAcross(const std::string& from, const std::string& to) {
     }
     if (::symlink(target.c_str(), to.c_str()) != 0) // fails with EEXIST; never replaces
         return errno;
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return error;
-    }
-    return 0;
+    return dropOneOfTwoNames(from, to);
 }
 
 int moveAcrossFileSystems(const std::string& from, const std::string& to) {
@@ -179,8 +185,8 @@ int moveAcrossFileSystems(const std::string& from, const std::string& to) {
     if (::lstat(from.c_str(), &source) != 0)
         return errno;
     // Checked early only to spare a long copy; link() and symlink() decide for certain.
-    if (pathKind(to) != PathKind::Missing)
-        return EEXIST;
+    if (const int error = missingOrError(to))
+        return error;
     if (S_ISREG(source.st_mode))
         return moveFileAcross(from, to);
     if (S_ISLNK(source.st_mode))
@@ -192,11 +198,11 @@ int moveAcrossFileSystems(const std::string& from, const std::string& to) {
 // target is checked first: a narrow race, but rename() never replaces a folder that has files.
 int renameWithoutNoReplace(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0)
-        return errorOf(::unlink(from.c_str()));
+        return dropOneOfTwoNames(from, to);
     if (errno != EPERM)
         return errno;
-    if (pathKind(to) != PathKind::Missing)
-        return EEXIST;
+    if (const int error = missingOrError(to))
+        return error;
     return errorOf(::rename(from.c_str(), to.c_str()));
 }
 
