@@ -51,8 +51,7 @@ bool FileOperation::Copy(const std::string& source, const std::string& destinati
         try {
             copyDispatch(source, destination);
         } catch (const CFExeption& failure) {
-            errorText = failure.text;
-            errorCode = failure.code;
+            keepFailure(failure);
             result = false;
         }
     }

@@ -7,14 +7,18 @@
 
 namespace tavrix::fileops {
 
+void FileOperation::keepFailure(const CFExeption& failure) {
+    errorText = failure.text;
+    errorCode = failure.code;
+}
+
 bool FileOperation::Move(const std::string& from, const std::string& to) {
     try {
         if (const int error = platform::renameNoReplace(from, to))
             throw CFExeption::fromSystemError(error);
         return true;
     } catch (const CFExeption& failure) {
-        errorText = failure.text;
-        errorCode = failure.code;
+        keepFailure(failure);
         return false;
     }
 }
@@ -24,8 +28,7 @@ bool FileOperation::Delete(const std::string& path) {
         deleteRecursive(path);
         return true;
     } catch (const CFExeption& failure) {
-        errorText = failure.text;
-        errorCode = failure.code;
+        keepFailure(failure);
         return failure.code == 0; // the user cancelled
     }
 }

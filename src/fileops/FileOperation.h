@@ -10,6 +10,8 @@ namespace tavrix::fileops {
 
 using platform::PathKind;
 
+struct CFExeption;
+
 // Copies, moves and deletes files and folder trees for one handler run. No operation replaces
 // an existing file. On failure an operation returns false and leaves the message and the
 // system error number in errorText and errorCode, which keep them until the next failure.
@@ -44,6 +46,8 @@ public:
 
 private:
     enum class DeleteDecision { GoAhead, Keep };
+
+    void keepFailure(const CFExeption& failure);
 
     void deleteRecursive(const std::string& path);
     DeleteDecision prepareForDelete(const std::string& path);
