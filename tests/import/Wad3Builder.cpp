@@ -1,5 +1,9 @@
 #include "Wad3Builder.h"
 
+#include "import/PcxWriter.h"
+
+#include <span>
+
 namespace tavrix::testing {
 
 namespace {
@@ -71,6 +75,17 @@ Wad3File buildWad3(const std::vector<MipTexture>& textures) {
         out.insert(out.end(), 11, 0);
     }
     return wad;
+}
+
+std::string pcxFileOf(const MipTexture& texture) {
+    import::PcxImage image;
+    image.pixels = std::as_bytes(std::span(texture.pixels));
+    image.width = texture.width;
+    image.height = texture.height;
+    image.palette = std::as_bytes(std::span(texture.palette));
+    image.colourCount = static_cast<std::uint32_t>(texture.palette.size() / 3);
+    const std::vector<std::byte> file = import::encodePcx(image);
+    return std::string(reinterpret_cast<const char*>(file.data()), file.size());
 }
 
 } // namespace tavrix::testing

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tavrix::testing {
@@ -30,5 +31,8 @@ struct Wad3File {
 };
 
 Wad3File buildWad3(const std::vector<MipTexture>& textures);
+
+// The PCX file that importing the texture must write.
+std::string pcxFileOf(const MipTexture& texture);
 
 } // namespace tavrix::testing

@@ -1,6 +1,5 @@
 #include "import/Wad3Importer.h"
 #include "import/ImportFolder.h"
-#include "import/PcxWriter.h"
 #include "platform/SystemError.h"
 
 #include "ScriptedPrompt.h"
@@ -26,18 +25,9 @@ using Texts = std::vector<std::string>;
 constexpr const char* kCaption = "Tavrix - WAD Import";
 constexpr const char* kFinalCaption = "WAD3 Error... something went wrong (1)";
 
-// The PCX file the importer must write for a texture.
 Bytes expectedPcx(const MipTexture& texture) {
-    PcxImage image;
-    image.pixels = std::as_bytes(std::span(texture.pixels));
-    image.width = texture.width;
-    image.height = texture.height;
-    image.palette = std::as_bytes(std::span(texture.palette));
-    image.colourCount = static_cast<std::uint32_t>(texture.palette.size() / 3);
-    Bytes out;
-    for (std::byte b : encodePcx(image))
-        out.push_back(static_cast<std::uint8_t>(b));
-    return out;
+    const std::string file = testing::pcxFileOf(texture);
+    return Bytes(file.begin(), file.end());
 }
 
 class Wad3Import : public ::testing::Test {

@@ -1,0 +1,136 @@
+#include "import/ImportFlow.h"
+#include "platform/ProgramName.h"
+
+#include "GifBuilder.h"
+#include "ScriptedPrompt.h"
+#include "TempDir.h"
+#include "Wad3Builder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+
+namespace tavrix::import {
+namespace {
+
+using Paths = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+class ImportFlow : public ::testing::Test {
+protected:
+    ImportFlow() { fs::create_directories(program.file("convt/imports")); }
+
+    std::string imports(const std::string& name) const {
+        return program.file("convt/imports/" + name);
+    }
+
+    // The names in the program directory besides the work tree.
+    std::set<std::string> programEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(program.path()))
+            names.insert(entry.path().filename().string());
+        names.erase("convt");
+        return names;
+    }
+
+    static std::vector<std::uint8_t> threeFrames() {
+        testing::GifBuilder gif;
+        gif.application().graphicControl().image(4, 4, 1).graphicControl().image(4, 4, 2);
+        gif.graphicControl().image(4, 4, 3).trailer();
+        return gif.bytes();
+    }
+
+    static std::vector<std::uint8_t> spray(int seed = 1) {
+        return testing::buildWad3({testing::sampleTexture(8, 8, 16, seed)}).bytes;
+    }
+
+    Paths importWad(const std::string& path) {
+        return importHalfLifeSpray(path, program.str(), counter, prompt);
+    }
+
+    testing::TempDir program;
+    testing::TempDir user;
+    testing::ScriptedPrompt prompt;
+    ImportCounter counter;
+};
+
+TEST_F(ImportFlow, NumbersEachImportThatWritesFiles) {
+    testing::writeFile(user.file("dance.gif"), threeFrames());
+    testing::GifBuilder still;
+    still.image(4, 4, 1).trailer();
+    testing::writeFile(user.file("still.gif"), still.bytes());
+    testing::writeFile(user.file("spray.wad"), spray());
+
+    EXPECT_EQ(importAnimatedGif(user.file("dance.gif"), program.str(), counter),
+              (Paths{imports("dance_i1f000.gif"), imports("dance_i1f001.gif"),
+                     imports("dance_i1f002.gif")}));
+    EXPECT_TRUE(importAnimatedGif(user.file("still.gif"), program.str(), counter).empty());
+    EXPECT_EQ(importWad(user.file("spray.wad")), Paths{imports("spray_i2.pcx")});
+    EXPECT_EQ(importAnimatedGif(user.file("dance.gif"), program.str(), counter).front(),
+              imports("dance_i3f000.gif"));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(ImportFlow, ImportsASprayWithoutTouchingTheUsersFiles) {
+    // The chosen file may lie anywhere, the program directory included, and a "~temp.wad" from
+    // an earlier run (or of the user's) must be neither read nor removed.
+    const std::string leftover = program.file("~temp.wad");
+    testing::writeFile(leftover, spray(9));
+    const std::string chosenBytes = [] {
+        const auto bytes = spray(1);
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    for (const std::string& chosen : {user.file("spray.wad"), program.file("spray.wad")}) {
+        testing::writeFile(chosen, chosenBytes);
+        ::chmod(chosen.c_str(), 0444); // its copy must still go without a question
+        const auto before = programEntries();
+
+        const Paths paths = importWad(chosen);
+        const std::string number = std::to_string(counter.value());
+        ASSERT_EQ(paths, Paths{imports("spray_i" + number + ".pcx")}) << chosen;
+        EXPECT_EQ(testing::readFile(paths[0]),
+                  testing::pcxFileOf(testing::sampleTexture(8, 8, 16, 1)));
+        EXPECT_FALSE(fs::exists(imports(number + ".pcx")));
+
+        EXPECT_EQ(testing::readFile(chosen), chosenBytes);
+        EXPECT_EQ(fs::status(chosen).permissions() & fs::perms::all, fs::perms(0444));
+        EXPECT_EQ(testing::readFile(leftover).size(), spray(9).size());
+        EXPECT_EQ(programEntries(), before) << "a temporary copy was left";
+        EXPECT_EQ(prompt.questionCount(), 0);
+        EXPECT_TRUE(prompt.shown().empty());
+    }
+}
+
+TEST_F(ImportFlow, GivesNothingWhenTheImportFails) {
+    // A picture of an earlier run under the number this import gets must not pass for its own.
+    testing::writeFile(imports("1.pcx"), "old");
+    testing::writeFile(user.file("broken.wad"), "WAD2 and nothing else");
+    EXPECT_TRUE(importWad(user.file("broken.wad")).empty());
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{"Invalid WAD3 Header ID.", "Invalid WAD3 header id."}));
+    EXPECT_EQ(testing::readFile(imports("1.pcx")), "old");
+    EXPECT_FALSE(fs::exists(imports("broken_i1.pcx")));
+    EXPECT_TRUE(programEntries().empty());
+    EXPECT_EQ(counter.value(), 1);
+}
+
+TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeCopied) {
+    EXPECT_TRUE(importWad(user.file("missing.wad")).empty());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "ERROR: fo.Copy(Source-File)");
+    EXPECT_EQ(prompt.shown()[0].caption, platform::programName());
+    EXPECT_EQ(prompt.shown()[0].owner, platform::Owner::MainWindow);
+    EXPECT_TRUE(programEntries().empty());
+}
+
+TEST_F(ImportFlow, GivesOnlyFramesThatWereWritten) {
+    fs::remove(program.file("convt/imports"));
+    testing::writeFile(user.file("dance.gif"), threeFrames());
+    EXPECT_TRUE(importAnimatedGif(user.file("dance.gif"), program.str(), counter).empty());
+    EXPECT_EQ(counter.value(), 1);
+}
+
+} // namespace
+} // namespace tavrix::import
