@@ -176,6 +176,17 @@ TEST_F(GifSplit, WritesNothingAndKeepsTheCounterForFilesOfFewerThanTwoFrames) {
     EXPECT_TRUE(splitter.writtenPaths.empty());
 }
 
+// The fuzz target's folder of broken files: none of them may give a frame file.
+TEST_F(GifSplit, RefusesEveryFileOfTheMustFailCorpus) {
+    const std::filesystem::path folder = TAVRIX_SOURCE_DIR "/fuzz/import/must-fail/gif";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        GifFrameSplitter splitter(dir.str(), counter);
+        EXPECT_LT(splitter.loadFile(entry.path().string()), 2) << entry.path();
+        EXPECT_TRUE(splitter.writtenPaths.empty()) << entry.path();
+    }
+    EXPECT_EQ(counter.value(), 0);
+}
+
 TEST_F(GifSplit, NumbersFramesWithAtLeastThreeDigitsAndCountsImports) {
     GifBuilder gif;
     for (int i = 0; i < 1001; ++i)

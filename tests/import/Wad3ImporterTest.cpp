@@ -144,6 +144,18 @@ TEST_F(Wad3Import, ShowsTheBoxesOfEachFailureAndWritesNothing) {
     }
 }
 
+// The fuzz target's folder of broken files: each must end in the final box with nothing written.
+TEST_F(Wad3Import, RefusesEveryFileOfTheMustFailCorpus) {
+    const std::filesystem::path folder = TAVRIX_SOURCE_DIR "/fuzz/import/must-fail/wad";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        prompt = {};
+        EXPECT_FALSE(importPath(entry.path().string())) << entry.path();
+        ASSERT_FALSE(prompt.captions().empty()) << entry.path();
+        EXPECT_EQ(prompt.captions().back(), kFinalCaption) << entry.path();
+        EXPECT_FALSE(std::filesystem::exists(output())) << entry.path();
+    }
+}
+
 TEST_F(Wad3Import, RefusesMoreThan256Colours) {
     EXPECT_FALSE(import(buildWad3({testing::sampleTexture(4, 4, 257)}).bytes));
     EXPECT_EQ(prompt.texts(), (Texts{"Invalid mip entry; \nColour count is above 256.",
