@@ -1,0 +1,101 @@
+#include "compiler/TextureBuilder.h"
+#include "compiler/VtfReader.h"
+
+#include "PictureCompare.h"
+#include "SyntheticPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tavrix::compiler {
+namespace {
+
+// Colour PSNR of the best peer on photoPicture(256, 256, true), measured by the compiler
+// benchmark: ImageMagick 30.5 dB, nvcompress 27.6 dB. The goal is to beat both by 1 dB.
+constexpr double kBestPeerColourPsnr = 30.5;
+
+Image compileAndDecode(const Image& picture) {
+    const CompiledTexture texture = compileTexture({picture});
+    EXPECT_EQ(texture.failure, "");
+    const auto header = readVtfHeader(texture.file);
+    EXPECT_TRUE(header.ok()) << header.failure().reason;
+    const auto frame = decodeVtfFrame(texture.file, header.value(), 0, 0);
+    EXPECT_TRUE(frame.ok()) << frame.failure().reason;
+    return frame.value();
+}
+
+TEST(EncodingQuality, PhotoKeepsMoreColourThanThePeerEncoders) {
+    const Image photo = testing::photoPicture(256, 256, true);
+    const Image decoded = compileAndDecode(photo);
+    const double colour = testing::colourPsnr(photo, decoded);
+    EXPECT_GT(colour, kBestPeerColourPsnr + 1.0);
+    EXPECT_GT(testing::alphaPsnr(photo, decoded), 45.0);
+}
+
+// Bands of alpha 0, 128, a ramp and 255 down the picture, over noisy colour: every pixel's alpha
+// stays within the error of DXT5's eight alpha steps between its block's extremes, and constant
+// blocks (fully transparent, half transparent) come back exact.
+TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
+    Image picture = testing::noisePicture(32, 32, 3);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            picture.pixel(x, y)[3] = static_cast<std::uint8_t>(y < 8    ? 0
+                                                               : y < 16 ? 128
+                                                               : y < 24 ? x * 8
+                                                                        : 255);
+        }
+    }
+    const Image decoded = compileAndDecode(picture);
+    for (int top = 0; top < 32; top += 4) {
+        for (int left = 0; left < 32; left += 4) {
+            int low = 255, high = 0;
+            for (int y = top; y < top + 4; ++y) {
+                for (int x = left; x < left + 4; ++x) {
+                    low = std::min<int>(low, picture.pixel(x, y)[3]);
+                    high = std::max<int>(high, picture.pixel(x, y)[3]);
+                }
+            }
+            const int allowed = (high - low) / 14 + 1;
+            for (int y = top; y < top + 4; ++y) {
+                for (int x = left; x < left + 4; ++x) {
+                    const int error = std::abs(picture.pixel(x, y)[3] - decoded.pixel(x, y)[3]);
+                    if (high == low)
+                        ASSERT_EQ(error, 0) << "pixel " << x << "," << y;
+                    else
+                        ASSERT_LE(error, allowed) << "pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// Each block shows one grey (exact in DXT's 5:6:5 colours) beside fully transparent pixels of
+// black and white; those must not drag the block's colours away from the grey.
+TEST(EncodingQuality, TransparentPixelsDoNotSpoilTheVisibleColourOfTheirBlock) {
+    Image picture(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* p = picture.pixel(x, y);
+            const bool visible = (x + y) % 3 == 0;
+            const std::uint8_t hidden = (x % 2) ? 255 : 0;
+            p[0] = visible ? 132 : hidden;
+            p[1] = visible ? 130 : hidden;
+            p[2] = visible ? 132 : hidden;
+            p[3] = visible ? (y < 4 ? 255 : 60) : 0;
+        }
+    }
+    const Image decoded = compileAndDecode(picture);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (picture.pixel(x, y)[3] == 0)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(decoded.pixel(x, y)[c], picture.pixel(x, y)[c], 2)
+                    << "pixel " << x << "," << y << " channel " << c;
+        }
+    }
+}
+
+} // namespace
+} // namespace tavrix::compiler

@@ -1,0 +1,86 @@
+#include "compiler/TargaCheck.h"
+
+#include "TargaBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrix::compiler {
+namespace {
+
+TargaCheck check(const std::string& bytes) {
+    return checkTarga(
+        platform::Bytes(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+}
+
+// A 2 x 1 run-length true-colour header (24 bits) followed by `packets`.
+std::string runLength(const std::string& packets) {
+    std::string header(18, '\0');
+    header[2] = 10;
+    header[12] = 2;
+    header[14] = 1;
+    header[16] = 24;
+    return header + packets;
+}
+
+TEST(TargaCheck, AcceptsWholePictures) {
+    const std::string plain = testing::targaBytes(Image(3, 2), testing::TargaOrigin::TopLeft);
+    const auto info = check(plain).info;
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->width, 3);
+    EXPECT_EQ(info->height, 2);
+    EXPECT_TRUE(check(plain + "TRUEVISION-XFILE.").info) << "a footer may follow";
+    EXPECT_TRUE(check(runLength(std::string("\x81"
+                                            "abc",
+                                            4)))
+                    .info)
+        << "one repeat packet";
+    EXPECT_TRUE(check(runLength(std::string("\x01"
+                                            "abcdef",
+                                            7)))
+                    .info)
+        << "one literal packet";
+}
+
+TEST(TargaCheck, RefusesBrokenOrForeignFiles) {
+    const std::string plain = testing::targaBytes(Image(3, 2), testing::TargaOrigin::TopLeft);
+    std::string wrongDepth = plain;
+    wrongDepth[16] = 12;
+    std::string noWidth = plain;
+    noWidth[12] = 0;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "shorter than its 18-byte header"},
+        {"PNG", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0'), "not a Targa"},
+        {"wrong depth", wrongDepth, "not a Targa"},
+        {"no width", noWidth, "empty"},
+        {"truncated", plain.substr(0, plain.size() - 1), "truncated"},
+        {"truncated packets",
+         runLength(std::string("\x81"
+                               "ab",
+                               3)),
+         "truncated"},
+        {"missing packet",
+         runLength(std::string("\x00"
+                               "abc",
+                               4)),
+         "truncated"},
+        {"run past the end",
+         runLength(std::string("\x82"
+                               "abc",
+                               4)),
+         "past its last pixel"},
+    };
+    for (const Case& c : cases) {
+        const TargaCheck result = check(c.bytes);
+        EXPECT_FALSE(result.info) << c.what;
+        EXPECT_NE(result.reason.find(c.reason), std::string::npos)
+            << c.what << ": " << result.reason;
+    }
+}
+
+} // namespace
+} // namespace tavrix::compiler
