@@ -22,16 +22,17 @@ public:
     int shown = 0;
 };
 
+// Made once and kept for the whole run (never destroyed, so that the exit handler can use it).
 const std::string& scratch() {
-    static const std::string folder = [] {
+    static const std::string* folder = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tavrix-wad-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         std::atexit([] { std::filesystem::remove_all(scratch()); });
-        return pattern;
+        return new std::string(pattern);
     }();
-    return folder;
+    return *folder;
 }
 
 } // namespace
