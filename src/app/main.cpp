@@ -1,4 +1,6 @@
 #include "app/cli/CommandLine.h"
+#include "app/core/Session.h"
+#include "app/ui/MessageBoxPrompt.h"
 #include "app/ui/SprayDialog.h"
 #include "platform/ProgramName.h"
 
@@ -11,7 +13,9 @@ int main(int argc, char** argv) {
         return *status;
 
     QApplication application(argc, argv);
-    tavrix::app::SprayDialog dialog;
+    tavrix::app::MessageBoxPrompt prompt;
+    tavrix::app::SprayDialog dialog(tavrix::app::Session::start(prompt));
+    prompt.setMainWindow(&dialog);
     dialog.exec();
     return 0;
 }

@@ -2,8 +2,9 @@
 
 namespace tavrix::app {
 
-SprayDialog::SprayDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tavrix v1.0"));
+SprayDialog::SprayDialog(Session session, QWidget* parent)
+    : QDialog(parent), session_(std::move(session)) {
+    setWindowTitle(QString::fromStdString(session_.windowTitle()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(586, 350);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/Session.h"
+
 #include <QDialog>
 
 namespace tavrix::app {
@@ -9,7 +11,12 @@ class SprayDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SprayDialog(QWidget* parent = nullptr);
+    explicit SprayDialog(Session session, QWidget* parent = nullptr);
+
+    const Session& session() const { return session_; }
+
+private:
+    Session session_;
 };
 
 } // namespace tavrix::app
