@@ -1,0 +1,85 @@
+#include "app/cli/ImportCommands.h"
+
+#include "app/cli/Command.h"
+#include "app/cli/NotingPrompt.h"
+#include "app/core/Session.h"
+#include "import/ImportFlow.h"
+#include "platform/ProgramName.h"
+#include "platform/TerminalPrompt.h"
+
+namespace tavrix::app {
+
+namespace {
+
+// Passes messages on and counts them: every box an import shows reports a failure, whatever
+// its icon.
+class CountingPrompt : public platform::Prompt {
+public:
+    explicit CountingPrompt(platform::Prompt& inner) : inner_(inner) {}
+    void show(const platform::Message& message) override {
+        ++shown_;
+        inner_.show(message);
+    }
+    platform::Answer ask(const platform::Message& question) override {
+        return inner_.ask(question);
+    }
+    int shown() const { return shown_; }
+
+private:
+    platform::Prompt& inner_;
+    int shown_ = 0;
+};
+
+using Import = std::vector<std::string> (*)(const std::string& chosenPath,
+                                            const std::string& programDirectory,
+                                            import::ImportCounter& counter,
+                                            platform::Prompt& prompt);
+
+std::vector<std::string> importGif(const std::string& chosenPath,
+                                   const std::string& programDirectory,
+                                   import::ImportCounter& counter, platform::Prompt&) {
+    return import::importAnimatedGif(chosenPath, programDirectory, counter);
+}
+
+int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
+              std::FILE* out, platform::Prompt& prompt) {
+    if (arguments.size() != 1 || arguments[0].starts_with("--")) {
+        prompt.show({std::string(name) + ": usage: tavrix " + name + " FILE",
+                     platform::programName(), platform::MessageIcon::Error});
+        return kExitUsage;
+    }
+    NotingPrompt noting(prompt);
+    const Session session = Session::start(noting);
+    CountingPrompt counting(noting);
+    import::ImportCounter counter;
+    const std::vector<std::string> written =
+        run(arguments[0], session.programDirectory(), counter, counting);
+    for (const std::string& path : written)
+        std::fprintf(out, "%s\n", path.c_str());
+    std::fflush(out);
+    return written.empty() || noting.warned() || counting.shown() > 0 ? kExitFailed : kExitOk;
+}
+
+} // namespace
+
+int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
+                     platform::Prompt& prompt) {
+    return runImport("import-gif", &importGif, arguments, out, prompt);
+}
+
+int importWadCommand(const std::vector<std::string>& arguments, std::FILE* out,
+                     platform::Prompt& prompt) {
+    return runImport("import-wad", &import::importHalfLifeSpray, arguments, out, prompt);
+}
+
+int runImportGifCommand(const std::vector<std::string>& arguments) {
+    platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
+    return importGifCommand(arguments, stdout, prompt);
+}
+
+int runImportWadCommand(const std::vector<std::string>& arguments) {
+    platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
+    return importWadCommand(arguments, stdout, prompt);
+}
+
+} // namespace tavrix::app

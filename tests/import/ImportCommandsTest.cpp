@@ -1,0 +1,108 @@
+#include "app/cli/ImportCommands.h"
+#include "app/cli/Command.h"
+
+#include "GifBuilder.h"
+#include "ScriptedPrompt.h"
+#include "TempDir.h"
+#include "Wad3Builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tavrix::app {
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+// Runs the import commands from a program directory, with Steam's folder under a temporary
+// HOME so that start-up has nothing to complain about.
+class ImportCommands : public ::testing::Test {
+protected:
+    ImportCommands()
+        : home(makeFolder("home")), program(makeFolder("program")), homeVariable("HOME", home) {
+        fs::create_directories(home / ".local/share/Steam/steamapps");
+        fs::create_directories(program / "convt/imports");
+        testing::writeFile(program / "settings.ini", "[DEBUG]\n");
+        testing::writeFile(program / "language.ini", "[ERROR]\n");
+        testing::GifBuilder gif;
+        gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
+        testing::writeFile(root.file("dance.gif"), gif.bytes());
+        testing::writeFile(root.file("spray.wad"),
+                           testing::buildWad3({testing::sampleTexture(4, 4, 16)}).bytes);
+        testing::writeFile(root.file("broken.wad"), "WAD3");
+    }
+
+    fs::path makeFolder(std::string_view name) {
+        fs::create_directories(root.path() / name);
+        return fs::canonical(root.path() / name);
+    }
+
+    using Run = int (*)(const Arguments&, std::FILE*, platform::Prompt&);
+
+    int run(Run command, const Arguments& arguments) {
+        const testing::ScopedCurrentDir inProgram(program);
+        std::FILE* out = std::tmpfile();
+        const int status = command(arguments, out, prompt);
+        std::rewind(out);
+        char buffer[4096];
+        output.clear();
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out))
+            output.append(buffer, n);
+        std::fclose(out);
+        return status;
+    }
+
+    std::string imported(const std::string& name) const {
+        return (program / "convt/imports" / name).string() + "\n";
+    }
+
+    testing::TempDir root;
+    fs::path home;
+    fs::path program;
+    testing::ScopedEnv homeVariable;
+    testing::ScriptedPrompt prompt;
+    std::string output;
+};
+
+TEST_F(ImportCommands, PrintTheFilesWrittenIntoTheImportFolder) {
+    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitOk);
+    EXPECT_EQ(output, imported("dance_i1f000.gif") + imported("dance_i1f001.gif") +
+                          imported("dance_i1f002.gif"));
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
+    EXPECT_EQ(output, imported("spray_i1.pcx"));
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(fs::exists(program / "convt/imports/spray_i1.pcx"));
+}
+
+TEST_F(ImportCommands, FailWhenNothingWasImportedOrTheCommandLineIsWrong) {
+    const struct {
+        Run command;
+        Arguments arguments;
+        int status;
+    } cases[] = {
+        {importGifCommand, {root.file("spray.wad")}, kExitFailed},
+        {importWadCommand, {root.file("broken.wad")}, kExitFailed},
+        {importWadCommand, {root.file("missing.wad")}, kExitFailed},
+        {importGifCommand, {}, kExitUsage},
+        {importWadCommand, {root.file("spray.wad"), root.file("spray.wad")}, kExitUsage},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.command, c.arguments), c.status);
+        EXPECT_EQ(output, "");
+    }
+    EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
+}
+
+TEST_F(ImportCommands, AreListedInTheCommandTable) {
+    std::vector<std::string_view> names;
+    for (const Command& command : allCommands())
+        names.push_back(command.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "import-gif"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "import-wad"), names.end());
+}
+
+} // namespace
+} // namespace tavrix::app
