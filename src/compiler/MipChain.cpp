@@ -14,6 +14,7 @@ int mipLevelCount(int width, int height) {
 }
 
 Image halveImage(const Image& level) {
+    const SrgbCurve& curve = SrgbCurve::instance();
     Image half(std::max(1, level.width / 2), std::max(1, level.height / 2));
     const int stepX = level.width > 1 ? 1 : 0;
     const int stepY = level.height > 1 ? 1 : 0;
@@ -28,8 +29,8 @@ Image halveImage(const Image& level) {
             for (int c = 0; c < 3; ++c) {
                 float sum = 0;
                 for (const std::uint8_t* p : box)
-                    sum += srgbToLinear(p[c]);
-                out[c] = linearToSrgb(sum / 4);
+                    sum += curve.toLinear(p[c]);
+                out[c] = curve.toCode(sum / 4);
             }
             out[3] =
                 static_cast<std::uint8_t>((box[0][3] + box[1][3] + box[2][3] + box[3][3] + 2) / 4);
