@@ -111,7 +111,15 @@ void BM_Vtex(benchmark::State& state) {
     }
     auto bytes = tavrix::compiler::readFileBytes(
         (j.folder / "hl2/materials/animated/spray.vtf").string(), 64ull << 20);
+    if (!bytes.ok()) {
+        state.SkipWithError("vtex wrote no texture");
+        return;
+    }
     const auto header = tavrix::compiler::readVtfHeader(bytes.value());
+    if (!header.ok()) {
+        state.SkipWithError("vtex wrote a broken texture");
+        return;
+    }
     std::vector<std::optional<Image>> decoded;
     for (std::size_t i = 0; i < j.sources->size(); ++i) {
         auto frame = tavrix::compiler::decodeVtfFrame(bytes.value(), header.value(), 0, int(i));

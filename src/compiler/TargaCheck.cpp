@@ -28,14 +28,14 @@ constexpr std::uint64_t kHeaderSize = 18;
 
 struct Header {
     std::uint8_t idLength, mapType, imageType, mapEntryBits, depth;
-    std::uint16_t mapLength, width, height;
+    std::uint16_t mapFirst, mapLength, width, height;
 };
 
 std::optional<Header> readHeader(const platform::ByteReader& reader) {
     if (!reader.contains(0, kHeaderSize))
         return std::nullopt;
-    return Header{*reader.u8(0),  *reader.u8(1),  *reader.u8(2),   *reader.u8(7),
-                  *reader.u8(16), *reader.u16(5), *reader.u16(12), *reader.u16(14)};
+    return Header{*reader.u8(0),  *reader.u8(1),  *reader.u8(2),   *reader.u8(7),  *reader.u8(16),
+                  *reader.u16(3), *reader.u16(5), *reader.u16(12), *reader.u16(14)};
 }
 
 bool depthFits(const Header& h) {
@@ -58,6 +58,10 @@ std::string headerProblem(const Header& h) {
         h.mapEntryBits != 32)
         return "not a Targa picture (colour map entries of " + std::to_string(h.mapEntryBits) +
                " bits)";
+    // Decoders keep 8-bit indices' colours in a table of 256.
+    if ((h.imageType & 7) == 1 && (h.mapLength == 0 || h.mapFirst + h.mapLength > 256))
+        return "the Targa picture's colour map (" + std::to_string(h.mapLength) + " entries from " +
+               std::to_string(h.mapFirst) + ") does not fit 8-bit colours";
     if (h.width == 0 || h.height == 0)
         return "the Targa picture is empty (0 pixels wide or high)";
     return {};

@@ -47,6 +47,17 @@ TEST(TargaCheck, RefusesBrokenOrForeignFiles) {
     wrongDepth[16] = 12;
     std::string noWidth = plain;
     noWidth[12] = 0;
+    // A colour-mapped 1 x 1 picture whose map of 257 entries overflows 8-bit indices.
+    std::string bigMap(18, '\0');
+    bigMap[1] = 1;
+    bigMap[2] = 1;
+    bigMap[5] = 1; // 257 entries
+    bigMap[6] = 1;
+    bigMap[7] = 24;
+    bigMap[12] = 1;
+    bigMap[14] = 1;
+    bigMap[16] = 8;
+    bigMap += std::string(257 * 3 + 1, '\0');
     struct Case {
         const char* what;
         std::string bytes;
@@ -57,6 +68,7 @@ TEST(TargaCheck, RefusesBrokenOrForeignFiles) {
         {"PNG", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0'), "not a Targa"},
         {"wrong depth", wrongDepth, "not a Targa"},
         {"no width", noWidth, "empty"},
+        {"colour map too large", bigMap, "does not fit 8-bit colours"},
         {"truncated", plain.substr(0, plain.size() - 1), "truncated"},
         {"truncated packets",
          runLength(std::string("\x81"

@@ -8,7 +8,9 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace tavrix::compiler {
 namespace {
@@ -205,8 +207,17 @@ TEST_F(VtexProgram, AnOutputFolderThatCannotBeWrittenLeavesNoFile) {
               std::string::npos)
         << run.err;
 
-    // A folder without write permission, where the permission counts.
+    // A folder in the texture's place: the finished file cannot be renamed there, and its
+    // temporary file goes again.
     fs::remove(work.path() / "hl2/materials");
+    testing::writeFile(outputFolder / "spray.vtf" / "keep", "");
+    run = vtex(kSingle);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("spray.vtf: cannot be written"), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(outputFolder), fs::directory_iterator()), 1);
+    fs::remove_all(outputFolder);
+
+    // A folder without write permission, where the permission counts.
     fs::create_directories(outputFolder);
     fs::permissions(outputFolder, fs::perms::owner_read | fs::perms::owner_exec);
     run = vtex(kSingle);
