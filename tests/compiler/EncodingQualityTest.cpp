@@ -11,9 +11,10 @@
 namespace tavrix::compiler {
 namespace {
 
-// Colour PSNR of the best peer on photoPicture(256, 256, true), measured by the compiler
-// benchmark: ImageMagick 30.5 dB, nvcompress 27.6 dB. The goal is to beat both by 1 dB.
-constexpr double kBestPeerColourPsnr = 30.5;
+// Colour PSNR of the better peer on photoPicture(256, 256, true), measured by the compiler
+// benchmark: ImageMagick 30.35 dB, nvcompress 27.56 dB (vtex 33.29 dB). The goal is to beat both
+// by 1 dB.
+constexpr double kBestPeerColourPsnr = 30.35;
 
 Image compileAndDecode(const Image& picture) {
     const CompiledTexture texture = compileTexture({picture});
