@@ -16,6 +16,12 @@ else()
   set(TAVRIX_LIBFUZZER OFF)
 endif()
 
+# libFuzzer steers by the coverage of the code under test, which lives in the libraries: in the
+# sanitizer build every target carries the coverage instrumentation.
+if(TAVRIX_SANITIZE AND TAVRIX_LIBFUZZER)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(tavrix_add_subdirectories parent)
   file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*)
   foreach(child IN LISTS children)
