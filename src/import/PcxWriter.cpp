@@ -70,8 +70,10 @@ void encodeRow(std::vector<std::byte>& out, std::span<const std::byte> row) {
         writeRun(out, value, count);
 }
 
+// Appends the 128-byte header; every field not set here stays zero.
 void putHeader(std::vector<std::byte>& out, const PcxImage& image) {
-    std::byte header[kHeaderSize] = {};
+    out.resize(out.size() + kHeaderSize);
+    std::byte* header = out.data() + out.size() - kHeaderSize;
     header[0] = std::byte{10};
     header[1] = std::byte{5};
     header[2] = std::byte{1};
@@ -83,7 +85,6 @@ void putHeader(std::vector<std::byte>& out, const PcxImage& image) {
     header[65] = std::byte{1};
     platform::storeU16(header + 66, static_cast<std::uint16_t>(image.width));
     platform::storeU16(header + 68, 1);
-    out.insert(out.end(), header, header + kHeaderSize);
 }
 
 } // namespace

@@ -67,8 +67,8 @@ std::vector<std::uint8_t> gifImageData(const std::vector<std::uint8_t>& pixels) 
 
 GifBuilder::GifBuilder(int globalColours, std::string version, std::uint16_t width,
                        std::uint16_t height) {
-    bytes_ = {'G', 'I', 'F'};
-    bytes_.insert(bytes_.end(), version.begin(), version.end());
+    const std::string signature = "GIF" + version;
+    bytes_.assign(signature.begin(), signature.end());
     put16(width);
     put16(height);
     put(globalColours > 0 ? static_cast<std::uint8_t>(0xF0 | tableBits(globalColours)) : 0x70);
