@@ -51,9 +51,17 @@ const std::string& animatedGif() {
 struct Scratch {
     Scratch()
         : path(fs::temp_directory_path() / ("tavrix-gif-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(path / "convt" / "imports");
+        fs::create_directories(imports());
     }
     ~Scratch() { fs::remove_all(path); }
+    fs::path imports() const { return path / "convt" / "imports"; }
+    // Each run writes fresh files, as an import does: replacing files is another cost.
+    void empty(benchmark::State& state) const {
+        state.PauseTiming();
+        for (const auto& entry : fs::directory_iterator(imports()))
+            fs::remove(entry.path());
+        state.ResumeTiming();
+    }
     fs::path path;
 };
 
@@ -61,6 +69,7 @@ void BM_GifFrameSplitter(benchmark::State& state) {
     const std::string& gif = animatedGif();
     const Scratch scratch;
     for (auto _ : state) {
+        scratch.empty(state);
         tavrix::import::ImportCounter counter;
         tavrix::import::GifFrameSplitter splitter(scratch.path.string(), counter);
         splitter.title = "bench";
@@ -80,8 +89,9 @@ void BM_GifsicleExplode(benchmark::State& state) {
     }
     const Scratch scratch;
     const std::string command =
-        "gifsicle --explode -o '" + (scratch.path / "frame").string() + "' '" + gif + "'";
+        "gifsicle --explode -o '" + (scratch.imports() / "frame").string() + "' '" + gif + "'";
     for (auto _ : state) {
+        scratch.empty(state);
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("gifsicle refused the file");
     }
