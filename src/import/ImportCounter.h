@@ -6,6 +6,10 @@ namespace tavrix::import {
 // the first import uses 1. The caller owns it for the whole run and passes it to each import.
 class ImportCounter {
 public:
+    // A counter that goes on after `last`, for a run that must not reuse numbers already in the
+    // import folder.
+    explicit ImportCounter(int last = 0) : value_(last) {}
+
     int value() const { return value_; }
     // Raises the counter for a new import and gives its number.
     int advance() { return ++value_; }

@@ -9,4 +9,8 @@ namespace tavrix::import {
 // empty name, the folder's path with a separator at the end, ready for a name to follow.
 std::string importFolderPath(std::string_view programDirectory, std::string_view name);
 
+// The highest import number that a file of the import folder carries in its name
+// ("<title>_i<N>f<F>.gif", "<title>_i<N>.pcx" or "<N>.pcx"); 0 when there is none.
+int lastImportNumber(std::string_view programDirectory);
+
 } // namespace tavrix::import

@@ -16,7 +16,9 @@ std::optional<int> run(std::vector<std::string> words) {
     return runCommandLine(argv);
 }
 
-TEST(CommandLine, NoCommandOpensTheDialog) { EXPECT_FALSE(run({"tavrix"})); }
+TEST(CommandLine, NoCommandOpensTheDialog) {
+    EXPECT_FALSE(run({"tavrix"}));
+}
 
 TEST(CommandLine, HelpVersionAndUnknownCommands) {
     EXPECT_EQ(run({"tavrix", "--help"}), kExitOk);

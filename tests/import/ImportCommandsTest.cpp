@@ -72,9 +72,24 @@ TEST_F(ImportCommands, PrintTheFilesWrittenIntoTheImportFolder) {
     EXPECT_EQ(output, imported("dance_i1f000.gif") + imported("dance_i1f001.gif") +
                           imported("dance_i1f002.gif"));
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
-    EXPECT_EQ(output, imported("spray_i1.pcx"));
+    EXPECT_EQ(output, imported("spray_i2.pcx"));
     EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(fs::exists(program / "convt/imports/spray_i2.pcx"));
+}
+
+// Each command is a run of its own, but the files of earlier runs stay: numbers go on after
+// theirs, so a second run neither collides with them nor overwrites them.
+TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
+    EXPECT_EQ(output, imported("spray_i2.pcx"));
+    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitOk);
+    EXPECT_EQ(output, imported("dance_i3f000.gif") + imported("dance_i3f001.gif") +
+                          imported("dance_i3f002.gif"));
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
+    EXPECT_EQ(output, imported("spray_i4.pcx"));
     EXPECT_TRUE(fs::exists(program / "convt/imports/spray_i1.pcx"));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(ImportCommands, FailWhenNothingWasImportedOrTheCommandLineIsWrong) {

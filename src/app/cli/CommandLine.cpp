@@ -17,8 +17,7 @@ void printHelp(std::FILE* out) {
     std::fprintf(out, "Usage: tavrix [COMMAND [OPTIONS] [ARGUMENTS]]\n\n"
                       "Without a command, opens the dialog. Commands:\n");
     for (const Command& command : allCommands())
-        std::fprintf(out, "  %.*s\n", static_cast<int>(command.usage.size()),
-                     command.usage.data());
+        std::fprintf(out, "  %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
     std::fprintf(out, "  --help                show this text\n"
                       "  --version             show the version\n");
 }

@@ -4,31 +4,13 @@
 #include "app/cli/NotingPrompt.h"
 #include "app/core/Session.h"
 #include "import/ImportFlow.h"
+#include "import/ImportFolder.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 
 namespace tavrix::app {
 
 namespace {
-
-// Passes messages on and counts them: every box an import shows reports a failure, whatever
-// its icon.
-class CountingPrompt : public platform::Prompt {
-public:
-    explicit CountingPrompt(platform::Prompt& inner) : inner_(inner) {}
-    void show(const platform::Message& message) override {
-        ++shown_;
-        inner_.show(message);
-    }
-    platform::Answer ask(const platform::Message& question) override {
-        return inner_.ask(question);
-    }
-    int shown() const { return shown_; }
-
-private:
-    platform::Prompt& inner_;
-    int shown_ = 0;
-};
 
 using Import = std::vector<std::string> (*)(const std::string& chosenPath,
                                             const std::string& programDirectory,
@@ -48,16 +30,18 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
                      platform::programName(), platform::MessageIcon::Error});
         return kExitUsage;
     }
-    NotingPrompt noting(prompt);
-    const Session session = Session::start(noting);
-    CountingPrompt counting(noting);
-    import::ImportCounter counter;
+    NotingPrompt startUp(prompt);
+    const Session session = Session::start(startUp);
+    // Files of earlier runs stay in the import folder, so this run's numbers go on after theirs
+    // instead of colliding with them.
+    import::ImportCounter counter(import::lastImportNumber(session.programDirectory()));
+    NotingPrompt importing(prompt); // the WAD boxes carry no icon: any box is a failure
     const std::vector<std::string> written =
-        run(arguments[0], session.programDirectory(), counter, counting);
+        run(arguments[0], session.programDirectory(), counter, importing);
     for (const std::string& path : written)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
-    return written.empty() || noting.warned() || counting.shown() > 0 ? kExitFailed : kExitOk;
+    return written.empty() || startUp.warned() || importing.shown() > 0 ? kExitFailed : kExitOk;
 }
 
 } // namespace

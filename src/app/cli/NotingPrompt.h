@@ -4,13 +4,14 @@
 
 namespace tavrix::app {
 
-// Passes every message on and notes whether a warning or an error was among them, which makes a
-// command's exit status 1.
+// Passes every message on and notes how many were shown and whether a warning or an error was
+// among them; either can make a command's exit status 1.
 class NotingPrompt : public platform::Prompt {
 public:
     explicit NotingPrompt(platform::Prompt& inner) : inner_(inner) {}
 
     void show(const platform::Message& message) override {
+        ++shown_;
         warned_ = warned_ || message.icon == platform::MessageIcon::Exclamation ||
                   message.icon == platform::MessageIcon::Error;
         inner_.show(message);
@@ -20,10 +21,12 @@ public:
     }
 
     bool warned() const { return warned_; }
+    int shown() const { return shown_; }
 
 private:
     platform::Prompt& inner_;
     bool warned_ = false;
+    int shown_ = 0;
 };
 
 } // namespace tavrix::app
