@@ -44,14 +44,9 @@ protected:
 
     int run(Run command, const Arguments& arguments) {
         const testing::ScopedCurrentDir inProgram(program);
-        std::FILE* out = std::tmpfile();
-        const int status = command(arguments, out, prompt);
-        std::rewind(out);
-        char buffer[4096];
-        output.clear();
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out))
-            output.append(buffer, n);
-        std::fclose(out);
+        int status = 0;
+        output = testing::captureOutput(
+            [&](std::FILE* out) { status = command(arguments, out, prompt); });
         return status;
     }
 

@@ -41,14 +41,9 @@ protected:
 
     int run(const std::vector<std::string>& arguments) {
         const testing::ScopedCurrentDir inProgram(program);
-        std::FILE* out = std::tmpfile();
-        const int status = listCommand(arguments, out, prompt);
-        std::rewind(out);
-        char buffer[4096];
-        output.clear();
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out))
-            output.append(buffer, n);
-        std::fclose(out);
+        int status = 0;
+        output = testing::captureOutput(
+            [&](std::FILE* out) { status = listCommand(arguments, out, prompt); });
         return status;
     }
 

@@ -4,7 +4,9 @@
 
 namespace tavrix::testing {
 
-void ScriptedPrompt::show(const platform::Message& message) { shown_.push_back(message); }
+void ScriptedPrompt::show(const platform::Message& message) {
+    shown_.push_back(message);
+}
 
 platform::Answer ScriptedPrompt::ask(const platform::Message& question) {
     shown_.push_back(question);

@@ -41,12 +41,27 @@ void writeFile(const fs::path& path, std::string_view content) {
 }
 
 void writeFile(const fs::path& path, const std::vector<unsigned char>& content) {
-    writeFile(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+    writeFile(path,
+              std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string captureOutput(const std::function<void(std::FILE*)>& write) {
+    std::FILE* out = std::tmpfile();
+    if (!out)
+        throw std::runtime_error("tmpfile failed");
+    write(out);
+    std::rewind(out);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out))
+        output.append(buffer, n);
+    std::fclose(out);
+    return output;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {

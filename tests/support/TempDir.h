@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,9 @@ private:
 void writeFile(const std::filesystem::path& path, std::string_view content);
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& content);
 std::string readFile(const std::filesystem::path& path);
+
+// Runs `write` with a temporary file as its output stream and gives back what it wrote there.
+std::string captureOutput(const std::function<void(std::FILE*)>& write);
 
 // Sets an environment variable for the life of the object and restores it afterwards.
 class ScopedEnv {
