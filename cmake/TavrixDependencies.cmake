@@ -2,21 +2,22 @@
 find_package(Threads REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
-find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
-find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
-add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
-set_target_properties(FreeImage::FreeImage PROPERTIES
-  IMPORTED_LOCATION ${FREEIMAGE_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR})
+# tavrix_import_library(target header library): an imported target for a library that ships
+# neither a CMake package nor a usable pkg-config file, found by its header and its library.
+function(tavrix_import_library target header library)
+  string(MAKE_C_IDENTIFIER ${target} id)
+  find_path(${id}_INCLUDE_DIR ${header} REQUIRED)
+  find_library(${id}_LIBRARY ${library} REQUIRED)
+  add_library(${target} UNKNOWN IMPORTED GLOBAL)
+  set_target_properties(${target} PROPERTIES
+    IMPORTED_LOCATION ${${id}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${${id}_INCLUDE_DIR})
+endfunction()
 
+tavrix_import_library(FreeImage::FreeImage FreeImage.h freeimage)
 # Debian's libsquish.pc names an empty prefix (-I/include), which CMake refuses on an imported
-# target; the header and library sit in the standard places.
-find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
-find_library(SQUISH_LIBRARY squish REQUIRED)
-add_library(Squish::Squish UNKNOWN IMPORTED)
-set_target_properties(Squish::Squish PROPERTIES
-  IMPORTED_LOCATION ${SQUISH_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${SQUISH_INCLUDE_DIR})
+# target.
+tavrix_import_library(Squish::Squish squish.h squish)
 
 if(TAVRIX_TESTS)
   find_package(GTest REQUIRED)

@@ -1,9 +1,8 @@
 #include "app/cli/ImportCommands.h"
 #include "app/cli/Command.h"
 
+#include "CommandFixture.h"
 #include "GifBuilder.h"
-#include "ScriptedPrompt.h"
-#include "TempDir.h"
 #include "Wad3Builder.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +14,12 @@ namespace tavrix::app {
 namespace {
 
 namespace fs = std::filesystem;
-using Arguments = std::vector<std::string>;
 
 // Runs the import commands from a program directory, with Steam's folder under a temporary
 // HOME so that start-up has nothing to complain about.
-class ImportCommands : public ::testing::Test {
+class ImportCommands : public testing::CommandFixture {
 protected:
-    ImportCommands()
-        : home(makeFolder("home")), program(makeFolder("program")), homeVariable("HOME", home) {
+    ImportCommands() {
         fs::create_directories(home / ".local/share/Steam/steamapps");
         fs::create_directories(program / "convt/imports");
         testing::writeFile(program / "settings.ini", "[DEBUG]\n");
@@ -35,31 +32,9 @@ protected:
         testing::writeFile(root.file("broken.wad"), "WAD3");
     }
 
-    fs::path makeFolder(std::string_view name) {
-        fs::create_directories(root.path() / name);
-        return fs::canonical(root.path() / name);
-    }
-
-    using Run = int (*)(const Arguments&, std::FILE*, platform::Prompt&);
-
-    int run(Run command, const Arguments& arguments) {
-        const testing::ScopedCurrentDir inProgram(program);
-        int status = 0;
-        output = testing::captureOutput(
-            [&](std::FILE* out) { status = command(arguments, out, prompt); });
-        return status;
-    }
-
     std::string imported(const std::string& name) const {
         return (program / "convt/imports" / name).string() + "\n";
     }
-
-    testing::TempDir root;
-    fs::path home;
-    fs::path program;
-    testing::ScopedEnv homeVariable;
-    testing::ScriptedPrompt prompt;
-    std::string output;
 };
 
 TEST_F(ImportCommands, PrintTheFilesWrittenIntoTheImportFolder) {
@@ -89,7 +64,7 @@ TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
 
 TEST_F(ImportCommands, FailWhenNothingWasImportedOrTheCommandLineIsWrong) {
     const struct {
-        Run command;
+        CommandFunction command;
         Arguments arguments;
         int status;
     } cases[] = {

@@ -1,8 +1,7 @@
 #include "app/cli/ListCommand.h"
 #include "app/cli/Command.h"
 
-#include "ScriptedPrompt.h"
-#include "TempDir.h"
+#include "CommandFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs `tavrix list` in a program directory with Steam's tree under a temporary HOME.
-class ListCommandTest : public ::testing::Test {
+class ListCommandTest : public testing::CommandFixture {
 protected:
-    ListCommandTest()
-        : home(makeFolder("home")), program(makeFolder("program")), homeVariable("HOME", home) {
+    ListCommandTest() {
         testing::writeFile(program / "language.ini", "[ERROR]\nInitSteamPath=No Steam here.\n");
         testing::writeFile(program / "settings.ini", "[DEBUG]\nUseCustomSteamDir=no\n");
-    }
-
-    fs::path makeFolder(std::string_view name) {
-        fs::create_directories(root.path() / name);
-        return fs::canonical(root.path() / name);
     }
 
     void steamTree() {
@@ -39,20 +32,7 @@ protected:
                            "\"language\" \"german\" } } } } }\n");
     }
 
-    int run(const std::vector<std::string>& arguments) {
-        const testing::ScopedCurrentDir inProgram(program);
-        int status = 0;
-        output = testing::captureOutput(
-            [&](std::FILE* out) { status = listCommand(arguments, out, prompt); });
-        return status;
-    }
-
-    testing::TempDir root;
-    fs::path home;
-    fs::path program;
-    testing::ScopedEnv homeVariable;
-    testing::ScriptedPrompt prompt;
-    std::string output;
+    int run(const Arguments& arguments) { return CommandFixture::run(listCommand, arguments); }
 };
 
 TEST_F(ListCommandTest, PrintsWhatTheDialogShowsForTheChosenAccount) {
