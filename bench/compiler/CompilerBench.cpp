@@ -7,9 +7,9 @@
 #include "PictureCompare.h"
 #include "SyntheticPictures.h"
 #include "TargaBytes.h"
-#include "compiler/FileBytes.h"
 #include "compiler/FrameRange.h"
 #include "compiler/VtfReader.h"
+#include "platform/FileReading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,7 +109,7 @@ void BM_Vtex(benchmark::State& state) {
             return;
         }
     }
-    auto bytes = tavrix::compiler::readFileBytes(
+    auto bytes = tavrix::platform::readWholeFile(
         (j.folder / "hl2/materials/animated/spray.vtf").string(), 64ull << 20);
     if (!bytes.ok()) {
         state.SkipWithError("vtex wrote no texture");

@@ -3,15 +3,15 @@
 // start at 128.
 #include "DdsTopLevel.h"
 
-#include "compiler/FileBytes.h"
 #include "compiler/LevelCodec.h"
 #include "compiler/VtfFormat.h"
 #include "platform/ByteReader.h"
+#include "platform/FileReading.h"
 
 namespace tavrix::bench {
 
 std::optional<compiler::Image> readDxt5DdsTopLevel(const std::string& path) {
-    auto bytes = compiler::readFileBytes(path, 64ull << 20);
+    auto bytes = platform::readWholeFile(path, 64ull << 20);
     if (!bytes.ok())
         return std::nullopt;
     const platform::ByteReader reader(bytes.value());

@@ -54,8 +54,8 @@ std::optional<int> frameNumber(std::string_view token) {
     return value;
 }
 
-Failure rangeFailure(std::string reason) {
-    return Failure{{}, std::move(reason)};
+platform::Failure rangeFailure(std::string reason) {
+    return platform::Failure{{}, std::move(reason)};
 }
 
 struct Slot {
@@ -63,7 +63,7 @@ struct Slot {
     std::optional<int> value;
 };
 
-std::optional<Failure> fill(Slot& slot, std::string_view value) {
+std::optional<platform::Failure> fill(Slot& slot, std::string_view value) {
     const std::string key(slot.key);
     if (slot.value)
         return rangeFailure("\"" + key + "\" is given twice");
@@ -77,7 +77,7 @@ std::optional<Failure> fill(Slot& slot, std::string_view value) {
 
 } // namespace
 
-Result<FrameRange> parseFrameRange(std::string_view text) {
+platform::Result<FrameRange> parseFrameRange(std::string_view text) {
     const auto tokens = tokenize(text);
     if (!tokens)
         return rangeFailure("a quote is not closed");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compiler/Failure.h"
+#include "platform/Result.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ struct FrameRange {
 // Reads a frame range file: whitespace-separated key/value pairs, each token quoted or bare, with
 // CRLF or LF line breaks, e.g. "startframe" "1" / "endframe" "3". Both keys are needed (any case);
 // other keys are ignored. The failure names no file: the caller knows which one it read.
-Result<FrameRange> parseFrameRange(std::string_view text);
+platform::Result<FrameRange> parseFrameRange(std::string_view text);
 
 // The three-digit number text of a frame file name: 7 gives "007".
 std::string frameNumberText(int number);

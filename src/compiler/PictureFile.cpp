@@ -37,19 +37,20 @@ std::unique_ptr<FIBITMAP, BitmapDeleter> toBitmap(const Image& picture) {
 
 } // namespace
 
-Result<std::vector<std::byte>> encodePicture(const Image& picture, const std::string& path) {
+platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
+                                                       const std::string& path) {
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(format) ||
         !FreeImage_FIFSupportsExportBPP(format, 32))
-        return Failure{path, "no 32-bit picture format is known for this extension"};
+        return platform::Failure{path, "no 32-bit picture format is known for this extension"};
     const auto bitmap = toBitmap(picture);
     const std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory(nullptr, 0));
     if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), 0))
-        return Failure{path, "the picture cannot be encoded"};
+        return platform::Failure{path, "the picture cannot be encoded"};
     BYTE* data = nullptr;
     DWORD size = 0;
     if (!FreeImage_AcquireMemory(memory.get(), &data, &size))
-        return Failure{path, "the picture cannot be encoded"};
+        return platform::Failure{path, "the picture cannot be encoded"};
     const auto* first = reinterpret_cast<const std::byte*>(data);
     return std::vector<std::byte>(first, first + size);
 }

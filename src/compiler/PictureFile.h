@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compiler/Failure.h"
 #include "compiler/Image.h"
+#include "platform/Result.h"
 
 #include <cstddef>
 #include <string>
@@ -11,6 +11,7 @@ namespace tavrix::compiler {
 
 // The picture as the bytes of a file in the format FreeImage names for the path's extension;
 // the failure names the path.
-Result<std::vector<std::byte>> encodePicture(const Image& picture, const std::string& path);
+platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
+                                                       const std::string& path);
 
 } // namespace tavrix::compiler

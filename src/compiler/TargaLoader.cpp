@@ -1,8 +1,8 @@
 #include "compiler/TargaLoader.h"
 
-#include "compiler/FileBytes.h"
 #include "compiler/TargaCheck.h"
 #include "compiler/TextureLimits.h"
+#include "platform/FileReading.h"
 
 #include <FreeImage.h>
 
@@ -52,24 +52,26 @@ Image toImage(FIBITMAP* bitmap) {
 
 } // namespace
 
-Result<Image> loadTarga(const std::string& path) {
-    auto bytes = readFileBytes(path, kLargestTargaBytes);
+platform::Result<Image> loadTarga(const std::string& path) {
+    auto bytes = platform::readWholeFile(path, kLargestTargaBytes);
     if (!bytes.ok())
         return bytes.failure();
     const TargaCheck check = checkTarga(bytes.value());
     if (!check.info)
-        return Failure{path, check.reason};
+        return platform::Failure{path, check.reason};
     if (check.info->width > kLargestSide || check.info->height > kLargestSide) {
-        return Failure{path, "the picture is " + std::to_string(check.info->width) + " x " +
-                                 std::to_string(check.info->height) + " pixels; sides above " +
-                                 std::to_string(kLargestSide) + " are not supported"};
+        return platform::Failure{path, "the picture is " + std::to_string(check.info->width) +
+                                           " x " + std::to_string(check.info->height) +
+                                           " pixels; sides above " + std::to_string(kLargestSide) +
+                                           " are not supported"};
     }
     const Bitmap bitmap = decode(bytes.value());
     if (!bitmap)
-        return Failure{path, "the Targa picture cannot be decoded"};
+        return platform::Failure{path, "the Targa picture cannot be decoded"};
     if (FreeImage_GetWidth(bitmap.get()) != static_cast<unsigned>(check.info->width) ||
         FreeImage_GetHeight(bitmap.get()) != static_cast<unsigned>(check.info->height))
-        return Failure{path, "the Targa picture decodes to a size other than its header's"};
+        return platform::Failure{path,
+                                 "the Targa picture decodes to a size other than its header's"};
     return toImage(bitmap.get());
 }
 

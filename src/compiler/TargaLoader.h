@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compiler/Failure.h"
 #include "compiler/Image.h"
+#include "platform/Result.h"
 
 #include <string>
 
@@ -9,6 +9,6 @@ namespace tavrix::compiler {
 
 // Loads a Targa frame as an RGBA picture with its top row first, whichever corner the file
 // stores first. Refuses anything but a whole Targa picture; the failure names the path.
-Result<Image> loadTarga(const std::string& path);
+platform::Result<Image> loadTarga(const std::string& path);
 
 } // namespace tavrix::compiler

@@ -1,12 +1,13 @@
 #include "compiler/Vtex.h"
 
-#include "compiler/AtomicFile.h"
 #include "compiler/CommandLine.h"
 #include "compiler/FrameSource.h"
+#include "compiler/OutputFolder.h"
 #include "compiler/OutputPath.h"
 #include "compiler/TargaLoader.h"
 #include "compiler/TextureBuilder.h"
 #include "compiler/VtfTools.h"
+#include "platform/FileWriting.h"
 #include "platform/Paths.h"
 
 namespace tavrix::compiler {
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kCaption = "vtex";
 
-Outcome compile(const CompileRequest& request) {
+platform::Outcome compile(const CompileRequest& request) {
     const std::string input = withPlatformSeparators(request.input);
     const auto paths = framePathsFor(input);
     if (!paths.ok())
@@ -27,7 +28,7 @@ Outcome compile(const CompileRequest& request) {
         if (!frame.ok())
             return frame.failure();
         if (auto problem = builder.addFrame(std::move(frame.value())))
-            return Failure{path, *problem};
+            return platform::Failure{path, *problem};
     }
     const std::vector<std::byte> file = builder.finish();
 
@@ -35,18 +36,21 @@ Outcome compile(const CompileRequest& request) {
     if (auto failure =
             prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders))
         return failure;
-    return writeFileAtomically(output, file);
+    // A compiler replaces its earlier output, as any compiler does.
+    return platform::writeFileAtomically(output, file, platform::ExistingFile::Replace);
 }
 
 struct Dispatch {
     std::FILE* out;
 
-    Outcome operator()(const CompileRequest& request) const { return compile(request); }
-    Outcome operator()(const InfoRequest& request) const { return printVtfInfo(request.file, out); }
-    Outcome operator()(const DecodeRequest& request) const {
+    platform::Outcome operator()(const CompileRequest& request) const { return compile(request); }
+    platform::Outcome operator()(const InfoRequest& request) const {
+        return printVtfInfo(request.file, out);
+    }
+    platform::Outcome operator()(const DecodeRequest& request) const {
         return decodeVtfToPicture(request.file, request.picture);
     }
-    Outcome operator()(const UsageError&) const { return std::nullopt; }
+    platform::Outcome operator()(const UsageError&) const { return std::nullopt; }
 };
 
 } // namespace
@@ -57,7 +61,7 @@ int runVtex(const std::vector<std::string>& arguments, platform::Prompt& prompt,
         prompt.show({usage->reason + "; " + kUsage, kCaption, platform::MessageIcon::Error});
         return kVtexUsage;
     }
-    const Outcome failure = std::visit(Dispatch{out}, request);
+    const platform::Outcome failure = std::visit(Dispatch{out}, request);
     if (failure) {
         prompt.show({failure->line(), kCaption, platform::MessageIcon::Error});
         return kVtexFailed;

@@ -14,8 +14,8 @@ namespace tavrix::compiler {
 
 namespace {
 
-Failure broken(std::string reason) {
-    return Failure{{}, std::move(reason)};
+platform::Failure broken(std::string reason) {
+    return platform::Failure{{}, std::move(reason)};
 }
 
 VtfHeader headerFields(const platform::ByteReader& r) {
@@ -82,7 +82,7 @@ std::uint64_t levelOffset(const VtfHeader& h, int mip) {
 
 } // namespace
 
-Result<VtfHeader> readVtfHeader(platform::Bytes data) {
+platform::Result<VtfHeader> readVtfHeader(platform::Bytes data) {
     const platform::ByteReader reader(data);
     if (!reader.matches(vtf::kOffsetSignature, vtf::kSignature))
         return broken("not a VTF texture (no \"VTF\" signature)");
@@ -99,7 +99,8 @@ Result<VtfHeader> readVtfHeader(platform::Bytes data) {
     return header;
 }
 
-Result<Image> decodeVtfFrame(platform::Bytes data, const VtfHeader& header, int mip, int frame) {
+platform::Result<Image> decodeVtfFrame(platform::Bytes data, const VtfHeader& header, int mip,
+                                       int frame) {
     if (mip < 0 || mip >= header.mipCount || frame < 0 || frame >= header.frames)
         return broken("the texture has no mip level " + std::to_string(mip) + " frame " +
                       std::to_string(frame));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "compiler/Failure.h"
 #include "compiler/Image.h"
 #include "platform/ByteReader.h"
+#include "platform/Result.h"
 
 #include <array>
 #include <cstdint>
@@ -31,9 +31,10 @@ struct VtfHeader {
 // Reads and checks the header: signature, version, sizes, formats this program handles, and
 // that the low-res image and every mip level of every frame lie within the data. The failure
 // names no file.
-Result<VtfHeader> readVtfHeader(platform::Bytes data);
+platform::Result<VtfHeader> readVtfHeader(platform::Bytes data);
 
 // One frame of one mip level (0 the largest) of a checked file.
-Result<Image> decodeVtfFrame(platform::Bytes data, const VtfHeader& header, int mip, int frame);
+platform::Result<Image> decodeVtfFrame(platform::Bytes data, const VtfHeader& header, int mip,
+                                       int frame);
 
 } // namespace tavrix::compiler

@@ -1,10 +1,11 @@
 #include "compiler/VtfTools.h"
 
-#include "compiler/AtomicFile.h"
-#include "compiler/FileBytes.h"
+#include "compiler/OutputFolder.h"
 #include "compiler/PictureFile.h"
 #include "compiler/VtfFormat.h"
 #include "compiler/VtfReader.h"
+#include "platform/FileReading.h"
+#include "platform/FileWriting.h"
 
 namespace tavrix::compiler {
 
@@ -18,13 +19,13 @@ struct LoadedVtf {
     VtfHeader header;
 };
 
-Result<LoadedVtf> loadVtf(const std::string& file) {
-    auto bytes = readFileBytes(file, kLargestVtf);
+platform::Result<LoadedVtf> loadVtf(const std::string& file) {
+    auto bytes = platform::readWholeFile(file, kLargestVtf);
     if (!bytes.ok())
         return bytes.failure();
     auto header = readVtfHeader(bytes.value());
     if (!header.ok())
-        return Failure{file, header.failure().reason};
+        return platform::Failure{file, header.failure().reason};
     return LoadedVtf{std::move(bytes.value()), header.value()};
 }
 
@@ -34,7 +35,7 @@ std::string formatText(std::uint32_t format) {
 
 } // namespace
 
-Outcome printVtfInfo(const std::string& file, std::FILE* out) {
+platform::Outcome printVtfInfo(const std::string& file, std::FILE* out) {
     const auto loaded = loadVtf(file);
     if (!loaded.ok())
         return loaded.failure();
@@ -55,17 +56,17 @@ Outcome printVtfInfo(const std::string& file, std::FILE* out) {
     return std::nullopt;
 }
 
-Outcome decodeVtfToPicture(const std::string& file, const std::string& picture) {
+platform::Outcome decodeVtfToPicture(const std::string& file, const std::string& picture) {
     const auto loaded = loadVtf(file);
     if (!loaded.ok())
         return loaded.failure();
     const auto frame = decodeVtfFrame(loaded.value().bytes, loaded.value().header, 0, 0);
     if (!frame.ok())
-        return Failure{file, frame.failure().reason};
+        return platform::Failure{file, frame.failure().reason};
     const auto encoded = encodePicture(frame.value(), picture);
     if (!encoded.ok())
         return encoded.failure();
-    return writeFileAtomically(picture, encoded.value());
+    return platform::writeFileAtomically(picture, encoded.value(), platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::compiler

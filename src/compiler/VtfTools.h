@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compiler/Failure.h"
+#include "platform/Result.h"
 
 #include <cstdio>
 #include <string>
@@ -8,10 +8,10 @@
 namespace tavrix::compiler {
 
 // Prints the header fields of a VTF file, one "name: value" line each.
-Outcome printVtfInfo(const std::string& file, std::FILE* out);
+platform::Outcome printVtfInfo(const std::string& file, std::FILE* out);
 
 // Writes frame 0 of the largest mip level as a picture whose format FreeImage picks by the
 // picture's extension (PNG, Targa, BMP, ...).
-Outcome decodeVtfToPicture(const std::string& file, const std::string& picture);
+platform::Outcome decodeVtfToPicture(const std::string& file, const std::string& picture);
 
 } // namespace tavrix::compiler

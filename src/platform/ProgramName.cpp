@@ -11,7 +11,9 @@ std::string& storedName() {
 }
 } // namespace
 
-const std::string& programName() { return storedName(); }
+const std::string& programName() {
+    return storedName();
+}
 
 void setProgramNameFromPath(std::string_view executablePath) {
     std::string_view file = afterLastSeparator(executablePath);

@@ -1,8 +1,8 @@
 // The broken files the fuzz targets replay must each be refused with a reason.
-#include "compiler/FileBytes.h"
 #include "compiler/FrameRange.h"
 #include "compiler/TargaCheck.h"
 #include "compiler/VtfReader.h"
+#include "platform/FileReading.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(MustFailFiles, EveryBrokenFileIsRefusedWithAReason) {
         const fs::path dir = fs::path(TAVRIX_SOURCE_DIR) / "fuzz/compiler/must-fail" / folder;
         int files = 0;
         for (const auto& entry : fs::directory_iterator(dir)) {
-            const auto bytes = readFileBytes(entry.path().string(), 1 << 20);
+            const auto bytes = platform::readWholeFile(entry.path().string(), 1 << 20);
             ASSERT_TRUE(bytes.ok()) << bytes.failure().line();
             EXPECT_NE(reason(bytes.value()), "") << entry.path();
             ++files;

@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
-namespace tavrix::compiler {
+namespace tavrix::platform {
 
-// Why compiling stopped: the file concerned and the reason, shown as one line "FILE: REASON".
+// Why a step failed: the file concerned, the reason, and the errno behind it (0 when the reason
+// is not a system error). Shown as one line "FILE: REASON".
 struct Failure {
     std::string file;
     std::string reason;
+    int error = 0;
 
     std::string line() const { return file.empty() ? reason : file + ": " + reason; }
 };
@@ -33,4 +35,7 @@ private:
 // The outcome of a step that yields nothing: empty on success.
 using Outcome = std::optional<Failure>;
 
-} // namespace tavrix::compiler
+// A failure caused by a system call: "WHAT (strerror text)", keeping the errno.
+Failure systemFailure(const std::string& file, const std::string& what, int error);
+
+} // namespace tavrix::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/IniFile.h"
+#include "platform/Prompt.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavrix::build {
+
+// What a build reads from the dialog (or the command line) when it starts.
+struct BuildRequest {
+    std::string programDirectory;
+    std::string gameFolder;              // empty when the account and game choice maps to no game
+    std::string logoFolder;              // where the sprays go; empty with the game folder
+    std::vector<std::string> framePaths; // full paths, in list order
+    int chosenFrameSize = 0;             // animated builds only; 0 = none chosen
+};
+
+// Told before each picture is prepared, so that a window can show how far the build is.
+using BuildProgress =
+    std::function<void(std::size_t index, std::size_t count, const std::string& path)>;
+
+struct BuildReport {
+    std::vector<std::string> installed; // full paths of the .vtf files put into the game
+    bool complete = false;              // every picture built and installed without an error box
+};
+
+// Every picture becomes a spray of its own in the logo folder. Messages go through `prompt`;
+// language texts come from `languageReader`.
+BuildReport createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
+                               platform::Prompt& prompt, const BuildProgress& progress = {});
+
+// All pictures, in order, become the frames of one animated spray named after the first.
+BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
+                                platform::Prompt& prompt, const BuildProgress& progress = {});
+
+} // namespace tavrix::build

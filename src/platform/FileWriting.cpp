@@ -1,0 +1,99 @@
+#include "platform/FileWriting.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/UniqueFd.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tavrix::platform {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    if (path.find(kSeparator) == std::string::npos)
+        return ".";
+    const std::string folder(beforeLastSeparator(path));
+    return folder.empty() ? std::string(1, kSeparator) : folder;
+}
+
+// A fresh hidden file beside `path`, named after it, this process and a counter.
+UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) {
+    static std::atomic<unsigned> counter{0};
+    const std::string hidden =
+        "." + std::string(afterLastSeparator(path)) + "." + std::to_string(::getpid()) + ".";
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = hidden + std::to_string(counter++);
+        temporary = path.find(kSeparator) == std::string::npos
+                        ? name
+                        : joinPath(beforeLastSeparator(path), name);
+        UniqueFd fd(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd || errno != EEXIST || attempt == 99)
+            return fd;
+    }
+}
+
+int fillAndFlush(UniqueFd& fd, std::span<const std::byte> bytes) {
+    int error = writeAll(fd.get(), bytes);
+    if (error == 0 && ::fsync(fd.get()) != 0)
+        error = errno;
+    const int closeError = fd.close();
+    return error != 0 ? error : closeError;
+}
+
+int renameIntoPlace(const std::string& temporary, const std::string& path, ExistingFile existing) {
+    if (existing == ExistingFile::Keep)
+        return renameNoReplace(temporary, path);
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+int writeAll(int fd, std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
+                            ExistingFile existing) {
+    std::string temporary;
+    UniqueFd fd = createTemporaryBeside(path, temporary);
+    if (!fd)
+        return systemFailure(path, "cannot be written", errno);
+    int error = fillAndFlush(fd, bytes);
+    if (error == 0)
+        error = renameIntoPlace(temporary, path, existing);
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return systemFailure(path, error == EEXIST ? "already exists" : "cannot be written", error);
+    }
+    syncFolder(folderOf(path));
+    return std::nullopt;
+}
+
+Outcome writeTextAtomically(const std::string& path, const std::string& text,
+                            ExistingFile existing) {
+    return writeFileAtomically(path, std::as_bytes(std::span<const char>(text.data(), text.size())),
+                               existing);
+}
+
+int syncFolder(const std::string& folder) {
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd)
+        return errno;
+    return ::fsync(fd.get()) == 0 ? 0 : errno;
+}
+
+} // namespace tavrix::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace tavrix::platform {
+
+// Writes every byte to an open file, going on after short writes and EINTR; 0 or the errno.
+int writeAll(int fd, std::span<const std::byte> bytes);
+
+// What a safe write does when a file of the target's name is already there.
+enum class ExistingFile {
+    Keep,    // fail with EEXIST; the file there stays as it is
+    Replace, // replace it in one step, so readers see the old or the new file, never a mix
+};
+
+// Writes the file under a hidden temporary name in its folder, flushes it to disk and renames it
+// into place, so that the file appears only complete; on failure the temporary file is removed
+// and nothing appears. With ExistingFile::Keep an existing target fails with EEXIST (the
+// failure's `error`), so that callers can pick the next free name.
+Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
+                            ExistingFile existing = ExistingFile::Keep);
+
+// The same for text.
+Outcome writeTextAtomically(const std::string& path, const std::string& text,
+                            ExistingFile existing = ExistingFile::Keep);
+
+// Flushes a folder's entries to disk, so that a rename or link in it survives a power loss.
+int syncFolder(const std::string& folder);
+
+} // namespace tavrix::platform
