@@ -1,0 +1,85 @@
+#include "build/FrameInfo.h"
+
+#include "build/SpraySizeRules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace tavrix::build {
+
+namespace {
+
+// By FreeImage's format numbers from 0; later formats have no name here.
+constexpr std::array<std::string_view, 26> kFormatNames{
+    "BMP",  "ICO",  "JPEG", "JNG",    "KOALA", "LBM,IFF", "MNG",    "PBM", "PBMRAW",
+    "PCD",  "PCX",  "PGM",  "PGMRAW", "PNG",   "PPM",     "PPMRAW", "RAS", "TARGA",
+    "TIFF", "WBMP", "PSD",  "CUT",    "XBM",   "XPM",     "DDS",    "GIF"};
+
+constexpr std::int64_t kKilobyte = 1024;
+
+} // namespace
+
+std::string_view formatName(int format) {
+    if (format == kUnknownFormat)
+        return "UNKNOWN";
+    if (format < 0 || static_cast<std::size_t>(format) >= kFormatNames.size())
+        return "unknown";
+    return kFormatNames[static_cast<std::size_t>(format)];
+}
+
+std::int32_t spraySide(std::int32_t dimension, bool animationMode, std::int32_t chosenFrameSize) {
+    if (animationMode && chosenFrameSize > 0)
+        return chosenFrameSize;
+    return powerOfTwoSize(dimension);
+}
+
+std::string dimensionLine(std::int32_t dimension, std::int32_t side) {
+    return std::to_string(dimension) + " px (" + std::to_string(side) + " px)";
+}
+
+std::string chosenSizeLine(std::int32_t edge) {
+    return "--> " + std::to_string(edge);
+}
+
+std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight) {
+    // The prediction may be held at the largest 32-bit value; the allowance is added in 64 bits.
+    const std::int64_t predicted =
+        (std::int64_t{expectedVtfSize(sprayWidth, sprayHeight, 1)} + 32) / kKilobyte;
+    return std::to_string(std::max<std::int64_t>(fileBytes, 0) / kKilobyte) + " KB (" +
+           std::to_string(predicted) + " KB)";
+}
+
+std::int64_t frameFileBytes(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return 0;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return 0;
+    return static_cast<std::int64_t>(std::min<std::uintmax_t>(size, INT64_MAX));
+}
+
+std::optional<std::int32_t> newSizeEdge(std::string_view text) {
+    for (const NewSizeChoice& choice : kNewSizeChoices) {
+        if (choice.text == text)
+            return choice.edge;
+    }
+    return std::nullopt;
+}
+
+FrameInfoLines frameInfoLines(const FramePicture& picture, std::int64_t fileBytes,
+                              bool animationMode, std::int32_t chosenFrameSize) {
+    FrameInfoLines lines;
+    lines.format = std::string(formatName(picture.format));
+    if (!picture.loaded)
+        return lines;
+    const std::int32_t sprayWidth = spraySide(picture.width, animationMode, chosenFrameSize);
+    const std::int32_t sprayHeight = spraySide(picture.height, animationMode, chosenFrameSize);
+    lines.width = dimensionLine(picture.width, sprayWidth);
+    lines.height = dimensionLine(picture.height, sprayHeight);
+    lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight);
+    return lines;
+}
+
+} // namespace tavrix::build

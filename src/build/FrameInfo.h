@@ -1,0 +1,66 @@
+#pragma once
+
+#include "build/FramePicture.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrix::build {
+
+// The format's name for FreeImage's format number: "UNKNOWN" for -1, "unknown" for a number the
+// table does not hold.
+std::string_view formatName(int format);
+
+// The size sprays of the frame are scaled to: the chosen frame size when one is chosen for an
+// animation, otherwise powerOfTwoSize of the dimension.
+std::int32_t spraySide(std::int32_t dimension, bool animationMode, std::int32_t chosenFrameSize);
+
+// "300 px (256 px)": a dimension and the spray side it gives.
+std::string dimensionLine(std::int32_t dimension, std::int32_t side);
+
+// "--> 64": the line that replaces both dimension lines once a frame size is chosen.
+std::string chosenSizeLine(std::int32_t edge);
+
+// "35 KB (21 KB)": the file's size and the predicted size of one compiled frame of
+// sprayWidth x sprayHeight, both in whole KB rounded down.
+std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight);
+
+// The size of a regular file in bytes; 0 for anything else or when it cannot be read.
+std::int64_t frameFileBytes(const std::string& path);
+
+// The choices of the popup's "New Size:" box, in the box's order; the texts start with a blank.
+struct NewSizeChoice {
+    std::string_view text;
+    std::int32_t edge;
+};
+inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
+    {" 1x1", 1},
+    {" 2x2", 2},
+    {" 4x4", 4},
+    {" 8x8", 8},
+    {" 16x16", 16},
+    {" 32x32", 32},
+    {" 64x64", 64},
+    {" 128x128", 128},
+    {" 256x256", 256},
+}};
+
+// The edge of the choice whose text is exactly `text`; nothing for any other text.
+std::optional<std::int32_t> newSizeEdge(std::string_view text);
+
+// The lines the information popup shows for one picture. A picture that could not be loaded has
+// only its format line.
+struct FrameInfoLines {
+    std::string format;
+    std::string width;
+    std::string height;
+    std::string size;
+};
+
+FrameInfoLines frameInfoLines(const FramePicture& picture, std::int64_t fileBytes,
+                              bool animationMode, std::int32_t chosenFrameSize);
+
+} // namespace tavrix::build

@@ -1,0 +1,240 @@
+#include "build/FrameInfo.h"
+#include "build/FramePicture.h"
+
+#include "TempDir.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+
+namespace tavrix::build {
+namespace {
+
+constexpr int kPreviewWidth = 94;
+constexpr int kPreviewHeight = 102;
+
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kGreen = 0xff00ff00;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+constexpr std::uint32_t kWhite = 0xffffffff;
+
+// Saves a 24-bit picture whose rows (from the top) hold the given colours, in `format`.
+void savePicture(const std::string& path, FREE_IMAGE_FORMAT format,
+                 const std::vector<std::vector<std::uint32_t>>& rows) {
+    const int height = static_cast<int>(rows.size());
+    const int width = static_cast<int>(rows.front().size());
+    std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bitmap(
+        FreeImage_Allocate(width, height, 24), &FreeImage_Unload);
+    ASSERT_TRUE(bitmap);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour =
+                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            RGBQUAD quad{};
+            quad.rgbRed = static_cast<BYTE>(colour >> 16);
+            quad.rgbGreen = static_cast<BYTE>(colour >> 8);
+            quad.rgbBlue = static_cast<BYTE>(colour);
+            FreeImage_SetPixelColor(bitmap.get(), static_cast<unsigned>(x),
+                                    static_cast<unsigned>(height - 1 - y), &quad);
+        }
+    }
+    if (format == FIF_GIF) {
+        std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> indexed(
+            FreeImage_ColorQuantize(bitmap.get(), FIQ_WUQUANT), &FreeImage_Unload);
+        ASSERT_TRUE(indexed);
+        ASSERT_TRUE(FreeImage_Save(format, indexed.get(), path.c_str(), 0));
+        return;
+    }
+    ASSERT_TRUE(FreeImage_Save(format, bitmap.get(), path.c_str(), 0));
+}
+
+void saveBlank(const std::string& path, int width, int height) {
+    savePicture(path, FIF_BMP,
+                std::vector<std::vector<std::uint32_t>>(
+                    static_cast<std::size_t>(height),
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(width), kWhite)));
+}
+
+FramePicture inspect(const std::string& path) {
+    return inspectFramePicture(path, kPreviewWidth, kPreviewHeight);
+}
+
+FramePicture loadedPicture(int width, int height) {
+    FramePicture picture;
+    picture.format = FIF_PNG;
+    picture.loaded = true;
+    picture.width = width;
+    picture.height = height;
+    return picture;
+}
+
+TEST(FrameInfo, NamesFormatsByFreeImagesNumbers) {
+    const struct {
+        int format;
+        std::string_view name;
+    } cases[] = {
+        {-2, "unknown"}, {-1, "UNKNOWN"}, {0, "BMP"},           {5, "LBM,IFF"},
+        {10, "PCX"},     {13, "PNG"},     {17, "TARGA"},        {24, "DDS"},
+        {25, "GIF"},     {26, "unknown"}, {INT_MAX, "unknown"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatName(c.format), c.name) << c.format;
+}
+
+TEST(FrameInfo, LinesGiveTheSpraySizeOfEachDimensionAndThePrediction) {
+    const struct {
+        int width;
+        int height;
+        std::int64_t fileBytes;
+        bool animationMode;
+        int chosen;
+        FrameInfoLines lines;
+    } cases[] = {
+        {300,
+         200,
+         180054,
+         false,
+         0,
+         {"PNG", "300 px (256 px)", "200 px (256 px)", "175 KB (85 KB)"}},
+        // A size chosen for an animation counts only in animation mode.
+        {300,
+         200,
+         180054,
+         false,
+         64,
+         {"PNG", "300 px (256 px)", "200 px (256 px)", "175 KB (85 KB)"}},
+        {300, 200, 180054, true, 64, {"PNG", "300 px (64 px)", "200 px (64 px)", "175 KB (5 KB)"}},
+        {300,
+         200,
+         180054,
+         true,
+         0,
+         {"PNG", "300 px (256 px)", "200 px (256 px)", "175 KB (85 KB)"}},
+        {100, 120, 36000, false, 0, {"PNG", "100 px (128 px)", "120 px (128 px)", "35 KB (21 KB)"}},
+        // Too wide for a spray: the prediction is made with width 0.
+        {98305, 1, 1023, false, 0, {"PNG", "98305 px (0 px)", "1 px (1 px)", "0 KB (0 KB)"}},
+        // Not square: width x height plus the header.
+        {256, 128, 0, false, 0, {"PNG", "256 px (256 px)", "128 px (128 px)", "0 KB (32 KB)"}},
+    };
+    for (const auto& c : cases) {
+        const FrameInfoLines lines = frameInfoLines(loadedPicture(c.width, c.height), c.fileBytes,
+                                                    c.animationMode, c.chosen);
+        EXPECT_EQ(lines.format, c.lines.format);
+        EXPECT_EQ(lines.width, c.lines.width) << c.width << " x " << c.height;
+        EXPECT_EQ(lines.height, c.lines.height) << c.width << " x " << c.height;
+        EXPECT_EQ(lines.size, c.lines.size) << c.width << " x " << c.height;
+    }
+}
+
+TEST(FrameInfo, SizeLineAddsTheAllowanceBeyondThe32BitPrediction) {
+    // 65536 x 65536 is predicted at the largest 32-bit size; adding 32 there must not wrap.
+    EXPECT_EQ(sizeLine(0, 65536, 65536), "0 KB (2097152 KB)");
+    EXPECT_EQ(sizeLine(-5, 1, 1), "0 KB (0 KB)");
+}
+
+TEST(FrameInfo, APictureThatWasNotLoadedShowsOnlyItsFormat) {
+    FramePicture picture;
+    picture.format = FIF_GIF;
+    const FrameInfoLines lines = frameInfoLines(picture, 4000, true, 64);
+    EXPECT_EQ(lines.format, "GIF");
+    EXPECT_EQ(lines.width, "");
+    EXPECT_EQ(lines.height, "");
+    EXPECT_EQ(lines.size, "");
+}
+
+TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
+    std::int32_t previous = 0;
+    for (const NewSizeChoice& choice : kNewSizeChoices) {
+        EXPECT_EQ(newSizeEdge(choice.text), choice.edge);
+        EXPECT_EQ(choice.text,
+                  " " + std::to_string(choice.edge) + "x" + std::to_string(choice.edge));
+        EXPECT_EQ(choice.edge, previous == 0 ? 1 : 2 * previous);
+        previous = choice.edge;
+    }
+    EXPECT_EQ(chosenSizeLine(256), "--> 256");
+    for (std::string_view other : {"256x256", " 256x256 ", "", " 512x512", " 64X64"})
+        EXPECT_FALSE(newSizeEdge(other)) << other;
+}
+
+TEST(FramePicture, IdentifiesByContentThenByName) {
+    testing::TempDir dir;
+    savePicture(dir.file("picture.gif"), FIF_GIF, {{kRed, kBlue}});
+    savePicture(dir.file("picture.tga"), FIF_TARGA, {{kRed, kBlue}});
+    // A Targa picture under a GIF name: the content decides.
+    std::filesystem::copy_file(dir.file("picture.tga"), dir.file("misnamed.gif"));
+    testing::writeFile(dir.file("notes.xyz"), "plain text, no picture");
+    testing::writeFile(dir.file("broken.png"), "not a PNG at all");
+    std::filesystem::create_directory(dir.file("folder.gif"));
+
+    const struct {
+        std::string name;
+        int format;
+        bool loaded;
+    } cases[] = {
+        {"picture.gif", FIF_GIF, true},    {"picture.tga", FIF_TARGA, true},
+        {"misnamed.gif", FIF_TARGA, true}, {"notes.xyz", FIF_UNKNOWN, false},
+        {"broken.png", FIF_PNG, false},    {"folder.gif", FIF_GIF, false},
+        {"missing.bmp", FIF_BMP, false},
+    };
+    for (const auto& c : cases) {
+        const FramePicture picture = inspect(dir.file(c.name));
+        EXPECT_EQ(picture.format, c.format) << c.name;
+        EXPECT_EQ(picture.loaded, c.loaded) << c.name;
+        EXPECT_EQ(picture.preview.pixels.empty(), !c.loaded) << c.name;
+        if (c.loaded) {
+            EXPECT_EQ(picture.width, 2) << c.name;
+            EXPECT_EQ(picture.height, 1) << c.name;
+        }
+    }
+}
+
+TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
+    testing::TempDir dir;
+    // Top row red and green, bottom row blue and white.
+    savePicture(dir.file("quarters.png"), FIF_PNG, {{kRed, kGreen}, {kBlue, kWhite}});
+    const PreviewPixels preview = inspect(dir.file("quarters.png")).preview;
+    ASSERT_EQ(preview.width, kPreviewWidth);
+    ASSERT_EQ(preview.height, kPreviewHeight);
+    ASSERT_EQ(preview.pixels.size(), std::size_t{kPreviewWidth * kPreviewHeight});
+    const auto at = [&](int x, int y) {
+        return preview.pixels[static_cast<std::size_t>(y * kPreviewWidth + x)];
+    };
+    for (int y = 0; y < kPreviewHeight; ++y) {
+        for (int x = 0; x < kPreviewWidth; ++x) {
+            const bool right = x >= kPreviewWidth / 2;
+            const bool bottom = y >= kPreviewHeight / 2;
+            const std::uint32_t expected =
+                bottom ? (right ? kWhite : kBlue) : (right ? kGreen : kRed);
+            ASSERT_EQ(at(x, y), expected) << x << ", " << y;
+        }
+    }
+
+    savePicture(dir.file("dot.bmp"), FIF_BMP, {{kGreen}});
+    const PreviewPixels dot = inspect(dir.file("dot.bmp")).preview;
+    EXPECT_EQ(dot.pixels, std::vector<std::uint32_t>(dot.pixels.size(), kGreen));
+    EXPECT_EQ(dot.pixels.size(), std::size_t{kPreviewWidth * kPreviewHeight});
+}
+
+TEST(FramePicture, ReadsDimensionsBeyondTheSprayLimit) {
+    testing::TempDir dir;
+    saveBlank(dir.file("wide.bmp"), 98305, 1);
+    const FramePicture picture = inspect(dir.file("wide.bmp"));
+    ASSERT_TRUE(picture.loaded);
+    EXPECT_EQ(frameInfoLines(picture, frameFileBytes(dir.file("wide.bmp")), false, 0).width,
+              "98305 px (0 px)");
+}
+
+TEST(FrameFileBytes, MeasuresRegularFilesOnly) {
+    testing::TempDir dir;
+    testing::writeFile(dir.file("a.bin"), std::string(36000, 'x'));
+    std::filesystem::create_directory(dir.file("folder"));
+    EXPECT_EQ(frameFileBytes(dir.file("a.bin")), 36000);
+    EXPECT_EQ(frameFileBytes(dir.file("folder")), 0);
+    EXPECT_EQ(frameFileBytes(dir.file("missing")), 0);
+}
+
+} // namespace
+} // namespace tavrix::build
