@@ -20,6 +20,7 @@ tavrix_import_library(FreeImage::FreeImage FreeImage.h freeimage)
 tavrix_import_library(Squish::Squish squish.h squish)
 
 if(TAVRIX_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
   include(GoogleTest)

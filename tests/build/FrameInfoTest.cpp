@@ -1,6 +1,7 @@
 #include "build/FrameInfo.h"
 #include "build/FramePicture.h"
 
+#include "PictureFiles.h"
 #include "TempDir.h"
 
 #include <FreeImage.h>
@@ -16,47 +17,12 @@ namespace {
 constexpr int kPreviewWidth = 94;
 constexpr int kPreviewHeight = 102;
 
-constexpr std::uint32_t kRed = 0xffff0000;
-constexpr std::uint32_t kGreen = 0xff00ff00;
-constexpr std::uint32_t kBlue = 0xff0000ff;
-constexpr std::uint32_t kWhite = 0xffffffff;
-
-// Saves a 24-bit picture whose rows (from the top) hold the given colours, in `format`.
-void savePicture(const std::string& path, FREE_IMAGE_FORMAT format,
-                 const std::vector<std::vector<std::uint32_t>>& rows) {
-    const int height = static_cast<int>(rows.size());
-    const int width = static_cast<int>(rows.front().size());
-    std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bitmap(
-        FreeImage_Allocate(width, height, 24), &FreeImage_Unload);
-    ASSERT_TRUE(bitmap);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t colour =
-                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            RGBQUAD quad{};
-            quad.rgbRed = static_cast<BYTE>(colour >> 16);
-            quad.rgbGreen = static_cast<BYTE>(colour >> 8);
-            quad.rgbBlue = static_cast<BYTE>(colour);
-            FreeImage_SetPixelColor(bitmap.get(), static_cast<unsigned>(x),
-                                    static_cast<unsigned>(height - 1 - y), &quad);
-        }
-    }
-    if (format == FIF_GIF) {
-        std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> indexed(
-            FreeImage_ColorQuantize(bitmap.get(), FIQ_WUQUANT), &FreeImage_Unload);
-        ASSERT_TRUE(indexed);
-        ASSERT_TRUE(FreeImage_Save(format, indexed.get(), path.c_str(), 0));
-        return;
-    }
-    ASSERT_TRUE(FreeImage_Save(format, bitmap.get(), path.c_str(), 0));
-}
-
-void saveBlank(const std::string& path, int width, int height) {
-    savePicture(path, FIF_BMP,
-                std::vector<std::vector<std::uint32_t>>(
-                    static_cast<std::size_t>(height),
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width), kWhite)));
-}
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
+using testing::kWhite;
+using testing::PictureFormat;
+using testing::savePicture;
 
 FramePicture inspect(const std::string& path) {
     return inspectFramePicture(path, kPreviewWidth, kPreviewHeight);
@@ -161,8 +127,8 @@ TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
 
 TEST(FramePicture, IdentifiesByContentThenByName) {
     testing::TempDir dir;
-    savePicture(dir.file("picture.gif"), FIF_GIF, {{kRed, kBlue}});
-    savePicture(dir.file("picture.tga"), FIF_TARGA, {{kRed, kBlue}});
+    savePicture(dir.file("picture.gif"), PictureFormat::Gif, {{kRed, kBlue}});
+    savePicture(dir.file("picture.tga"), PictureFormat::Targa, {{kRed, kBlue}});
     // A Targa picture under a GIF name: the content decides.
     std::filesystem::copy_file(dir.file("picture.tga"), dir.file("misnamed.gif"));
     testing::writeFile(dir.file("notes.xyz"), "plain text, no picture");
@@ -194,7 +160,7 @@ TEST(FramePicture, IdentifiesByContentThenByName) {
 TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
     testing::TempDir dir;
     // Top row red and green, bottom row blue and white.
-    savePicture(dir.file("quarters.png"), FIF_PNG, {{kRed, kGreen}, {kBlue, kWhite}});
+    savePicture(dir.file("quarters.png"), PictureFormat::Png, {{kRed, kGreen}, {kBlue, kWhite}});
     const PreviewPixels preview = inspect(dir.file("quarters.png")).preview;
     ASSERT_EQ(preview.width, kPreviewWidth);
     ASSERT_EQ(preview.height, kPreviewHeight);
@@ -212,7 +178,7 @@ TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
         }
     }
 
-    savePicture(dir.file("dot.bmp"), FIF_BMP, {{kGreen}});
+    savePicture(dir.file("dot.bmp"), PictureFormat::Bmp, {{kGreen}});
     const PreviewPixels dot = inspect(dir.file("dot.bmp")).preview;
     EXPECT_EQ(dot.pixels, std::vector<std::uint32_t>(dot.pixels.size(), kGreen));
     EXPECT_EQ(dot.pixels.size(), std::size_t{kPreviewWidth * kPreviewHeight});
@@ -220,7 +186,7 @@ TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
 
 TEST(FramePicture, ReadsDimensionsBeyondTheSprayLimit) {
     testing::TempDir dir;
-    saveBlank(dir.file("wide.bmp"), 98305, 1);
+    testing::saveBlankPicture(dir.file("wide.bmp"), PictureFormat::Bmp, 98305, 1);
     const FramePicture picture = inspect(dir.file("wide.bmp"));
     ASSERT_TRUE(picture.loaded);
     EXPECT_EQ(frameInfoLines(picture, frameFileBytes(dir.file("wide.bmp")), false, 0).width,

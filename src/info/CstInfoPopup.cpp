@@ -1,0 +1,184 @@
+#include "info/CstInfoPopup.h"
+
+#include "build/FrameInfo.h"
+#include "build/FramePicture.h"
+#include "config/LanguageTexts.h"
+#include "info/DialogUnits.h"
+#include "platform/Paths.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace tavrix::info {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* templateText = "") {
+    auto* label = new QLabel(QString::fromUtf8(templateText), parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QImage previewImage(const build::PreviewPixels& preview) {
+    QImage image(preview.width, preview.height, QImage::Format_RGB32);
+    for (int y = 0; y < preview.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < preview.width; ++x)
+            row[x] =
+                preview
+                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(preview.width) +
+                            static_cast<std::size_t>(x)];
+    }
+    return image;
+}
+
+} // namespace
+
+CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      languageReader_(platform::joinPath(programDirectory, "language.ini")),
+      pathLabel_(makeLabel(this, "< titel >")), preview_(makeLabel(this)),
+      typeCaption_(makeLabel(this, "Type:")), widthCaption_(makeLabel(this, "Breite:")),
+      heightCaption_(makeLabel(this, "Höhe:")), sizeCaption_(makeLabel(this, "Größe:")),
+      formatLine_(makeLabel(this)), widthLine_(makeLabel(this)), heightLine_(makeLabel(this)),
+      sizeLine_(makeLabel(this)), newSizeBox_(new QComboBox(this)),
+      newSizeCaption_(makeLabel(this, "New Size:")) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const build::NewSizeChoice& choice : build::kNewSizeChoices)
+        newSizeBox_->addItem(
+            QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
+    newSizeBox_->setCurrentIndex(-1);
+    connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
+    layOut();
+    setCaptions();
+}
+
+void CstInfoPopup::layOut() {
+    const auto place = [this](QWidget* widget, int x, int y, int width, int height) {
+        widget->setGeometry(dialogUnitsToPixels(*this, x, y, width, height));
+    };
+    place(pathLabel_, 77, 7, 112, 8);
+    place(preview_, 7, 7, 64, 64);
+    place(typeCaption_, 77, 20, 42, 9);
+    place(widthCaption_, 77, 29, 42, 8);
+    place(heightCaption_, 77, 39, 42, 9);
+    place(sizeCaption_, 77, 48, 42, 9);
+    place(formatLine_, 119, 20, 70, 8);
+    place(widthLine_, 119, 29, 70, 8);
+    place(heightLine_, 119, 39, 70, 9);
+    place(sizeLine_, 119, 48, 70, 9);
+    auto* separator = new QFrame(this);
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    place(separator, 77, 16, 112, 1);
+    separator->setFixedHeight(2);
+    place(newSizeCaption_, 77, 60, 42, 10);
+    // A combo box needs the height its style asks for; the template's 12 units may be less.
+    const QRect box = dialogUnitsToPixels(*this, 119, 58, 55, 12);
+    newSizeBox_->setGeometry(box.x(), box.y(), box.width(),
+                             std::max(box.height(), newSizeBox_->sizeHint().height()));
+    const QRect whole = dialogUnitsToPixels(*this, 0, 0, 196, 76);
+    setFixedSize(whole.width(), std::max(whole.height(), newSizeBox_->geometry().bottom() + 4));
+}
+
+void CstInfoPopup::setCaptions() {
+    const auto caption = [this](QLabel* label, config::LanguageKey key) {
+        label->setText(fromUtf8(config::languageText(languageReader_, key)));
+    };
+    caption(typeCaption_, config::lang::kStaticType);
+    caption(widthCaption_, config::lang::kStaticWidth);
+    caption(heightCaption_, config::lang::kStaticHeight);
+    caption(sizeCaption_, config::lang::kStaticSize);
+    caption(newSizeCaption_, config::lang::kStaticNewSize);
+}
+
+void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
+    path_ = fromUtf8(path);
+    showElidedPath();
+    const build::FramePicture picture =
+        build::inspectFramePicture(path, kPreviewWidth, kPreviewHeight);
+    const build::FrameInfoLines lines =
+        build::frameInfoLines(picture, build::frameFileBytes(path), animationMode, chosenFrameSize);
+    formatLine_->setText(fromUtf8(lines.format));
+    widthLine_->setText(fromUtf8(lines.width));
+    heightLine_->setText(fromUtf8(lines.height));
+    sizeLine_->setText(fromUtf8(lines.size));
+    if (picture.preview.pixels.empty())
+        preview_->clear();
+    else
+        preview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
+    newSizeCaption_->setVisible(animationMode);
+    newSizeBox_->setVisible(animationMode);
+}
+
+QString CstInfoPopup::pathText() const {
+    return path_;
+}
+QString CstInfoPopup::formatText() const {
+    return formatLine_->text();
+}
+QString CstInfoPopup::widthText() const {
+    return widthLine_->text();
+}
+QString CstInfoPopup::heightText() const {
+    return heightLine_->text();
+}
+QString CstInfoPopup::sizeText() const {
+    return sizeLine_->text();
+}
+bool CstInfoPopup::hasPreview() const {
+    return !preview_->pixmap().isNull();
+}
+
+void CstInfoPopup::showElidedPath() {
+    // A path too long for its field loses its middle, so that the drive and the file name stay.
+    pathLabel_->setText(
+        pathLabel_->fontMetrics().elidedText(path_, Qt::ElideMiddle, pathLabel_->width()));
+}
+
+void CstInfoPopup::onNewSizeSelected(int index) {
+    const std::optional<std::int32_t> edge =
+        build::newSizeEdge(newSizeBox_->itemText(index).toStdString());
+    if (!edge)
+        return;
+    // Only the two dimension lines change; the size line keeps its prediction.
+    const QString line = fromUtf8(build::chosenSizeLine(*edge));
+    widthLine_->setText(line);
+    heightLine_->setText(line);
+    emit frameSizeChosen(*edge);
+}
+
+void CstInfoPopup::mousePressEvent(QMouseEvent* event) {
+    // The labels pass their clicks on to here; the combo box keeps its own.
+    if (event->button() == Qt::LeftButton) {
+        close();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CstInfoPopup::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Without a title bar the window keeps a thin border.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CstInfoPopup::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    showElidedPath();
+}
+
+} // namespace tavrix::info

@@ -1,0 +1,138 @@
+#include "info/CstInfoPopup.h"
+
+#include "PictureFiles.h"
+#include "QtTestApplication.h"
+#include "TempDir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tavrix::info {
+namespace {
+
+using testing::PictureFormat;
+
+class InfoPopup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::QtTestApplication::start(); }
+    static void TearDownTestSuite() { testing::QtTestApplication::stop(); }
+
+    InfoPopup() {
+        testing::writeFile(program.file("language.ini"), "[INFOPOPUP]\nStatic_Type=Type:\n"
+                                                         "Static_Width=Width:\n"
+                                                         "Static_NewSize=New Size:\n");
+        testing::saveBlankPicture(pictures.file("wide.png"), PictureFormat::Png, 300, 200);
+    }
+
+    // A popup for the picture, as the frame list opens it.
+    QPointer<CstInfoPopup> open(const std::string& path, bool animationMode, int chosenFrameSize) {
+        auto* popup = new CstInfoPopup(program.str(), &owner);
+        popup->showFrame(path, animationMode, chosenFrameSize);
+        popup->show();
+        return popup;
+    }
+
+    static QStringList labelTexts(const CstInfoPopup& popup) {
+        QStringList texts;
+        for (const QLabel* label : popup.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
+
+    testing::TempDir program;
+    testing::TempDir pictures;
+    QWidget owner;
+};
+
+TEST_F(InfoPopup, ShowsTheSpraySidesAndThePredictionOutsideAnimationMode) {
+    const QPointer<CstInfoPopup> popup = open(pictures.file("wide.png"), false, 64);
+    EXPECT_EQ(popup->pathText().toStdString(), pictures.file("wide.png"));
+    EXPECT_EQ(popup->formatText(), "PNG");
+    EXPECT_EQ(popup->widthText(), "300 px (256 px)");
+    EXPECT_EQ(popup->heightText(), "200 px (256 px)");
+    EXPECT_TRUE(popup->sizeText().endsWith(" KB (85 KB)")) << popup->sizeText().toStdString();
+    EXPECT_TRUE(popup->hasPreview());
+    // The chosen size cannot be changed outside animation mode.
+    EXPECT_TRUE(popup->newSizeBox()->isHidden());
+    EXPECT_TRUE(popup->newSizeCaption()->isHidden());
+    // Captions from the program's language file; a missing key leaves its caption empty.
+    const QStringList texts = labelTexts(*popup);
+    EXPECT_TRUE(texts.contains("Type:"));
+    EXPECT_TRUE(texts.contains("Width:"));
+    EXPECT_FALSE(texts.contains("Höhe:"));
+    EXPECT_FALSE(texts.contains("Größe:"));
+    delete popup;
+}
+
+TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
+    const QPointer<CstInfoPopup> popup = open(pictures.file("wide.png"), true, 64);
+    EXPECT_EQ(popup->widthText(), "300 px (64 px)");
+    EXPECT_EQ(popup->heightText(), "200 px (64 px)");
+    const QString sizeLine = popup->sizeText();
+    EXPECT_TRUE(sizeLine.endsWith(" KB (5 KB)")) << sizeLine.toStdString();
+    QComboBox* box = popup->newSizeBox();
+    ASSERT_FALSE(box->isHidden());
+    EXPECT_EQ(box->currentIndex(), -1);
+    ASSERT_EQ(box->count(), 9);
+    EXPECT_EQ(box->itemText(0), " 1x1");
+    EXPECT_EQ(box->itemText(8), " 256x256");
+
+    QSignalSpy chosen(popup.data(), &CstInfoPopup::frameSizeChosen);
+    box->setCurrentIndex(box->findText(" 256x256"));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().toInt(), 256);
+    EXPECT_EQ(popup->widthText(), "--> 256");
+    EXPECT_EQ(popup->heightText(), "--> 256");
+    EXPECT_EQ(popup->sizeText(), sizeLine);
+    delete popup;
+}
+
+TEST_F(InfoPopup, NamesTheFormatAndLeavesTheRestEmptyForPicturesItCannotLoad) {
+    testing::savePicture(pictures.file("frame.gif"), PictureFormat::Gif, {{testing::kRed}});
+    testing::savePicture(pictures.file("frame.tga"), PictureFormat::Targa, {{testing::kRed}});
+    testing::writeFile(pictures.file("notes.xyz"), "no picture here");
+    testing::writeFile(pictures.file("broken.png"), "no PNG either");
+    const struct {
+        std::string name;
+        QString format;
+        bool loaded;
+    } cases[] = {
+        {"frame.gif", "GIF", true},
+        {"frame.tga", "TARGA", true},
+        {"notes.xyz", "UNKNOWN", false},
+        {"broken.png", "PNG", false},
+    };
+    for (const auto& c : cases) {
+        const QPointer<CstInfoPopup> popup = open(pictures.file(c.name), true, 0);
+        EXPECT_EQ(popup->formatText(), c.format) << c.name;
+        EXPECT_EQ(popup->hasPreview(), c.loaded) << c.name;
+        EXPECT_EQ(popup->widthText().isEmpty(), !c.loaded) << c.name;
+        EXPECT_EQ(popup->heightText().isEmpty(), !c.loaded) << c.name;
+        EXPECT_EQ(popup->sizeText().isEmpty(), !c.loaded) << c.name;
+        delete popup;
+    }
+}
+
+TEST_F(InfoPopup, AClickOnItsSurfaceClosesAndDeletesIt) {
+    const QPointer<CstInfoPopup> popup = open(pictures.file("wide.png"), true, 0);
+    // A click on a line passes through to the popup; the combo box keeps its own.
+    QTest::mouseClick(popup->newSizeBox(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(popup);
+    QLabel* formatLine = nullptr;
+    for (QLabel* label : popup->findChildren<QLabel*>()) {
+        if (label->text() == "PNG")
+            formatLine = label;
+    }
+    ASSERT_NE(formatLine, nullptr);
+    QTest::mouseClick(formatLine, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(popup);
+}
+
+} // namespace
+} // namespace tavrix::info
