@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -104,7 +105,7 @@ void CstInfoPopup::setCaptions() {
 }
 
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
-    path_ = fromUtf8(path);
+    path_ = QFile::decodeName(path.c_str());
     showElidedPath();
     const build::FramePicture picture =
         build::inspectFramePicture(path, kPreviewWidth, kPreviewHeight);

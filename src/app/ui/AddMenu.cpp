@@ -1,0 +1,47 @@
+#include "app/ui/AddMenu.h"
+
+#include "config/LanguageTexts.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tavrix::app {
+
+AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
+                          const QPoint& position) {
+    QMenu menu(owner);
+    const auto item = [&](config::LanguageKey key) {
+        return menu.addAction(QString::fromStdString(config::languageText(languageReader, key)));
+    };
+    const QAction* addImages = item(config::lang::kMenuAddImages);
+    const QAction* importGif = item(config::lang::kMenuImportAnimatedGif);
+    const QAction* importSpray = item(config::lang::kMenuImportFromHL1);
+    const QAction* chosen = menu.exec(position);
+    if (chosen == nullptr)
+        return AddMenuCommand::None;
+    if (chosen == addImages)
+        return AddMenuCommand::AddImages;
+    if (chosen == importGif)
+        return AddMenuCommand::ImportAnimatedGif;
+    if (chosen == importSpray)
+        return AddMenuCommand::ImportHalfLifeSpray;
+    return AddMenuCommand::None;
+}
+
+OpenFileRequest animatedGifRequest() {
+    return {"Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||", false};
+}
+
+OpenFileRequest halfLifeSprayRequest() {
+    return {"Half-Life 1 Spraylogos (wad)|*.wad|All Files (*.*)|*.*||", false};
+}
+
+bool isHalfLifeSprayFile(const std::string& path) {
+    const std::string_view name = platform::afterLastSeparator(path);
+    constexpr std::string_view kExtension = ".wad";
+    return name.size() > kExtension.size() &&
+           platform::equalsIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
+} // namespace tavrix::app

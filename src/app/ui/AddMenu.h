@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ui/FileChooser.h"
+#include "config/IniFile.h"
+
+#include <QPoint>
+
+#include <string>
+
+class QWidget;
+
+namespace tavrix::app {
+
+// The three ways of adding pictures that the ">" button offers.
+enum class AddMenuCommand { None, AddImages, ImportAnimatedGif, ImportHalfLifeSpray };
+
+// Shows the ">" menu with its texts from the language file, its top-left corner at `position`,
+// and waits for a choice; None when the menu was dismissed.
+AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
+                          const QPoint& position);
+
+// The open dialogs of the two imports: one file, of the import's kind or any.
+OpenFileRequest animatedGifRequest();
+OpenFileRequest halfLifeSprayRequest();
+
+// Half-Life 1 sprays, which no picture reader opens, go through their import when dropped.
+bool isHalfLifeSprayFile(const std::string& path);
+
+} // namespace tavrix::app

@@ -1,0 +1,154 @@
+#include "info/FrameListBox.h"
+
+#include "info/CstInfoPopup.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace tavrix::info {
+
+namespace {
+
+// The same click with the left button and no modifier keys: a right-click selects the entry
+// under the pointer exactly as a left click does.
+QMouseEvent asLeftClick(const QMouseEvent& event, QEvent::Type type) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    return QMouseEvent(type, event.position(), event.scenePosition(), event.globalPosition(),
+                       Qt::LeftButton, buttons, Qt::NoModifier);
+}
+
+} // namespace
+
+FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(new QTimer(this)) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAcceptDrops(true);
+    // Entries move only through the move buttons, never by dragging inside the list.
+    setDragDropMode(QAbstractItemView::DropOnly);
+    popupTimer_->setInterval(kPopupTimerMs);
+    connect(popupTimer_, &QTimer::timeout, this, &FrameListBox::onPopupTimer);
+}
+
+void FrameListBox::setInfoPopupContext(std::string programDirectory,
+                                       app::AnimationSettings* settings) {
+    programDirectory_ = std::move(programDirectory);
+    settings_ = settings;
+}
+
+bool FrameListBox::popupTimerActive() const {
+    return popupTimer_->isActive();
+}
+
+void FrameListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        return QListWidget::mousePressEvent(event);
+    QMouseEvent leftPress = asLeftClick(*event, QEvent::MouseButtonPress);
+    QListWidget::mousePressEvent(&leftPress);
+    closeInfoPopup();
+    event->accept();
+}
+
+void FrameListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        return QListWidget::mouseReleaseEvent(event);
+    QMouseEvent leftRelease = asLeftClick(*event, QEvent::MouseButtonRelease);
+    QListWidget::mouseReleaseEvent(&leftRelease);
+    event->accept();
+    openInfoPopup(event->globalPosition().toPoint());
+}
+
+void FrameListBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button belongs to the popup; the window's own menu must not open over it.
+    event->accept();
+}
+
+void FrameListBox::hideEvent(QHideEvent* event) {
+    // The popup is a window of its own and would outlive the hidden dialog on screen.
+    closeInfoPopup();
+    QListWidget::hideEvent(event);
+}
+
+void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty() || selected.front()->text().isEmpty())
+        return;
+    const std::string path = QFile::encodeName(selected.front()->text()).toStdString();
+    closeInfoPopup();
+    const bool animationMode = settings_ != nullptr && settings_->animationMode;
+    const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
+    auto* popup = new CstInfoPopup(programDirectory_, this);
+    popup->showFrame(path, animationMode, chosenFrameSize);
+    if (settings_ != nullptr) {
+        app::AnimationSettings* settings = settings_;
+        connect(popup, &CstInfoPopup::frameSizeChosen, this,
+                [settings](int edge) { settings->chosenFrameSize = edge; });
+    }
+    popup->move(globalPosition);
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
+    popup_ = popup;
+    windowWasBehind_ = false;
+    popupTimer_->start();
+}
+
+void FrameListBox::closeInfoPopup() {
+    popupTimer_->stop();
+    if (popup_)
+        popup_->close(); // deletes itself
+    popup_.clear();
+}
+
+void FrameListBox::onPopupTimer() {
+    if (!popup_) {
+        // Closed by a click on its surface: nothing is left to watch.
+        popupTimer_->stop();
+        return;
+    }
+    if (!window()->isActiveWindow()) {
+        windowWasBehind_ = true;
+        return;
+    }
+    if (windowWasBehind_)
+        closeInfoPopup();
+}
+
+std::vector<std::string> droppedFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return paths;
+}
+
+void FrameListBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFiles(event->mimeData()).empty())
+        return event->ignore();
+    event->acceptProposedAction();
+}
+
+void FrameListBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedFiles(event->mimeData()).empty())
+        return event->ignore();
+    event->acceptProposedAction();
+}
+
+void FrameListBox::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> paths = droppedFiles(event->mimeData());
+    if (paths.empty())
+        return event->ignore();
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+} // namespace tavrix::info

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/core/AnimationSettings.h"
+
+#include <QListWidget>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace tavrix::info {
+
+class CstInfoPopup;
+
+// The list box of the frame list. A right-click selects the entry under the pointer and opens
+// the information popup for it; files dropped on it from a file manager are handed on as paths,
+// to be added the way Add adds them.
+class FrameListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    // How often the list looks whether its window came to the front, which closes the popup.
+    static constexpr int kPopupTimerMs = 10;
+
+    explicit FrameListBox(QWidget* parent = nullptr);
+
+    // What the popup needs: the program directory for its captions, and the animation settings
+    // it reads and whose frame size it sets. The settings must outlive the list box.
+    void setInfoPopupContext(std::string programDirectory, app::AnimationSettings* settings);
+
+    // The popup last opened while it is open; null once it is closed.
+    CstInfoPopup* infoPopup() const { return popup_.data(); }
+    bool popupTimerActive() const;
+
+signals:
+    // Local files dropped on the list, full paths in the order the drop lists them.
+    void filesDropped(const std::vector<std::string>& paths);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void openInfoPopup(const QPoint& globalPosition);
+    void closeInfoPopup();
+    void onPopupTimer();
+
+    std::string programDirectory_;
+    app::AnimationSettings* settings_ = nullptr;
+    QPointer<CstInfoPopup> popup_;
+    QTimer* popupTimer_;
+    // Set once the list's window was seen behind another since the popup opened: only its
+    // coming to the front again closes the popup, not the moment before the popup is activated.
+    bool windowWasBehind_ = false;
+};
+
+// The local files among dropped data, as paths in the file system's own encoding.
+std::vector<std::string> droppedFiles(const QMimeData* data);
+
+} // namespace tavrix::info

@@ -1,0 +1,156 @@
+#include "info/FrameListBox.h"
+
+#include "info/CstInfoPopup.h"
+
+#include "PictureFiles.h"
+#include "QtTestApplication.h"
+#include "TempDir.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tavrix::info {
+namespace {
+
+using testing::PictureFormat;
+
+// Runs the event loop until `done` holds or a second has passed.
+template <typename Condition> bool waitFor(Condition done) {
+    for (int i = 0; i < 100 && !done(); ++i)
+        QTest::qWait(10);
+    return done();
+}
+
+class FrameListBoxPopup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::QtTestApplication::start(); }
+    static void TearDownTestSuite() { testing::QtTestApplication::stop(); }
+
+    FrameListBoxPopup() {
+        for (const char* name : {"a.png", "b.png"}) {
+            testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);
+            list->addItem(QString::fromStdString(pictures.file(name)));
+        }
+        list->setInfoPopupContext(program.str(), &settings);
+        window->resize(400, 300);
+        list->setGeometry(10, 10, 380, 280);
+        window->show();
+        activate(window.get());
+    }
+
+    static void activate(QWidget* widget) {
+        widget->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+    }
+
+    void rightClick(int row) {
+        const QPoint point = list->visualItemRect(list->item(row)).center();
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, point);
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, point);
+    }
+
+    // The popup the list opened; it is checked to show the given entry.
+    QPointer<CstInfoPopup> openedPopup(int row) {
+        QPointer<CstInfoPopup> popup = list->infoPopup();
+        EXPECT_TRUE(popup);
+        if (popup) {
+            EXPECT_EQ(popup->pathText(), list->item(row)->text());
+        }
+        EXPECT_EQ(list->currentRow(), row);
+        EXPECT_TRUE(list->popupTimerActive());
+        return popup;
+    }
+
+    testing::TempDir program;
+    testing::TempDir pictures;
+    app::AnimationSettings settings;
+    std::unique_ptr<QDialog> window = std::make_unique<QDialog>();
+    FrameListBox* list = new FrameListBox(window.get());
+};
+
+TEST_F(FrameListBoxPopup, ARightClickOnASecondEntryReplacesThePopup) {
+    rightClick(0);
+    const QPointer<CstInfoPopup> first = openedPopup(0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_EQ(first->widthText(), "300 px (256 px)");
+
+    rightClick(1);
+    const QPointer<CstInfoPopup> second = openedPopup(1);
+    EXPECT_TRUE(waitFor([&] { return first.isNull(); })) << "the first popup stayed";
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(FrameListBoxPopup, TheMainWindowComingToTheFrontClosesThePopup) {
+    rightClick(0);
+    const QPointer<CstInfoPopup> popup = openedPopup(0);
+    ASSERT_TRUE(popup);
+    // The popup comes to the front when it opens and stays while it is there.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.data()));
+    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    ASSERT_TRUE(popup);
+
+    activate(window.get());
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+    EXPECT_FALSE(list->popupTimerActive());
+}
+
+TEST_F(FrameListBoxPopup, AClosedPopupLeavesNothingToTouch) {
+    rightClick(0);
+    QPointer<CstInfoPopup> popup = openedPopup(0);
+    ASSERT_TRUE(popup);
+    // Closed by a click on its surface: the timer stops at its next tick.
+    QTest::mouseClick(popup.data(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return !list->popupTimerActive(); }));
+
+    // Closing the window with a popup open removes the popup and stops the timer.
+    rightClick(1);
+    popup = openedPopup(1);
+    window->accept();
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+    EXPECT_FALSE(list->popupTimerActive());
+
+    // And destroying it with a popup open takes the popup along.
+    window->show();
+    rightClick(0);
+    popup = openedPopup(0);
+    window.reset();
+    EXPECT_TRUE(popup.isNull());
+}
+
+TEST_F(FrameListBoxPopup, ThePopupSetsTheChosenFrameSizeInAnimationMode) {
+    settings.animationMode = true;
+    settings.chosenFrameSize = 64;
+    rightClick(1);
+    const QPointer<CstInfoPopup> popup = openedPopup(1);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->widthText(), "300 px (64 px)");
+    EXPECT_FALSE(popup->newSizeBox()->isHidden());
+    popup->newSizeBox()->setCurrentIndex(popup->newSizeBox()->findText(" 256x256"));
+    EXPECT_EQ(settings.chosenFrameSize, 256);
+
+    settings.animationMode = false;
+    rightClick(0);
+    const QPointer<CstInfoPopup> plain = openedPopup(0);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->newSizeBox()->isHidden());
+    EXPECT_EQ(plain->widthText(), "300 px (256 px)");
+}
+
+TEST_F(FrameListBoxPopup, NothingOpensWithoutASelectedEntry) {
+    const QPoint below(10, list->viewport()->height() - 5);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, below);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, below);
+    EXPECT_FALSE(list->infoPopup());
+    EXPECT_FALSE(list->popupTimerActive());
+}
+
+} // namespace
+} // namespace tavrix::info
