@@ -10,7 +10,7 @@
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,7 +93,8 @@ int remainingMs(Clock::time_point deadline) {
 // true when it ended. With a pidfd the wait blocks on the child itself; without one (kernels
 // before 5.3) on the end of its error output, which comes when it exits.
 bool waitForExit(pid_t pid, int errorRead, Clock::time_point deadline, std::string& errorOutput) {
-    const UniqueFd pidFd(static_cast<int>(::pidfd_open(pid, 0)));
+    // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
+    const UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     // poll skips a negative descriptor: the output once it has ended, the pidfd when there is
     // none.
     pollfd watched[2] = {{errorRead, POLLIN, 0}, {pidFd.get(), POLLIN, 0}};
