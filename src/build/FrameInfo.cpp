@@ -3,8 +3,6 @@
 #include "build/SpraySizeRules.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace tavrix::build {
 
@@ -50,16 +48,6 @@ std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32
            std::to_string(predicted) + " KB)";
 }
 
-std::int64_t frameFileBytes(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return 0;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return 0;
-    return static_cast<std::int64_t>(std::min<std::uintmax_t>(size, INT64_MAX));
-}
-
 std::optional<std::int32_t> newSizeEdge(std::string_view text) {
     for (const NewSizeChoice& choice : kNewSizeChoices) {
         if (choice.text == text)
@@ -68,7 +56,7 @@ std::optional<std::int32_t> newSizeEdge(std::string_view text) {
     return std::nullopt;
 }
 
-FrameInfoLines frameInfoLines(const FramePicture& picture, std::int64_t fileBytes,
+FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileBytes,
                               bool animationMode, std::int32_t chosenFrameSize) {
     FrameInfoLines lines;
     lines.format = std::string(formatName(picture.format));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/FramePicture.h"
+#include "build/FrameInspection.h"
 
 #include <array>
 #include <cstdint>
@@ -27,9 +27,6 @@ std::string chosenSizeLine(std::int32_t edge);
 // "35 KB (21 KB)": the file's size and the predicted size of one compiled frame of
 // sprayWidth x sprayHeight, both in whole KB rounded down.
 std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight);
-
-// The size of a regular file in bytes; 0 for anything else or when it cannot be read.
-std::int64_t frameFileBytes(const std::string& path);
 
 // The choices of the popup's "New Size:" box, in the box's order; the texts start with a blank.
 struct NewSizeChoice {
@@ -60,7 +57,7 @@ struct FrameInfoLines {
     std::string size;
 };
 
-FrameInfoLines frameInfoLines(const FramePicture& picture, std::int64_t fileBytes,
+FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileBytes,
                               bool animationMode, std::int32_t chosenFrameSize);
 
 } // namespace tavrix::build

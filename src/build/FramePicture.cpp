@@ -1,81 +1,82 @@
 #include "build/FramePicture.h"
 
+#include "platform/FileReading.h"
+#include "platform/FileWriting.h"
+
 #include <FreeImage.h>
 
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <cstddef>
+#include <vector>
 
 namespace tavrix::build {
 
 namespace {
 
-struct BitmapDeleter {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+struct MemoryCloser {
+    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
 };
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+using Memory = std::unique_ptr<FIMEMORY, MemoryCloser>;
 
-bool isRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-FREE_IMAGE_FORMAT formatOf(const std::string& path, bool regularFile) {
-    FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
-    if (regularFile)
-        format = FreeImage_GetFileType(path.c_str(), 0);
+// The content decides; a file FreeImage cannot identify is tried as its extension says.
+FREE_IMAGE_FORMAT readableFormat(FIMEMORY* memory, const std::string& path) {
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return FIF_UNKNOWN;
     return format;
-}
-
-PreviewPixels stretch(FIBITMAP* picture, int width, int height) {
-    PreviewPixels preview;
-    if (width <= 0 || height <= 0)
-        return preview;
-    const Bitmap converted(FreeImage_ConvertTo32Bits(picture));
-    if (!converted)
-        return preview;
-    const auto sourceWidth = static_cast<std::int64_t>(FreeImage_GetWidth(converted.get()));
-    const auto sourceHeight = static_cast<std::int64_t>(FreeImage_GetHeight(converted.get()));
-    if (sourceWidth == 0 || sourceHeight == 0)
-        return preview;
-    preview.width = width;
-    preview.height = height;
-    preview.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::int64_t sourceY = y * sourceHeight / height;
-        // FreeImage keeps the bottom row first.
-        const BYTE* row =
-            FreeImage_GetScanLine(converted.get(), static_cast<int>(sourceHeight - 1 - sourceY));
-        for (int x = 0; x < width; ++x) {
-            const BYTE* pixel = row + 4 * (x * sourceWidth / width);
-            preview.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)] =
-                0xff000000u | std::uint32_t{pixel[FI_RGBA_RED]} << 16 |
-                std::uint32_t{pixel[FI_RGBA_GREEN]} << 8 | std::uint32_t{pixel[FI_RGBA_BLUE]};
-        }
-    }
-    return preview;
 }
 
 } // namespace
 
-FramePicture inspectFramePicture(const std::string& path, int previewWidth, int previewHeight) {
-    FramePicture result;
-    const bool regularFile = isRegularFile(path);
-    const FREE_IMAGE_FORMAT format = formatOf(path, regularFile);
-    result.format = format;
-    if (!regularFile || format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return result;
-    const Bitmap picture(FreeImage_Load(format, path.c_str(), 0));
-    if (!picture)
-        return result;
-    result.loaded = true;
-    result.width = static_cast<int>(FreeImage_GetWidth(picture.get()));
-    result.height = static_cast<int>(FreeImage_GetHeight(picture.get()));
-    result.preview = stretch(picture.get(), previewWidth, previewHeight);
-    return result;
+void BitmapUnloader::operator()(FIBITMAP* bitmap) const {
+    FreeImage_Unload(bitmap);
+}
+
+platform::Result<FrameImage> loadFrameImage(const std::string& path) {
+    auto bytes = platform::readWholeFile(path);
+    if (!bytes.ok())
+        return bytes.failure();
+    std::vector<std::byte>& data = bytes.value();
+    // FreeImage only reads from the buffer, but takes it as writable.
+    const Memory memory(FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()),
+                                             static_cast<DWORD>(data.size())));
+    if (!memory)
+        return platform::Failure{path, "the picture cannot be read"};
+    const FREE_IMAGE_FORMAT format = readableFormat(memory.get(), path);
+    if (format == FIF_UNKNOWN)
+        return platform::Failure{path, "the picture's format is not known"};
+    FrameImage image;
+    image.bitmap.reset(FreeImage_LoadFromMemory(format, memory.get(), 0));
+    if (!image.bitmap)
+        return platform::Failure{path, "the picture cannot be read"};
+    image.width = static_cast<std::int32_t>(FreeImage_GetWidth(image.bitmap.get()));
+    image.height = static_cast<std::int32_t>(FreeImage_GetHeight(image.bitmap.get()));
+    if (image.width < 1 || image.height < 1)
+        return platform::Failure{path, "the picture has no pixels"};
+    return image;
+}
+
+platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,
+                                  const std::string& path) {
+    if (width < 1 || height < 1)
+        return platform::Failure{path, "the picture's size cannot be made into a spray"};
+    const Bitmap converted(FreeImage_ConvertTo32Bits(image.bitmap.get()));
+    if (!converted)
+        return platform::Failure{path, "the picture cannot be converted to 32 bits per pixel"};
+    const Bitmap scaled(FreeImage_Rescale(converted.get(), width, height, FILTER_BILINEAR));
+    if (!scaled)
+        return platform::Failure{path, "the picture cannot be scaled to " + std::to_string(width) +
+                                           " x " + std::to_string(height)};
+    const Memory memory(FreeImage_OpenMemory());
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (!memory || !FreeImage_SaveToMemory(FIF_TARGA, scaled.get(), memory.get(), TARGA_DEFAULT) ||
+        !FreeImage_AcquireMemory(memory.get(), &data, &size))
+        return platform::Failure{path, "the Targa picture cannot be encoded"};
+    const auto* first = reinterpret_cast<const std::byte*>(data);
+    return platform::writeFileAtomically(path, std::span<const std::byte>(first, size),
+                                         platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::build

@@ -1,37 +1,36 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
+
+struct FIBITMAP;
 
 namespace tavrix::build {
 
-// FreeImage's number for a format it does not know (FIF_UNKNOWN).
-inline constexpr int kUnknownFormat = -1;
+struct BitmapUnloader {
+    void operator()(FIBITMAP* bitmap) const;
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
-// A picture stretched to a fixed size, one 0xAARRGGBB value per pixel, rows from the top.
-struct PreviewPixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
+// A picture loaded for one frame's pass, with its size in pixels.
+struct FrameImage {
+    Bitmap bitmap;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
 };
 
-// What FreeImage makes of one picture file: its format and, when it could load the picture, its
-// size and a preview.
-struct FramePicture {
-    int format = kUnknownFormat; // FreeImage's format number (FREE_IMAGE_FORMAT)
-    bool loaded = false;
-    int width = 0;
-    int height = 0;
-    PreviewPixels preview; // empty unless loaded
-};
+// Loads a picture in any format FreeImage reads, told by its content or else by its extension.
+// Only a regular file is read (a pipe or a folder would stall the build); the failure names the
+// path and says why.
+platform::Result<FrameImage> loadFrameImage(const std::string& path);
 
-// Identifies the picture by its content, then by its name, and loads it when FreeImage reads
-// that format. The whole picture is stretched into previewWidth x previewHeight without keeping
-// its proportions, each preview pixel taking the source pixel it falls on; alpha is ignored, as
-// when the picture is drawn onto a window. Only regular files are opened: a pipe or device would
-// block the caller, so it is named by its file name alone and not loaded.
-FramePicture inspectFramePicture(const std::string& path, int previewWidth, int previewHeight);
+// Writes the picture at 32 bits per pixel, stretched bilinearly to exactly width x height, as an
+// uncompressed Targa file at `path`. The file appears only complete and replaces one of that
+// name: the work tree's files are the program's own.
+platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,
+                                  const std::string& path);
 
 } // namespace tavrix::build

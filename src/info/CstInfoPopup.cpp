@@ -1,7 +1,8 @@
 #include "info/CstInfoPopup.h"
 
+#include "build/FileSize.h"
 #include "build/FrameInfo.h"
-#include "build/FramePicture.h"
+#include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
 #include "info/DialogUnits.h"
 #include "platform/Paths.h"
@@ -107,10 +108,9 @@ void CstInfoPopup::setCaptions() {
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
     path_ = QFile::decodeName(path.c_str());
     showElidedPath();
-    const build::FramePicture picture =
-        build::inspectFramePicture(path, kPreviewWidth, kPreviewHeight);
+    const build::FrameInspection picture = build::inspectFrame(path, kPreviewWidth, kPreviewHeight);
     const build::FrameInfoLines lines =
-        build::frameInfoLines(picture, build::frameFileBytes(path), animationMode, chosenFrameSize);
+        build::frameInfoLines(picture, build::fileSizeOf(path), animationMode, chosenFrameSize);
     formatLine_->setText(fromUtf8(lines.format));
     widthLine_->setText(fromUtf8(lines.width));
     heightLine_->setText(fromUtf8(lines.height));

@@ -29,7 +29,9 @@ QMouseEvent asLeftClick(const QMouseEvent& event, QEvent::Type type) {
 
 FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(new QTimer(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Drops arrive at the viewport, the widget under the pointer.
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     // Entries move only through the move buttons, never by dragging inside the list.
     setDragDropMode(QAbstractItemView::DropOnly);
     popupTimer_->setInterval(kPopupTimerMs);
@@ -40,6 +42,10 @@ void FrameListBox::setInfoPopupContext(std::string programDirectory,
                                        app::AnimationSettings* settings) {
     programDirectory_ = std::move(programDirectory);
     settings_ = settings;
+}
+
+CstInfoPopup* FrameListBox::infoPopup() const {
+    return popup_.data();
 }
 
 bool FrameListBox::popupTimerActive() const {

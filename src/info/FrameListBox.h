@@ -31,7 +31,7 @@ public:
     void setInfoPopupContext(std::string programDirectory, app::AnimationSettings* settings);
 
     // The popup last opened while it is open; null once it is closed.
-    CstInfoPopup* infoPopup() const { return popup_.data(); }
+    CstInfoPopup* infoPopup() const;
     bool popupTimerActive() const;
 
 signals:

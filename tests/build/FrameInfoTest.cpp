@@ -1,5 +1,6 @@
 #include "build/FrameInfo.h"
-#include "build/FramePicture.h"
+#include "build/FileSize.h"
+#include "build/FrameInspection.h"
 
 #include "PictureFiles.h"
 #include "TempDir.h"
@@ -24,12 +25,12 @@ using testing::kWhite;
 using testing::PictureFormat;
 using testing::savePicture;
 
-FramePicture inspect(const std::string& path) {
-    return inspectFramePicture(path, kPreviewWidth, kPreviewHeight);
+FrameInspection inspect(const std::string& path) {
+    return inspectFrame(path, kPreviewWidth, kPreviewHeight);
 }
 
-FramePicture loadedPicture(int width, int height) {
-    FramePicture picture;
+FrameInspection loadedPicture(int width, int height) {
+    FrameInspection picture;
     picture.format = FIF_PNG;
     picture.loaded = true;
     picture.width = width;
@@ -102,7 +103,7 @@ TEST(FrameInfo, SizeLineAddsTheAllowanceBeyondThe32BitPrediction) {
 }
 
 TEST(FrameInfo, APictureThatWasNotLoadedShowsOnlyItsFormat) {
-    FramePicture picture;
+    FrameInspection picture;
     picture.format = FIF_GIF;
     const FrameInfoLines lines = frameInfoLines(picture, 4000, true, 64);
     EXPECT_EQ(lines.format, "GIF");
@@ -125,7 +126,7 @@ TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
         EXPECT_FALSE(newSizeEdge(other)) << other;
 }
 
-TEST(FramePicture, IdentifiesByContentThenByName) {
+TEST(FrameInspection, IdentifiesByContentThenByName) {
     testing::TempDir dir;
     savePicture(dir.file("picture.gif"), PictureFormat::Gif, {{kRed, kBlue}});
     savePicture(dir.file("picture.tga"), PictureFormat::Targa, {{kRed, kBlue}});
@@ -146,7 +147,7 @@ TEST(FramePicture, IdentifiesByContentThenByName) {
         {"missing.bmp", FIF_BMP, false},
     };
     for (const auto& c : cases) {
-        const FramePicture picture = inspect(dir.file(c.name));
+        const FrameInspection picture = inspect(dir.file(c.name));
         EXPECT_EQ(picture.format, c.format) << c.name;
         EXPECT_EQ(picture.loaded, c.loaded) << c.name;
         EXPECT_EQ(picture.preview.pixels.empty(), !c.loaded) << c.name;
@@ -157,7 +158,7 @@ TEST(FramePicture, IdentifiesByContentThenByName) {
     }
 }
 
-TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
+TEST(FrameInspection, StretchesTheWholePictureOverThePreview) {
     testing::TempDir dir;
     // Top row red and green, bottom row blue and white.
     savePicture(dir.file("quarters.png"), PictureFormat::Png, {{kRed, kGreen}, {kBlue, kWhite}});
@@ -184,22 +185,13 @@ TEST(FramePicture, StretchesTheWholePictureOverThePreview) {
     EXPECT_EQ(dot.pixels.size(), std::size_t{kPreviewWidth * kPreviewHeight});
 }
 
-TEST(FramePicture, ReadsDimensionsBeyondTheSprayLimit) {
+TEST(FrameInspection, ReadsDimensionsBeyondTheSprayLimit) {
     testing::TempDir dir;
     testing::saveBlankPicture(dir.file("wide.bmp"), PictureFormat::Bmp, 98305, 1);
-    const FramePicture picture = inspect(dir.file("wide.bmp"));
+    const FrameInspection picture = inspect(dir.file("wide.bmp"));
     ASSERT_TRUE(picture.loaded);
-    EXPECT_EQ(frameInfoLines(picture, frameFileBytes(dir.file("wide.bmp")), false, 0).width,
+    EXPECT_EQ(frameInfoLines(picture, fileSizeOf(dir.file("wide.bmp")), false, 0).width,
               "98305 px (0 px)");
-}
-
-TEST(FrameFileBytes, MeasuresRegularFilesOnly) {
-    testing::TempDir dir;
-    testing::writeFile(dir.file("a.bin"), std::string(36000, 'x'));
-    std::filesystem::create_directory(dir.file("folder"));
-    EXPECT_EQ(frameFileBytes(dir.file("a.bin")), 36000);
-    EXPECT_EQ(frameFileBytes(dir.file("folder")), 0);
-    EXPECT_EQ(frameFileBytes(dir.file("missing")), 0);
 }
 
 } // namespace

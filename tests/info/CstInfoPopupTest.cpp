@@ -1,7 +1,6 @@
 #include "info/CstInfoPopup.h"
 
 #include "PictureFiles.h"
-#include "QtTestApplication.h"
 #include "TempDir.h"
 
 #include <QComboBox>
@@ -18,9 +17,6 @@ using testing::PictureFormat;
 
 class InfoPopup : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::QtTestApplication::start(); }
-    static void TearDownTestSuite() { testing::QtTestApplication::stop(); }
-
     InfoPopup() {
         testing::writeFile(program.file("language.ini"), "[INFOPOPUP]\nStatic_Type=Type:\n"
                                                          "Static_Width=Width:\n"

@@ -3,7 +3,6 @@
 #include "info/CstInfoPopup.h"
 
 #include "PictureFiles.h"
-#include "QtTestApplication.h"
 #include "TempDir.h"
 
 #include <QComboBox>
@@ -26,9 +25,6 @@ template <typename Condition> bool waitFor(Condition done) {
 
 class FrameListBoxPopup : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::QtTestApplication::start(); }
-    static void TearDownTestSuite() { testing::QtTestApplication::stop(); }
-
     FrameListBoxPopup() {
         for (const char* name : {"a.png", "b.png"}) {
             testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);

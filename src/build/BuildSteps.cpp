@@ -1,0 +1,93 @@
+#include "build/BuildSteps.h"
+
+#include "build/LogoFolder.h"
+#include "build/MaterialFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/ProgramName.h"
+
+#include <cerrno>
+
+namespace tavrix::build {
+
+BuildSteps::BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
+                       platform::Prompt& prompt)
+    : request_(request), languageReader_(languageReader), prompt_(prompt), files_(prompt),
+      work_(request.programDirectory),
+      logoFolder_(sprayLogoFolder(request.gameFolder, request.logoFolder)) {}
+
+bool BuildSteps::prepareLogoFolder() {
+    // Without a game folder the logo folder would lie below the file system's root.
+    if (request_.gameFolder.empty()) {
+        refuse({{}, "No spray was made: the chosen account and game give no game folder."});
+        return false;
+    }
+    if (platform::pathKind(request_.gameFolder) != platform::PathKind::Folder) {
+        refuse({request_.gameFolder, "the game folder does not exist; no spray was made"});
+        return false;
+    }
+    ensureLogoFolders(request_.gameFolder, logoFolder_);
+    return true;
+}
+
+void BuildSteps::refuse(const platform::Failure& failure) {
+    pictureFailed(failure);
+}
+
+void BuildSteps::pictureFailed(const platform::Failure& failure) {
+    prompt_.show({failure.line(), platform::programName(), platform::MessageIcon::Exclamation,
+                  platform::Owner::MainWindow});
+    report_.failures.push_back(failure);
+}
+
+void BuildSteps::showError(const std::string& file, const std::string& text) {
+    prompt_.show({text, "Error", platform::MessageIcon::Error, platform::Owner::None});
+    report_.failures.push_back({file, text});
+}
+
+void BuildSteps::warnSize(const std::string& file, std::int64_t size, std::int64_t limit,
+                          config::LanguageKey key, std::string_view caption) {
+    config::showLanguageWarning(prompt_, languageReader_, key, platform::Owner::MainWindow,
+                                caption);
+    report_.failures.push_back({file, "the spray is " + std::to_string(size) +
+                                          " bytes, more than the game's limit of " +
+                                          std::to_string(limit)});
+}
+
+bool BuildSteps::installTexture(const std::string& compiled, const std::string& target,
+                                const std::string& file) {
+    files_.Delete(target);
+    if (!files_.Move(compiled, target)) {
+        showError(file, files_.errorText);
+        return false;
+    }
+    report_.installed.push_back(target);
+    return true;
+}
+
+void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& file) {
+    const std::string material = sprayPath(sprayName, ".vmt");
+    files_.Delete(material);
+    const platform::Outcome failure =
+        writeMaterialFile(material, logoTextureName(logoFolder_, sprayName));
+    if (failure && failure->error != EEXIST)
+        showError(file, failure->line());
+}
+
+void BuildSteps::clean(std::initializer_list<std::string> files) {
+    for (const std::string& file : files) {
+        if (platform::pathKind(file) != platform::PathKind::Missing)
+            files_.Delete(file);
+    }
+}
+
+std::string BuildSteps::sprayPath(const std::string& sprayName, std::string_view extension) const {
+    return platform::joinPath(logoFolder_, sprayName + std::string(extension));
+}
+
+BuildReport BuildSteps::finish() {
+    report_.complete = report_.failures.empty();
+    return std::move(report_);
+}
+
+} // namespace tavrix::build

@@ -1,0 +1,106 @@
+#include "app/core/Session.h"
+#include "app/ui/SprayDialog.h"
+
+#include "DialogFixture.h"
+#include "TestPictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tavrix::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole road as a player takes it: Tavrix started in its program directory, Steam's tree
+// under HOME, pictures added and Create pressed; the sprays land in the game.
+class CreateInDialogTest : public ::testing::Test {
+protected:
+    CreateInDialogTest()
+        : home(makeFolder("home")), program(makeFolder("program")),
+          homeVariable("HOME", home.string()) {
+        fs::copy_file(fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini",
+                      program / "language.ini");
+        for (const char* folder :
+             {"convt/hl2/materialsrc/animated", "convt/hl2/materials/animated", "convt/imports"})
+            fs::create_directories(program / folder);
+        fs::copy_file(fs::path(TAVRIX_PROGRAM_DIR) / "convt/vtex", program / "convt/vtex");
+        fs::create_directories(home /
+                               ".local/share/Steam/steamapps/alice/half-life 2 deathmatch/hl2mp");
+        testing::writeFile(home / ".steam/registry.vdf",
+                           "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
+                           "\"language\" \"english\" } } } } }\n");
+    }
+
+    fs::path makeFolder(const char* name) {
+        fs::create_directories(root.path() / name);
+        return fs::canonical(root.path() / name);
+    }
+
+    std::unique_ptr<SprayDialog> startDialog() {
+        const testing::ScopedCurrentDir inProgram(program);
+        return std::make_unique<SprayDialog>(Session::start(prompt), prompt, chooser);
+    }
+
+    std::string picture(const char* name, int width, int height) {
+        const fs::path path = root.path() / "pictures" / name;
+        testing::writePng(path, width, height);
+        return path.string();
+    }
+
+    testing::TempDir root;
+    fs::path home;
+    fs::path program;
+    testing::ScopedEnv homeVariable;
+    testing::ScriptedPrompt prompt;
+    testing::ScriptedFileChooser chooser;
+};
+
+TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
+    const auto dialog = startDialog();
+    EXPECT_EQ(dialog->findChild<QComboBox*>("accountBox")->currentText(), "alice");
+    EXPECT_EQ(dialog->findChild<QComboBox*>("gameBox")->currentText(), "half-life 2 deathmatch");
+    chooser.addChoice(
+        std::vector<std::string>{picture("Tag.png", 64, 64), picture("smiley.png", 128, 128)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
+    dialog->findChild<QPushButton*>("createButton")->click();
+
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/half-life 2 deathmatch/hl2mp/"
+                            "materials/vgui/logos");
+    for (const char* file : {"tag.vtf", "tag.vmt", "smiley.vtf", "smiley.vmt"})
+        EXPECT_TRUE(fs::is_regular_file(logos / file)) << file;
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The sprays have been created."});
+}
+
+TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
+    const auto dialog = startDialog();
+    dialog->findChild<QCheckBox*>("animationBox")->click();
+    chooser.addChoice(std::vector<std::string>{
+        picture("wave1.png", 64, 64), picture("wave2.png", 64, 64), picture("wave3.png", 64, 64)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    EXPECT_TRUE(fs::is_regular_file(logos / "wave1_ani.vtf"));
+    EXPECT_TRUE(fs::is_regular_file(logos / "wave1_ani.vmt"));
+    EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The animated spray has been created."});
+}
+
+TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
+    const auto dialog = startDialog();
+    chooser.addChoice(std::vector<std::string>{root.file("missing.png")});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    const std::vector<std::string> texts = prompt.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The sprays have been created."), 0);
+}
+
+} // namespace
+} // namespace tavrix::app
