@@ -2,6 +2,8 @@
 #include "app/ui/SprayDialog.h"
 
 #include "DialogFixture.h"
+#include "GifBuilder.h"
+#include "MenuChoice.h"
 #include "TestPictures.h"
 
 #include <QCheckBox>
@@ -100,6 +102,31 @@ TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
     dialog->findChild<QPushButton*>("createButton")->click();
     const std::vector<std::string> texts = prompt.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "The sprays have been created."), 0);
+}
+
+TEST_F(CreateInDialogTest, AnAnimatedSprayFromAnImportedGifInstalls) {
+    auto dialog = startDialog();
+    testing::GifBuilder gif(4, "89a", 32, 32);
+    gif.application();
+    for (std::uint8_t colour = 1; colour <= 3; ++colour)
+        gif.graphicControl().image(32, 32, colour);
+    gif.trailer();
+    const fs::path chosen = root.path() / "pictures" / "Dance.gif";
+    testing::writeFile(chosen, gif.bytes());
+    chooser.addChoice(std::vector<std::string>{chosen.string()});
+    testing::answerNextMenu(1, [&] { dialog->findChild<QPushButton*>("addMenuButton")->click(); });
+    ASSERT_EQ(dialog->frameList().size(), 3u);
+    ASSERT_TRUE(dialog->findChild<QCheckBox*>("animationBox")->isChecked());
+    dialog->findChild<QPushButton*>("createButton")->click();
+
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    EXPECT_TRUE(fs::is_regular_file(logos / "dance_i1f000_ani.vtf"));
+    EXPECT_TRUE(fs::is_regular_file(logos / "dance_i1f000_ani.vmt"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The animated spray has been created."});
+    // The frame files were the program's own: they go with the dialog.
+    dialog.reset();
+    EXPECT_TRUE(fs::is_empty(program / "convt/imports"));
+    EXPECT_TRUE(fs::is_regular_file(chosen));
 }
 
 } // namespace

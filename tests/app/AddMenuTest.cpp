@@ -1,0 +1,184 @@
+#include "app/ui/AddMenu.h"
+#include "app/ui/SprayDialog.h"
+#include "info/CstInfoPopup.h"
+#include "info/FrameListBox.h"
+
+#include "DialogFixture.h"
+#include "GifBuilder.h"
+#include "MenuChoice.h"
+#include "Wad3Builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tavrix::app {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+enum MenuItem { kAddImages = 0, kImportGif = 1, kImportSpray = 2, kDismiss = -1 };
+
+class AddMenuTest : public testing::DialogFixture {
+protected:
+    AddMenuTest() { fs::create_directories(program / "convt/imports"); }
+
+    // Clicks ">" and picks the item; gives the item texts the menu showed.
+    QStringList chooseFromMenu(MenuItem item) {
+        return testing::answerNextMenu(item, [&] { click("addMenuButton"); });
+    }
+
+    // Chooses `path` in the next file dialog and runs the menu item.
+    void importThroughMenu(MenuItem item, std::optional<std::string> path) {
+        if (path)
+            chooser.addChoice(std::vector<std::string>{*path});
+        else
+            chooser.addChoice(std::nullopt);
+        chooseFromMenu(item);
+    }
+
+    std::string imported(const std::string& name) const {
+        return (program / "convt/imports" / name).string();
+    }
+
+    std::string gif(const std::string& name, int frames) {
+        testing::GifBuilder builder;
+        builder.application();
+        for (int frame = 0; frame < frames; ++frame)
+            builder.graphicControl().image(4, 4, static_cast<std::uint8_t>(frame + 1));
+        builder.trailer();
+        const fs::path path = root.path() / "chosen" / name;
+        testing::writeFile(path, builder.bytes());
+        return path.string();
+    }
+
+    std::string spray(const std::string& name) {
+        const fs::path path = root.path() / "chosen" / name;
+        testing::writeFile(path, testing::buildWad3({testing::sampleTexture(8, 8, 16)}).bytes);
+        return path.string();
+    }
+
+    bool animationTicked() { return control<QCheckBox>("animationBox")->isChecked(); }
+    bool removeEnabled() { return control<QPushButton>("removeButton")->isEnabled(); }
+    const Texts& importedFrames() { return dialog().importedFrames().paths(); }
+};
+
+TEST_F(AddMenuTest, OffersThreeItemsAndAddingImagesIsTheAddButton) {
+    const std::string picture = this->picture("a.png", 64, 64);
+    chooser.addChoice(Texts{picture});
+    EXPECT_EQ(chooseFromMenu(kAddImages), (QStringList{"Add pictures...", "Import animated GIF...",
+                                                       "Import Half-Life 1 spray..."}));
+    EXPECT_EQ(shownEntries(), Texts{picture});
+    EXPECT_TRUE(importedFrames().empty());
+    EXPECT_TRUE(removeEnabled());
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_TRUE(chooser.requests()[0].multipleSelection);
+
+    // A dismissed menu asks for no file and changes nothing.
+    chooseFromMenu(kDismiss);
+    EXPECT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(shownEntries(), Texts{picture});
+}
+
+TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
+    const std::string dance = gif("dance.gif", 3);
+    importThroughMenu(kImportGif, dance);
+    const Texts frames{imported("dance_i1f000.gif"), imported("dance_i1f001.gif"),
+                       imported("dance_i1f002.gif")};
+    EXPECT_EQ(shownEntries(), frames);
+    EXPECT_EQ(importedFrames(), frames);
+    EXPECT_TRUE(animationTicked());
+    EXPECT_TRUE(dialog().animationSettings().animationMode);
+    EXPECT_FALSE(control<QProgressBar>("gaugeBar")->isHidden());
+    EXPECT_TRUE(removeEnabled());
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_EQ(chooser.requests()[0].filter,
+              "Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||");
+    EXPECT_FALSE(chooser.requests()[0].multipleSelection);
+
+    // A GIF of one frame adds nothing and uses no number; cancelled choices change nothing.
+    importThroughMenu(kImportGif, gif("still.gif", 1));
+    importThroughMenu(kImportGif, std::nullopt);
+    importThroughMenu(kImportSpray, std::nullopt);
+    EXPECT_EQ(shownEntries(), frames);
+    EXPECT_EQ(importedFrames(), frames);
+
+    importThroughMenu(kImportSpray, spray("spray.wad"));
+    EXPECT_EQ(chooser.requests().back().filter,
+              "Half-Life 1 Spraylogos (wad)|*.wad|All Files (*.*)|*.*||");
+    EXPECT_EQ(importedFrames().back(), imported("spray_i2.pcx"));
+    importThroughMenu(kImportGif, dance);
+    EXPECT_EQ(importedFrames().back(), imported("dance_i3f002.gif"));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(AddMenuTest, AnImportedSprayGoesWithItsEntry) {
+    const std::string chosen = spray("spray.wad");
+    importThroughMenu(kImportSpray, chosen);
+    const std::string pcx = imported("spray_i1.pcx");
+    EXPECT_EQ(shownEntries(), Texts{pcx});
+    EXPECT_EQ(importedFrames(), Texts{pcx});
+    EXPECT_TRUE(fs::is_regular_file(pcx));
+    EXPECT_FALSE(animationTicked());
+    // Only the frame file is left in the program directory; the chosen file stays.
+    EXPECT_FALSE(fs::exists(program / "~temp.wad"));
+    EXPECT_TRUE(fs::is_regular_file(chosen));
+
+    selectRow(0);
+    click("removeButton");
+    EXPECT_FALSE(fs::exists(pcx));
+    EXPECT_TRUE(importedFrames().empty());
+    EXPECT_FALSE(removeEnabled());
+    EXPECT_TRUE(fs::is_regular_file(chosen));
+}
+
+TEST_F(AddMenuTest, DroppedSpraysAreImportedAndOtherFilesAdded) {
+    const std::string picture = this->picture("b.png", 64, 64);
+    const std::string chosen = spray("logo.WAD");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(chosen)),
+                  QUrl::fromLocalFile(QString::fromStdString(picture))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &drop);
+    EXPECT_EQ(shownEntries(), (Texts{picture, imported("logo_i1.pcx")}));
+    EXPECT_EQ(importedFrames(), Texts{imported("logo_i1.pcx")});
+    EXPECT_TRUE(removeEnabled());
+}
+
+TEST_F(AddMenuTest, ThePopupChoosesTheFrameSizeAndGoesWithTheDialog) {
+    const std::string picture = this->picture("wide.png", 300, 200);
+    addThroughDialog({picture});
+    control<QCheckBox>("animationBox")->click();
+    dialog().show();
+    auto* list = static_cast<info::FrameListBox*>(listBox());
+    const QPoint entry = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
+    const QPointer<info::CstInfoPopup> popup = list->infoPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->widthText(), "300 px (256 px)");
+    popup->newSizeBox()->setCurrentIndex(popup->newSizeBox()->findText(" 64x64"));
+    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);
+    dialog().updateSizeGauge();
+    EXPECT_EQ(dialog().predictedSize(), 5680);
+
+    // Closing the dialog takes the popup and its timer along.
+    click("closeButton");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_FALSE(list->popupTimerActive());
+    closeDialog();
+}
+
+} // namespace
+} // namespace tavrix::app

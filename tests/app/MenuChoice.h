@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+namespace tavrix::testing {
+
+// Runs `open`, which shows a pop-up menu and waits for it, and answers the menu the way a user
+// would: a click on the item at `index`, or Escape when `index` is negative. Gives the texts of
+// the menu's items.
+QStringList answerNextMenu(int index, const std::function<void()>& open);
+
+} // namespace tavrix::testing
