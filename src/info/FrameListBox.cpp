@@ -2,6 +2,7 @@
 
 #include "info/CstInfoPopup.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -118,12 +119,22 @@ void FrameListBox::onPopupTimer() {
         popupTimer_->stop();
         return;
     }
-    if (!window()->isActiveWindow()) {
+    if (!windowInFront()) {
         windowWasBehind_ = true;
         return;
     }
     if (windowWasBehind_)
         closeInfoPopup();
+}
+
+bool FrameListBox::windowInFront() const {
+    if (window()->isActiveWindow())
+        return true;
+    // A click on a combo box or menu button of the window opens a pop-up of its own at once, and
+    // while one is open the window's activation is not passed on: the pop-up speaks for it.
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup != nullptr && popup->parentWidget() != nullptr &&
+           popup->parentWidget()->window() == window();
 }
 
 std::vector<std::string> droppedFiles(const QMimeData* data) {

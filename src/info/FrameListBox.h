@@ -51,6 +51,8 @@ private:
     void openInfoPopup(const QPoint& globalPosition);
     void closeInfoPopup();
     void onPopupTimer();
+    // The list's window is the active one, or one of its own pop-ups is open.
+    bool windowInFront() const;
 
     std::string programDirectory_;
     app::AnimationSettings* settings_ = nullptr;

@@ -97,6 +97,27 @@ TEST_F(FrameListBoxPopup, TheMainWindowComingToTheFrontClosesThePopup) {
     EXPECT_FALSE(list->popupTimerActive());
 }
 
+TEST_F(FrameListBoxPopup, OpeningAComboBoxOfTheWindowClosesThePopup) {
+    auto* box = new QComboBox(window.get());
+    box->addItems({"alice", "bob"});
+    box->show();
+    rightClick(0);
+    const QPointer<CstInfoPopup> popup = openedPopup(0);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup.data()));
+    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    // The popup's own box does not count as the window's.
+    popup->newSizeBox()->setVisible(true);
+    popup->newSizeBox()->showPopup();
+    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    ASSERT_TRUE(popup);
+    popup->newSizeBox()->hidePopup();
+
+    box->showPopup();
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+    box->hidePopup();
+}
+
 TEST_F(FrameListBoxPopup, AClosedPopupLeavesNothingToTouch) {
     rightClick(0);
     QPointer<CstInfoPopup> popup = openedPopup(0);
