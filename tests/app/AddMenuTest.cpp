@@ -120,6 +120,20 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+TEST_F(AddMenuTest, ImportsGoOnAfterFilesThatAnEarlierRunLeft) {
+    // A run that was killed could not delete its frames; they must neither be replaced nor block
+    // this run's imports.
+    testing::writeFile(imported("dance_i1f000.gif"), "earlier");
+    testing::writeFile(imported("logo_i2.pcx"), "earlier");
+    importThroughMenu(kImportSpray, spray("logo.wad"));
+    importThroughMenu(kImportGif, gif("dance.gif", 2));
+    EXPECT_EQ(importedFrames(), (Texts{imported("logo_i3.pcx"), imported("dance_i4f000.gif"),
+                                       imported("dance_i4f001.gif")}));
+    EXPECT_EQ(testing::readFile(imported("dance_i1f000.gif")), "earlier");
+    EXPECT_EQ(testing::readFile(imported("logo_i2.pcx")), "earlier");
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 TEST_F(AddMenuTest, AnImportedSprayGoesWithItsEntry) {
     const std::string chosen = spray("spray.wad");
     importThroughMenu(kImportSpray, chosen);

@@ -7,6 +7,7 @@
 #include "app/core/SizeGauge.h"
 #include "app/ui/FileChooser.h"
 #include "import/ImportCounter.h"
+#include "import/ImportFolder.h"
 #include "platform/Prompt.h"
 
 #include <QDialog>
@@ -107,8 +108,9 @@ private:
     FrameList frameList_;
     ImportedFrames importedFrames_;
     AnimationSettings animationSettings_;
-    // Numbers the imports of this run, so that their files never share a name.
-    import::ImportCounter importCounter_;
+    // Numbers the imports so that their files never share a name, going on after any files a
+    // run that ended without cleaning up left in the import folder.
+    import::ImportCounter importCounter_{import::lastImportNumber(session_.programDirectory())};
     SizeGauge gauge_{animationSettings_};
 
     info::FrameListBox* frameListBox_ = nullptr;
