@@ -1,4 +1,5 @@
 #include "app/core/Session.h"
+#include "app/ui/BuildProgressDialog.h"
 #include "app/ui/SprayDialog.h"
 
 #include "DialogFixture.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +70,20 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
         std::vector<std::string>{picture("Tag.png", 64, 64), picture("smiley.png", 128, 128)});
     dialog->findChild<QPushButton*>("addButton")->click();
     prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
+
+    // The build lets the window repaint between pictures: watch what the progress window says.
+    std::vector<QString> progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* window = dialog->findChild<BuildProgressDialog*>();
+            window != nullptr && (progress.empty() || progress.back() != window->pictureText()))
+            progress.push_back(window->pictureText());
+    });
+    watch.start(0);
     dialog->findChild<QPushButton*>("createButton")->click();
+    watch.stop();
+    EXPECT_EQ(progress, (std::vector<QString>{"", "1 / 2: smiley.png", "2 / 2: Tag.png"}));
+    EXPECT_EQ(dialog->findChild<BuildProgressDialog*>(), nullptr);
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/half-life 2 deathmatch/hl2mp/"
