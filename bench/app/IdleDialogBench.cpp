@@ -14,10 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <stdlib.h>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <stdlib.h>
 #include <string>
 
 namespace {

@@ -31,8 +31,11 @@ protected:
              {"convt/hl2/materialsrc/animated", "convt/hl2/materials/animated", "convt/imports"})
             fs::create_directories(program / folder);
         fs::copy_file(fs::path(TAVRIX_PROGRAM_DIR) / "convt/vtex", program / "convt/vtex");
-        fs::create_directories(home /
-                               ".local/share/Steam/steamapps/alice/half-life 2 deathmatch/hl2mp");
+        const fs::path apps = home / ".local/share/Steam/steamapps";
+        for (const char* game :
+             {"alice/half-life 2 deathmatch/hl2mp", "bob/counter-strike source/cstrike",
+              "bob/half-life 2 deathmatch/hl2mp"})
+            fs::create_directories(apps / game);
         testing::writeFile(home / ".steam/registry.vdf",
                            "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
                            "\"language\" \"english\" } } } } }\n");
@@ -61,6 +64,34 @@ protected:
     testing::ScriptedPrompt prompt;
     testing::ScriptedFileChooser chooser;
 };
+
+std::vector<std::string> itemsOf(const QComboBox* box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box->count(); ++i)
+        items.push_back(box->itemText(i).toStdString());
+    return items;
+}
+
+TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount) {
+    const auto dialog = startDialog();
+    auto* accounts = dialog->findChild<QComboBox*>("accountBox");
+    auto* games = dialog->findChild<QComboBox*>("gameBox");
+    EXPECT_EQ(itemsOf(accounts), (std::vector<std::string>{"alice", "bob"}));
+    EXPECT_EQ(itemsOf(games), std::vector<std::string>{"half-life 2 deathmatch"});
+    accounts->setCurrentIndex(1);
+    EXPECT_EQ(itemsOf(games),
+              (std::vector<std::string>{"counter-strike source", "half-life 2 deathmatch"}));
+    EXPECT_EQ(games->currentIndex(), 0);
+    EXPECT_EQ(dialog->session().selectedAccount(), "bob");
+
+    // Create reads the game box's choice.
+    games->setCurrentIndex(1);
+    chooser.addChoice(std::vector<std::string>{picture("tag.png", 64, 64)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    EXPECT_TRUE(fs::is_regular_file(home / ".local/share/Steam/steamapps/bob/half-life 2 "
+                                           "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
+}
 
 TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     const auto dialog = startDialog();
