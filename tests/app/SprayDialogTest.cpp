@@ -264,8 +264,11 @@ std::optional<QString> aboutBoxOpenedBy(const std::function<void()>& open) {
     std::optional<QString> title;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<AboutDialog*>(modal) != nullptr)
+        if (qobject_cast<AboutDialog*>(modal) != nullptr) {
             title = modal->windowTitle();
+            if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
+                modal->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/about.png"));
+        }
         if (modal != nullptr)
             modal->close();
     });
