@@ -34,6 +34,12 @@ TEST(TextureCompiler, ReportsWhyItDidNotRun) {
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->reason, "the reason");
 
+    fs::remove(program.path() / "convt/vtex");
+    fs::create_symlink(testing::realCompiler(), program.path() / "convt/vtex");
+    const auto noInput = runTextureCompiler(program.str(), "-nopause hl2\\materialsrc\\x.tga");
+    ASSERT_TRUE(noInput.has_value());
+    EXPECT_EQ(noInput->reason.rfind("vtex: hl2/materialsrc/x.tga: ", 0), 0u) << noInput->reason;
+
     testing::useStandInCompiler(program.path(), "exit 3");
     const auto silent = runTextureCompiler(program.str(), "x.tga");
     ASSERT_TRUE(silent.has_value());
