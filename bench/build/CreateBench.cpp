@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -101,12 +102,29 @@ Workload& workload() {
     return instance;
 }
 
+// Processor time of the ended child processes so far, in ms: on a busy machine wall time
+// measures the neighbours as much as the program.
+double childrenProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void runOrFail(benchmark::State& state, const std::string& program,
                const std::vector<std::string>& arguments, const fs::path& folder,
                int expectedStatus = 0) {
+    const double before = childrenProcessorMs();
     const auto run = tavrix::testing::runProgram(program, arguments, folder.string(), false);
+    state.counters["cpu_ms"] += childrenProcessorMs() - before;
     if (run.exitCode != expectedStatus)
         state.SkipWithError("the program failed");
+}
+
+// The counter per iteration, as the times are.
+void perIteration(benchmark::State& state) {
+    state.counters["cpu_ms"] =
+        benchmark::Counter(state.counters["cpu_ms"], benchmark::Counter::kAvgIterations);
 }
 
 void BM_CreateSingleSprays(benchmark::State& state) {
@@ -115,6 +133,7 @@ void BM_CreateSingleSprays(benchmark::State& state) {
     arguments.insert(arguments.end(), w.photos.begin(), w.photos.end());
     for (auto _ : state)
         runOrFail(state, TAVRIX_PROGRAM, arguments, w.program);
+    perIteration(state);
 }
 BENCHMARK(BM_CreateSingleSprays)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -128,6 +147,7 @@ void BM_VtexSingleSprays(benchmark::State& state) {
                       w.root / "single" / std::to_string(i));
         }
     }
+    perIteration(state);
 }
 BENCHMARK(BM_VtexSingleSprays)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -148,6 +168,7 @@ void BM_CreateAnimation(benchmark::State& state) {
     // warning, which makes the status 1.
     for (auto _ : state)
         runOrFail(state, TAVRIX_PROGRAM, arguments, w.program, 1);
+    perIteration(state);
 }
 BENCHMARK(BM_CreateAnimation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -159,6 +180,7 @@ void BM_VtexAnimation(benchmark::State& state) {
                    "hl2\\materialsrc\\animated\\spray.txt"},
                   w.root / "animated");
     }
+    perIteration(state);
 }
 BENCHMARK(BM_VtexAnimation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
