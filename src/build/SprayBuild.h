@@ -30,7 +30,7 @@ using BuildProgress =
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
-    // Every picture built and installed, and no box shown: neither an error nor a size warning.
+    // Every picture built and installed with neither an error box nor a size warning.
     bool complete = false;
     // One entry per box the build showed, naming the picture (or the animated spray's .vtf)
     // concerned: what the command line reports as "tavrix: FILE: REASON". Empty when complete.
