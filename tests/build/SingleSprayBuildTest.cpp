@@ -44,6 +44,15 @@ TEST_F(SingleSprayBuild, TurnsEveryPictureIntoASprayInTheLowerCaseLogoFolder) {
         EXPECT_EQ(testing::readFile(frames[i]), before[i]) << frames[i];
 }
 
+// Left 4 Dead's games keep sprays in logos/custom, and their materials name it.
+TEST_F(SingleSprayBuild, ACustomLogoFolderIsMadeAndNamedInTheMaterial) {
+    BuildRequest custom = request({picture("Tag.png", 16, 16)});
+    custom.logoFolder = gameFolder.string() + "/materials/VGUI/logos/custom";
+    const BuildReport report = createSingleSprays(custom, languageReader, prompt);
+    EXPECT_EQ(report.installed, std::vector<std::string>{spray("custom/tag.vtf")});
+    EXPECT_EQ(testing::readFile(spray("custom/tag.vmt")), expectedMaterial("custom\\tag"));
+}
+
 TEST_F(SingleSprayBuild, PicturesGivingTheSameNameReplaceEachOther) {
     const BuildReport report =
         single({picture("a/my logo.png", 32, 32), picture("b/my-other.jpg", 64, 64)});
