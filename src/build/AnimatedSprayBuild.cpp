@@ -77,7 +77,7 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
                            steps.request().compilerTimeLimit);
     // A failed compile leaves the old spray of that name in place.
     if (compileFailure) {
-        steps.showError(target, compileFailure->reason);
+        steps.showError(target, compileFailure->line());
     } else {
         const std::int64_t size = fileSizeOf(work.compiledTexture());
         if (size > kAnimatedSprayLimit)

@@ -45,7 +45,7 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
                            steps.request().compilerTimeLimit);
     // A failed compile leaves the old spray of that name in place.
     if (compileFailure)
-        steps.showError(path, compileFailure->reason);
+        steps.showError(path, compileFailure->line());
     else if (steps.installTexture(work.compiledTexture(), target, path)) {
         const std::int64_t size = fileSizeOf(target);
         if (size > kSingleSprayLimit)
