@@ -3,7 +3,7 @@
 #include "app/ui/SprayDialog.h"
 
 #include "DialogFixture.h"
-#include "TestPictures.h"
+#include "SprayTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,20 +25,12 @@ protected:
     CreateInDialogTest()
         : home(makeFolder("home")), program(makeFolder("program")),
           homeVariable("HOME", home.string()) {
-        fs::copy_file(fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini",
-                      program / "language.ini");
-        for (const char* folder :
-             {"convt/hl2/materialsrc/animated", "convt/hl2/materials/animated", "convt/imports"})
-            fs::create_directories(program / folder);
-        fs::copy_file(fs::path(TAVRIX_PROGRAM_DIR) / "convt/vtex", program / "convt/vtex");
+        testing::prepareProgramDirectory(program);
+        testing::prepareSteamTree(home); // alice with Counter-Strike: Source
         const fs::path apps = home / ".local/share/Steam/steamapps";
         for (const char* game :
-             {"alice/half-life 2 deathmatch/hl2mp", "bob/counter-strike source/cstrike",
-              "bob/half-life 2 deathmatch/hl2mp"})
+             {"bob/counter-strike source/cstrike", "bob/half-life 2 deathmatch/hl2mp"})
             fs::create_directories(apps / game);
-        testing::writeFile(home / ".steam/registry.vdf",
-                           "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
-                           "\"language\" \"english\" } } } } }\n");
     }
 
     fs::path makeFolder(const char* name) {
@@ -53,8 +45,13 @@ protected:
 
     std::string picture(const char* name, int width, int height) {
         const fs::path path = root.path() / "pictures" / name;
-        testing::writePng(path, width, height);
+        testing::writePicture(path, width, height);
         return path.string();
+    }
+
+    static bool isSpray(const fs::path& vtf) {
+        return fs::is_regular_file(vtf.parent_path() / (vtf.stem().string() + ".vmt")) &&
+               !testing::textureInfo(vtf).empty();
     }
 
     testing::TempDir root;
@@ -77,7 +74,7 @@ TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount)
     auto* accounts = dialog->findChild<QComboBox*>("accountBox");
     auto* games = dialog->findChild<QComboBox*>("gameBox");
     EXPECT_EQ(itemsOf(accounts), (std::vector<std::string>{"alice", "bob"}));
-    EXPECT_EQ(itemsOf(games), std::vector<std::string>{"half-life 2 deathmatch"});
+    EXPECT_EQ(itemsOf(games), std::vector<std::string>{"counter-strike source"});
     accounts->setCurrentIndex(1);
     EXPECT_EQ(itemsOf(games),
               (std::vector<std::string>{"counter-strike source", "half-life 2 deathmatch"}));
@@ -89,14 +86,14 @@ TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount)
     chooser.addChoice(std::vector<std::string>{picture("tag.png", 64, 64)});
     dialog->findChild<QPushButton*>("addButton")->click();
     dialog->findChild<QPushButton*>("createButton")->click();
-    EXPECT_TRUE(fs::is_regular_file(home / ".local/share/Steam/steamapps/bob/half-life 2 "
-                                           "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
+    EXPECT_TRUE(isSpray(home / ".local/share/Steam/steamapps/bob/half-life 2 "
+                               "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
 }
 
 TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     const auto dialog = startDialog();
     EXPECT_EQ(dialog->findChild<QComboBox*>("accountBox")->currentText(), "alice");
-    EXPECT_EQ(dialog->findChild<QComboBox*>("gameBox")->currentText(), "half-life 2 deathmatch");
+    EXPECT_EQ(dialog->findChild<QComboBox*>("gameBox")->currentText(), "counter-strike source");
     chooser.addChoice(
         std::vector<std::string>{picture("Tag.png", 64, 64), picture("smiley.png", 128, 128)});
     dialog->findChild<QPushButton*>("addButton")->click();
@@ -117,11 +114,11 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     EXPECT_EQ(dialog->findChild<BuildProgressDialog*>(), nullptr);
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
-    ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/half-life 2 deathmatch/hl2mp/"
+    ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/counter-strike source/cstrike/"
                             "materials/vgui/logos");
-    for (const char* file : {"tag.vtf", "tag.vmt", "smiley.vtf", "smiley.vmt"})
-        EXPECT_TRUE(fs::is_regular_file(logos / file)) << file;
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The sprays have been created."});
+    EXPECT_TRUE(isSpray(logos / "tag.vtf"));
+    EXPECT_TRUE(isSpray(logos / "smiley.vtf"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
 }
 
 TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
@@ -133,10 +130,9 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     dialog->findChild<QPushButton*>("createButton")->click();
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
-    EXPECT_TRUE(fs::is_regular_file(logos / "wave1_ani.vtf"));
-    EXPECT_TRUE(fs::is_regular_file(logos / "wave1_ani.vmt"));
+    EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
     EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The animated spray has been created."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
 }
 
 TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
@@ -145,7 +141,7 @@ TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
     dialog->findChild<QPushButton*>("addButton")->click();
     dialog->findChild<QPushButton*>("createButton")->click();
     const std::vector<std::string> texts = prompt.texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The sprays have been created."), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Sprays done."), 0);
 }
 
 } // namespace
