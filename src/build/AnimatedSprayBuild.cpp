@@ -72,12 +72,12 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
         steps.showError(target, failure->line());
         return;
     }
-    const platform::Outcome compileFailure = runTextureCompiler(
-        steps.request().programDirectory, kAnimatedCompilerParameters,
-        steps.request().compilerTimeLimit);
+    const platform::Outcome compileFailure =
+        runTextureCompiler(steps.request().programDirectory, kAnimatedCompilerParameters,
+                           steps.request().compilerTimeLimit);
     // A failed compile leaves the old spray of that name in place.
     if (compileFailure) {
-        steps.showError(target, compileFailure->reason);
+        steps.showError(target, compileFailure->line());
     } else {
         const std::int64_t size = fileSizeOf(work.compiledTexture());
         if (size > kAnimatedSprayLimit)
@@ -90,13 +90,12 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
 
 void cleanWorkTree(BuildSteps& steps) {
     const WorkTree& work = steps.work();
-    const int frames =
-        static_cast<int>(std::min<std::size_t>(steps.request().framePaths.size(),
-                                               static_cast<std::size_t>(kMostAnimationFrames)));
+    const int frames = static_cast<int>(std::min<std::size_t>(
+        steps.request().framePaths.size(), static_cast<std::size_t>(kMostAnimationFrames)));
     for (int number = 1; number <= frames; ++number)
         steps.clean(work.frame(number));
-    steps.clean({work.frameRange(), work.compiledTexture(), work.compiledMaterial(),
-                 work.scratchFrame()});
+    steps.clean(
+        {work.frameRange(), work.compiledTexture(), work.compiledMaterial(), work.scratchFrame()});
 }
 
 } // namespace
@@ -107,9 +106,9 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
     const std::size_t count = request.framePaths.size();
     // Frame numbers have three digits: more frames would overwrite each other.
     if (count > static_cast<std::size_t>(kMostAnimationFrames)) {
-        steps.refuse({{}, "An animated spray holds at most " +
-                              std::to_string(kMostAnimationFrames) + " frames; " +
-                              std::to_string(count) + " were given. No spray was made."});
+        steps.refuse({{},
+                      "An animated spray holds at most " + std::to_string(kMostAnimationFrames) +
+                          " frames; " + std::to_string(count) + " were given. No spray was made."});
         return steps.finish();
     }
     if (!steps.prepareLogoFolder())

@@ -7,6 +7,8 @@
 #include "platform/ProgramName.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace tavrix::build {
 
@@ -22,7 +24,9 @@ bool BuildSteps::prepareLogoFolder() {
         refuse({{}, "No spray was made: the chosen account and game give no game folder."});
         return false;
     }
-    if (platform::pathKind(request_.gameFolder) != platform::PathKind::Folder) {
+    std::error_code error;
+    // Followed when it is a link: a game moved to another disk is often linked back.
+    if (!std::filesystem::is_directory(request_.gameFolder, error)) {
         refuse({request_.gameFolder, "the game folder does not exist; no spray was made"});
         return false;
     }

@@ -10,7 +10,8 @@ std::string frameRangeText(int count) {
 
 platform::Outcome writeFrameRangeFile(const std::string& path, int count) {
     return platform::writeTextAtomically(path, frameRangeText(count),
-                                         platform::ExistingFile::Replace);
+                                         platform::ExistingFile::Replace,
+                                         platform::Durability::Scratch);
 }
 
 } // namespace tavrix::build

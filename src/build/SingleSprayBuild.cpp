@@ -29,9 +29,9 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
             return;
         }
         const FrameImage& picture = image.value();
-        if (const auto failure = writeFrameTarga(picture, powerOfTwoSize(picture.width),
-                                                 powerOfTwoSize(picture.height),
-                                                 work.singleSource())) {
+        if (const auto failure =
+                writeFrameTarga(picture, powerOfTwoSize(picture.width),
+                                powerOfTwoSize(picture.height), work.singleSource())) {
             steps.pictureFailed({path, failure->line()});
             steps.clean(work.singleSource());
             return;
@@ -40,20 +40,20 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
 
     const std::string name = sprayNameOf(path);
     const std::string target = steps.sprayPath(name, ".vtf");
-    const platform::Outcome compileFailure = runTextureCompiler(
-        steps.request().programDirectory, kSingleCompilerParameters,
-        steps.request().compilerTimeLimit);
+    const platform::Outcome compileFailure =
+        runTextureCompiler(steps.request().programDirectory, kSingleCompilerParameters,
+                           steps.request().compilerTimeLimit);
     // A failed compile leaves the old spray of that name in place.
     if (compileFailure)
-        steps.showError(path, compileFailure->reason);
+        steps.showError(path, compileFailure->line());
     else if (steps.installTexture(work.compiledTexture(), target, path)) {
         const std::int64_t size = fileSizeOf(target);
         if (size > kSingleSprayLimit)
             steps.warnSize(path, size, kSingleSprayLimit, config::lang::kWrongSprayfileSize);
     }
     steps.writeMaterial(name, path);
-    steps.clean({work.singleSource(), work.frameRange(), work.compiledTexture(),
-                 work.compiledMaterial()});
+    steps.clean(
+        {work.singleSource(), work.frameRange(), work.compiledTexture(), work.compiledMaterial()});
 }
 
 } // namespace

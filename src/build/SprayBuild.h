@@ -30,9 +30,10 @@ using BuildProgress =
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
-    bool complete = false;              // every picture built and installed without an error box
-    // One entry per message box the build showed, naming the picture (or the spray) concerned:
-    // what the command line reports as "tavrix: FILE: REASON". Empty when complete.
+    // Every picture built and installed with neither an error box nor a size warning.
+    bool complete = false;
+    // One entry per box the build showed, naming the picture (or the animated spray's .vtf)
+    // concerned: what the command line reports as "tavrix: FILE: REASON". Empty when complete.
     std::vector<platform::Failure> failures;
 };
 

@@ -136,10 +136,12 @@ platform::Failure compilerFailure(int status, const std::string& errorOutput) {
     if (WIFEXITED(status) && !line.empty())
         return {{}, line};
     if (WIFEXITED(status))
-        return {{}, "the texture compiler failed with exit status " +
-                        std::to_string(WEXITSTATUS(status))};
-    return {{}, "the texture compiler was ended by signal " + std::to_string(WTERMSIG(status)) +
-                    " (" + ::strsignal(WTERMSIG(status)) + ")"};
+        return {{},
+                "the texture compiler failed with exit status " +
+                    std::to_string(WEXITSTATUS(status))};
+    return {{},
+            "the texture compiler was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                ::strsignal(WTERMSIG(status)) + ")"};
 }
 
 void waitWhileOtherCompilersRun() {
@@ -155,8 +157,8 @@ void waitWhileOtherCompilersRun() {
 }
 
 std::string processName(const char* pid) {
-    const UniqueFd fd(::open((std::string("/proc/") + pid + "/comm").c_str(),
-                             O_RDONLY | O_CLOEXEC));
+    const UniqueFd fd(
+        ::open((std::string("/proc/") + pid + "/comm").c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd)
         return {};
     char buffer[64];
@@ -186,8 +188,7 @@ bool isProcessRunning(std::string_view executableName) {
 }
 
 platform::Outcome runTextureCompiler(const std::string& programDirectory,
-                                     std::string_view parameters,
-                                     std::chrono::milliseconds limit) {
+                                     std::string_view parameters, std::chrono::milliseconds limit) {
     const std::string workFolder = platform::joinPath(programDirectory, "convt");
     const std::string program = platform::joinPath(workFolder, kCompilerName);
     int pipeEnds[2];
@@ -214,8 +215,9 @@ platform::Outcome runTextureCompiler(const std::string& programDirectory,
     }
     waitWhileOtherCompilersRun();
     if (!ended)
-        return platform::Failure{{}, "the texture compiler did not finish within " +
-                                         durationText(limit) + " and was stopped"};
+        return platform::Failure{{},
+                                 "the texture compiler did not finish within " +
+                                     durationText(limit) + " and was stopped"};
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return std::nullopt;
     return compilerFailure(status, errorOutput);

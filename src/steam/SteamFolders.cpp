@@ -29,8 +29,7 @@ std::string languageSuffix(std::string_view steamLanguage) {
 std::string logoFolder(std::string_view gameFolder) {
     if (gameFolder.empty())
         return {};
-    const std::string materials = joinFolderIgnoringCase(gameFolder, "materials");
-    return joinFolderIgnoringCase(joinFolderIgnoringCase(materials, "vgui"), "logos");
+    return joinPath(gameFolder, "materials/vgui/logos");
 }
 
 namespace {

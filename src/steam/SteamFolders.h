@@ -35,8 +35,8 @@ TargetFolders targetFolders(std::string_view steamAppsFolder, std::string_view s
                             std::string_view account, std::string_view game,
                             std::span<const std::string> sourceModsList);
 
-// The logo folder below a game folder: existing materials, VGUI and logos folders in whatever
-// case they are written, the missing ones in lower case (the case the games look for on Linux).
+// The logo folder below a game folder, always in lower case: the games on Linux look only there,
+// so a folder of another case (VGUI) is left alone.
 std::string logoFolder(std::string_view gameFolder);
 
 } // namespace tavrix::steam

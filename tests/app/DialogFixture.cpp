@@ -1,6 +1,6 @@
 #include "DialogFixture.h"
 
-#include "TestPictures.h"
+#include "SprayTree.h"
 
 #include "app/core/Session.h"
 
@@ -65,7 +65,7 @@ void DialogFixture::addThroughDialog(std::vector<std::string> paths) {
 
 std::string DialogFixture::picture(const std::string& name, int width, int height) {
     const std::filesystem::path path = root.path() / "pictures" / name;
-    writePng(path, width, height);
+    writePicture(path, width, height);
     return path.string();
 }
 

@@ -1,8 +1,8 @@
 #include "app/core/SizeGauge.h"
 #include "app/core/PictureSize.h"
 
+#include "SprayTree.h"
 #include "TempDir.h"
-#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -92,14 +92,14 @@ TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
 TEST(MappedSizeCache, DecodesAgainOnlyWhenTheFileChanges) {
     testing::TempDir dir;
     const std::filesystem::path picture = dir.path() / "first.png";
-    testing::writePng(picture, 200, 100);
+    testing::writePicture(picture, 200, 100);
     MappedSizeCache cache;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(cache.get(picture), (MappedSize{256, 128}));
     EXPECT_EQ(cache.loads(), 1);
 
     // Replaced by a picture of another size and an older modification time.
-    testing::writePng(picture, 64, 64);
+    testing::writePicture(picture, 64, 64);
     std::filesystem::last_write_time(picture, std::filesystem::file_time_type{});
     EXPECT_EQ(cache.get(picture), (MappedSize{64, 64}));
     EXPECT_EQ(cache.loads(), 2);

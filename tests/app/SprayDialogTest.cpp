@@ -1,5 +1,6 @@
 #include "app/ui/SprayDialog.h"
 #include "app/ui/AboutDialog.h"
+#include "app/ui/CFECFileDialog.h"
 
 #include "DialogFixture.h"
 
@@ -263,8 +264,11 @@ std::optional<QString> aboutBoxOpenedBy(const std::function<void()>& open) {
     std::optional<QString> title;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<AboutDialog*>(modal) != nullptr)
+        if (qobject_cast<AboutDialog*>(modal) != nullptr) {
             title = modal->windowTitle();
+            if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
+                modal->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/about.png"));
+        }
         if (modal != nullptr)
             modal->close();
     });
@@ -346,6 +350,17 @@ TEST_F(SprayDialogTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {
     EXPECT_EQ(shot.size(), dialog().size() * shot.devicePixelRatio());
     if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
         shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/spray-dialog.png"));
+}
+
+TEST(CFECFileDialog, TurnsTheFilterIntoQtsChoicesWithTheFirstSelected) {
+    CFECFileDialog dialog("All image files|*.png;*.gif|All Files (*.*)|*.*|PNG (png)|*.png||",
+                          true);
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"All image files (*.png *.gif)",
+                                                 "All Files (*.*) (*)", "PNG (png) (*.png)"}));
+    // Shown without the patterns, which the names already carry.
+    EXPECT_EQ(dialog.selectedNameFilter(), "All image files");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
 }
 
 } // namespace

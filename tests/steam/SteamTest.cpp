@@ -255,14 +255,13 @@ TEST(Steam, SelectingAGameOrAnUnknownNameChangesTheTargetsOnlyWhenListed) {
     EXPECT_EQ(session.targetFolders().gameFolder, tree.home + "/Steam/SteamApps/SourceMods/mymod");
 }
 
-TEST(Steam, LogoFolderKeepsTheCaseOfExistingFoldersAndAddsMissingOnesInLowerCase) {
+TEST(Steam, LogoFolderIsAlwaysInLowerCase) {
     const SteamHome tree;
     const std::string game = tree.home + "/game";
     EXPECT_EQ(logoFolder(game), game + "/materials/vgui/logos");
-    fs::create_directories(game + "/Materials/VGUI");
-    EXPECT_EQ(logoFolder(game), game + "/Materials/VGUI/logos");
     fs::create_directories(game + "/Materials/VGUI/Logos");
-    EXPECT_EQ(logoFolder(game), game + "/Materials/VGUI/Logos");
+    fs::create_directories(game + "/materials/VGUI/logos");
+    EXPECT_EQ(logoFolder(game), game + "/materials/vgui/logos");
     EXPECT_EQ(logoFolder(""), "");
 }
 

@@ -128,9 +128,8 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                       folders.logoFolder, fullPaths(options->files),
                                       options->animated ? options->frameSize : 0};
     const build::BuildReport report =
-        options->animated
-            ? build::createAnimatedSpray(request, session.languageReader(), prompt)
-            : build::createSingleSprays(request, session.languageReader(), prompt);
+        options->animated ? build::createAnimatedSpray(request, session.languageReader(), prompt)
+                          : build::createSingleSprays(request, session.languageReader(), prompt);
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);

@@ -45,12 +45,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
             QStringLiteral("Tavrix for Half-Life² and Source Mods\n"
                            "Written by the Tavrix developers, 2026"),
             units.toPixels(kAuthor));
-    auto* credits =
-        addText(this,
-                QStringLiteral("Pictures are read with the FreeImage library and textures\n"
-                               "compressed with libsquish; the window is drawn by Qt.\n"
-                               "Half-Life and Source are trademarks of Valve Corporation."),
-                units.toPixels(kCredits));
+    auto* credits = addText(this,
+                            QStringLiteral("Pictures are read with FreeImage, textures compressed "
+                                           "with libsquish, and the window is drawn by Qt. "
+                                           "Half-Life and Source are trademarks of Valve "
+                                           "Corporation."),
+                            units.toPixels(kCredits));
     credits->setWordWrap(true);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

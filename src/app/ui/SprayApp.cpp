@@ -20,6 +20,9 @@ int SprayApp::run() {
     SprayDialog dialog(Session::start(prompt), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
     dialog.exec();
+    // The imported frames are deleted as the dialog goes; a question about one must not belong
+    // to a window that is being destroyed.
+    prompt.setMainWindow(nullptr);
     return 0;
 }
 

@@ -57,7 +57,8 @@ public:
     void addImages(const std::vector<std::string>& paths);
 
     // Adds a frame file an importer wrote: into the list and into the imported frames, which
-    // delete it when its entry is removed or the window closes.
+    // delete it when its entry is removed or the window closes. The import ends with
+    // updateButtons and updateSizeGauge once all its frames are in.
     void addImportedFrame(const std::string& path);
 
     // Create and Remove work exactly when the list holds an entry.
