@@ -68,29 +68,30 @@ CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
 }
 
 void CstInfoPopup::layOut() {
-    const auto place = [this](QWidget* widget, int x, int y, int width, int height) {
-        widget->setGeometry(dialogUnitsToPixels(*this, x, y, width, height));
+    const DialogUnits units(font());
+    const auto place = [&units](QWidget* widget, DialogRect rect) {
+        widget->setGeometry(units.toPixels(rect));
     };
-    place(pathLabel_, 77, 7, 112, 8);
-    place(preview_, 7, 7, 64, 64);
-    place(typeCaption_, 77, 20, 42, 9);
-    place(widthCaption_, 77, 29, 42, 8);
-    place(heightCaption_, 77, 39, 42, 9);
-    place(sizeCaption_, 77, 48, 42, 9);
-    place(formatLine_, 119, 20, 70, 8);
-    place(widthLine_, 119, 29, 70, 8);
-    place(heightLine_, 119, 39, 70, 9);
-    place(sizeLine_, 119, 48, 70, 9);
+    place(pathLabel_, {77, 7, 112, 8});
+    place(preview_, {7, 7, 64, 64});
+    place(typeCaption_, {77, 20, 42, 9});
+    place(widthCaption_, {77, 29, 42, 8});
+    place(heightCaption_, {77, 39, 42, 9});
+    place(sizeCaption_, {77, 48, 42, 9});
+    place(formatLine_, {119, 20, 70, 8});
+    place(widthLine_, {119, 29, 70, 8});
+    place(heightLine_, {119, 39, 70, 9});
+    place(sizeLine_, {119, 48, 70, 9});
     auto* separator = new QFrame(this);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    place(separator, 77, 16, 112, 1);
+    place(separator, {77, 16, 112, 1});
     separator->setFixedHeight(2);
-    place(newSizeCaption_, 77, 60, 42, 10);
+    place(newSizeCaption_, {77, 60, 42, 10});
     // A combo box needs the height its style asks for; the template's 12 units may be less.
-    const QRect box = dialogUnitsToPixels(*this, 119, 58, 55, 12);
+    const QRect box = units.toPixels({119, 58, 55, 12});
     newSizeBox_->setGeometry(box.x(), box.y(), box.width(),
                              std::max(box.height(), newSizeBox_->sizeHint().height()));
-    const QRect whole = dialogUnitsToPixels(*this, 0, 0, 196, 76);
+    const QRect whole = units.toPixels({0, 0, 196, 76});
     setFixedSize(whole.width(), std::max(whole.height(), newSizeBox_->geometry().bottom() + 4));
 }
 

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
-
-class QWidget;
 
 namespace tavrix::info {
 
-// A rectangle given in dialog units turned into pixels with the widget's font: x by the average
-// character width / 4, y by the font's height / 8.
-QRect dialogUnitsToPixels(const QWidget& widget, int x, int y, int width, int height);
+// A position and size in dialog units, as the window's control table gives them.
+struct DialogRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Dialog units of a font: a quarter of its average character width across, an eighth of its
+// height down, so that the layout grows with the desktop's font as the original did.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+
+    int toPixelsX(int units) const;
+    int toPixelsY(int units) const;
+    QRect toPixels(const DialogRect& rect) const;
+
+private:
+    int baseX_;
+    int baseY_;
+};
 
 } // namespace tavrix::info
