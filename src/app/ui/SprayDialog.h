@@ -82,6 +82,7 @@ protected:
 
 private:
     void createControls();
+    void nameControls();
     void layOutControls();
     void connectControls();
     void setCaptions();
