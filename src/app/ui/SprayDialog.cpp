@@ -357,6 +357,12 @@ void SprayDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // The frame list's right button belongs to its own popup, not to this menu.
+    QWidget* under = childAt(event->pos());
+    if (under == frameListBox_ || frameListBox_->isAncestorOf(under)) {
+        event->ignore();
+        return;
+    }
     // Window managers give no hook into the window menu: the About item lives here instead.
     QMenu menu(this);
     menu.addAction(QStringLiteral("&About Tavrix..."), this, &SprayDialog::onAbout);
