@@ -79,8 +79,9 @@ void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& 
 }
 
 void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {
+    // Files only: a folder of a spray's name is the user's, and the move onto it then fails.
     for (const std::string& file : files) {
-        if (platform::pathKind(file) != platform::PathKind::Missing)
+        if (platform::pathKind(file) == platform::PathKind::File)
             files_.Delete(file);
     }
 }

@@ -41,7 +41,8 @@ public:
     // Replaces the material beside the spray; a material the user kept at the read-only question
     // stays without a word, as the spray does.
     void writeMaterial(const std::string& sprayName, const std::string& file);
-    // Deletes files that are there (asking before a read-only one); a missing file is no failure.
+    // Deletes those of the files that are there (asking before a read-only one); a missing file is
+    // no failure, and a folder of such a name is never deleted.
     void deleteFiles(std::initializer_list<std::string> files);
 
     std::string sprayPath(const std::string& sprayName, std::string_view extension) const;
