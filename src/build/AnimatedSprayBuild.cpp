@@ -54,7 +54,7 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
         }
     }
     const std::string frame = work.frame(animation.frames + 1);
-    steps.files().Delete(frame);
+    steps.deleteFiles({frame});
     if (!steps.files().Move(work.scratchFrame(), frame)) {
         steps.showError(path, steps.files().errorText);
         return;
@@ -93,8 +93,8 @@ void cleanWorkTree(BuildSteps& steps) {
     const int frames = static_cast<int>(std::min<std::size_t>(
         steps.request().framePaths.size(), static_cast<std::size_t>(kMostAnimationFrames)));
     for (int number = 1; number <= frames; ++number)
-        steps.clean(work.frame(number));
-    steps.clean(
+        steps.deleteFiles({work.frame(number)});
+    steps.deleteFiles(
         {work.frameRange(), work.compiledTexture(), work.compiledMaterial(), work.scratchFrame()});
 }
 

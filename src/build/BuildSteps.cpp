@@ -60,7 +60,7 @@ void BuildSteps::warnSize(const std::string& file, std::int64_t size, std::int64
 
 bool BuildSteps::installTexture(const std::string& compiled, const std::string& target,
                                 const std::string& file) {
-    files_.Delete(target);
+    deleteFiles({target});
     if (!files_.Move(compiled, target)) {
         showError(file, files_.errorText);
         return false;
@@ -71,16 +71,17 @@ bool BuildSteps::installTexture(const std::string& compiled, const std::string& 
 
 void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& file) {
     const std::string material = sprayPath(sprayName, ".vmt");
-    files_.Delete(material);
+    deleteFiles({material});
     const platform::Outcome failure =
         writeMaterialFile(material, logoTextureName(logoFolder_, sprayName));
     if (failure && failure->error != EEXIST)
         showError(file, failure->line());
 }
 
-void BuildSteps::clean(std::initializer_list<std::string> files) {
+void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {
+    // Files only: a folder of a spray's name is the user's, and the move onto it then fails.
     for (const std::string& file : files) {
-        if (platform::pathKind(file) != platform::PathKind::Missing)
+        if (platform::pathKind(file) == platform::PathKind::File)
             files_.Delete(file);
     }
 }

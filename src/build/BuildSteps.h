@@ -41,9 +41,9 @@ public:
     // Replaces the material beside the spray; a material the user kept at the read-only question
     // stays without a word, as the spray does.
     void writeMaterial(const std::string& sprayName, const std::string& file);
-    // Deletes work files of this build; those already gone are no failure.
-    void clean(std::initializer_list<std::string> files);
-    void clean(const std::string& file) { clean({file}); }
+    // Deletes those of the files that are there (asking before a read-only one); a missing file is
+    // no failure, and a folder of such a name is never deleted.
+    void deleteFiles(std::initializer_list<std::string> files);
 
     std::string sprayPath(const std::string& sprayName, std::string_view extension) const;
     const WorkTree& work() const { return work_; }

@@ -33,7 +33,7 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
                 writeFrameTarga(picture, powerOfTwoSize(picture.width),
                                 powerOfTwoSize(picture.height), work.singleSource())) {
             steps.pictureFailed({path, failure->line()});
-            steps.clean(work.singleSource());
+            steps.deleteFiles({work.singleSource()});
             return;
         }
     } // the picture's bitmaps are released before the compiler runs
@@ -52,7 +52,7 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
             steps.warnSize(path, size, kSingleSprayLimit, config::lang::kWrongSprayfileSize);
     }
     steps.writeMaterial(name, path);
-    steps.clean(
+    steps.deleteFiles(
         {work.singleSource(), work.frameRange(), work.compiledTexture(), work.compiledMaterial()});
 }
 

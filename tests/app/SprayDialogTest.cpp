@@ -294,6 +294,20 @@ TEST_F(SprayDialogTest, InfoAndTheBackgroundMenuOpenTheAboutBox) {
                             dialog().mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&dialog(), &event);
     EXPECT_EQ(fromMenu, "Info über Tavrix");
+
+    // Not on the frame list, whose right button opens the picture's popup.
+    bool menuOnList = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOnList = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent onList(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             listBox()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(listBox()->viewport(), &onList);
+    QApplication::processEvents();
+    EXPECT_FALSE(menuOnList);
 }
 
 TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {

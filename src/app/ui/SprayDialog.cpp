@@ -93,6 +93,31 @@ void SprayDialog::createControls() {
     overLimitMarker_ = new QLabel(this);
     addMenuButton_ = new QPushButton(QStringLiteral(">"), this);
 
+    nameControls();
+
+    for (QComboBox* box : {accountBox_, gameBox_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    removeButton_->setEnabled(false);
+    createButton_->setEnabled(false);
+    gaugeBar_->setRange(0, 100);
+    gaugeBar_->setValue(0);
+    gaugeBar_->setTextVisible(false);
+    gaugeBar_->hide();
+    overLimitMarker_->setPixmap(redSquare());
+    overLimitMarker_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    overLimitMarker_->setAlignment(Qt::AlignCenter);
+    overLimitMarker_->hide();
+
+    // The template's order: Close first, then the list, the buttons and boxes.
+    QWidget* const tabOrder[] = {closeButton_,    frameListBox_, addButton_,    removeButton_,
+                                 createButton_,   accountBox_,   infoButton_,   moveUpButton_,
+                                 moveDownButton_, gameBox_,      animationBox_, addMenuButton_};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+// Names by which tests and style sheets find the controls.
+void SprayDialog::nameControls() {
     const std::pair<QWidget*, const char*> names[] = {{frameGroup_, "frameGroup"},
                                                       {closeButton_, "closeButton"},
                                                       {frameListBox_, "frameList"},
@@ -112,26 +137,6 @@ void SprayDialog::createControls() {
                                                       {addMenuButton_, "addMenuButton"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
-
-    for (QComboBox* box : {accountBox_, gameBox_})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    removeButton_->setEnabled(false);
-    createButton_->setEnabled(false);
-    gaugeBar_->setRange(0, 100);
-    gaugeBar_->setValue(0);
-    gaugeBar_->setTextVisible(false);
-    gaugeBar_->hide();
-    overLimitMarker_->setPixmap(redSquare());
-    overLimitMarker_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    overLimitMarker_->setAlignment(Qt::AlignCenter);
-    overLimitMarker_->hide();
-
-    // The template's order: Close first, then the list, the buttons and boxes.
-    const QWidget* tabOrder[] = {closeButton_,    frameListBox_, addButton_,    removeButton_,
-                                 createButton_,   accountBox_,   infoButton_,   moveUpButton_,
-                                 moveDownButton_, gameBox_,      animationBox_, addMenuButton_};
-    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
-        setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
 }
 
 void SprayDialog::layOutControls() {
@@ -416,6 +421,12 @@ void SprayDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // The frame list's right button belongs to its own popup, not to this menu.
+    QWidget* under = childAt(event->pos());
+    if (under == frameListBox_ || frameListBox_->isAncestorOf(under)) {
+        event->ignore();
+        return;
+    }
     // Window managers give no hook into the window menu: the About item lives here instead.
     QMenu menu(this);
     menu.addAction(QStringLiteral("&About Tavrix..."), this, &SprayDialog::onAbout);

@@ -86,6 +86,7 @@ protected:
 
 private:
     void createControls();
+    void nameControls();
     void layOutControls();
     void connectControls();
     void setCaptions();
