@@ -356,10 +356,10 @@ void SprayDialog::onAddMenu() {
         onAdd();
         break;
     case AddMenuCommand::ImportAnimatedGif:
-        importAnimatedGif();
+        importChosenAnimatedGif();
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
-        importHalfLifeSpray();
+        importChosenHalfLifeSpray();
         break;
     }
     updateButtons();
@@ -373,7 +373,7 @@ std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& req
     return chosen->front();
 }
 
-void SprayDialog::importAnimatedGif() {
+void SprayDialog::importChosenAnimatedGif() {
     const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest());
     if (!chosen)
         return;
@@ -385,7 +385,7 @@ void SprayDialog::importAnimatedGif() {
         animationBox_->setChecked(true);
 }
 
-void SprayDialog::importHalfLifeSpray() {
+void SprayDialog::importChosenHalfLifeSpray() {
     const std::optional<std::string> chosen = chooseOneFile(halfLifeSprayRequest());
     if (chosen)
         importHalfLifeSpray(*chosen);

@@ -94,8 +94,9 @@ private:
     void fillGameBox();
 
     std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
-    void importAnimatedGif();
-    void importHalfLifeSpray();
+    // The two import paths of the menu: a file choice, then the import.
+    void importChosenAnimatedGif();
+    void importChosenHalfLifeSpray();
     void importHalfLifeSpray(const std::string& path);
 
     std::size_t insertFrame(std::string path);
