@@ -48,7 +48,7 @@ void addFromLibraryFolders(const std::string& file, std::vector<std::string>& pa
     }
 }
 
-// Steam before its library file kept further libraries in config.vdf.
+// Older Steam kept further libraries as BaseInstallFolder_N values in config.vdf.
 void addFromConfig(const std::string& file, std::vector<std::string>& paths) {
     const std::optional<KeyValuesEntry> root = platform::readKeyValuesFile(file);
     const KeyValuesEntry* steam =
