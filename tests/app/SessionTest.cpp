@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -125,7 +126,7 @@ const std::string kLong = "~/" + std::string(150, 'a') + "/" + std::string(150, 
 const std::string kSteam = "~/.local/share/Steam";
 const std::string kApps = kSteam + "/steamapps";
 const std::string kLibrary = "~/Games/Library";  // in libraryfolders.vdf's current format
-const std::string kDisk = "~/Disk/SteamLibrary"; // in its format before 2021, through a link
+const std::string kDisk = "~/Disk/SteamLibrary"; // in its format before 2021, also by a link
 
 // The manifest Steam writes in a library's steamapps folder for a game (4: fully installed).
 File manifest(const std::string& steamApps, int appId, const std::string& name,
@@ -170,7 +171,7 @@ const std::vector<File> kTodayFiles{
      "\"LibraryFolders\"\n{"
      "\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n\t\"ContentStatsID\"\t\t\"-1\"\n"
      "\t\"1\"\t\t\"~/library-link\"\n\t\"2\"\t\t\"" +
-         kLibrary + "/\"\n}\n"},
+         kLibrary + "/\"\n\t\"3\"\t\t\"" + kDisk + "\"\n}\n"},
     loginUsers(kSteam, {"bob", "alice"}),
     manifest(kApps, 440, "Team Fortress 2", "Team Fortress 2"),
     manifest(kApps, 240, "Counter-Strike: Source", "Counter-Strike Source", "1030"),
