@@ -18,8 +18,8 @@ namespace tavrix::platform {
 namespace {
 
 std::array<std::byte, 6> sample() {
-    return {std::byte{0x47}, std::byte{0x49}, std::byte{0x46}, std::byte{0x01}, std::byte{0x80},
-            std::byte{0xFF}};
+    return {std::byte{0x47}, std::byte{0x49}, std::byte{0x46},
+            std::byte{0x01}, std::byte{0x80}, std::byte{0xFF}};
 }
 
 TEST(ByteReader, ReadsLittleEndianAndRefusesReadsPastTheEnd) {
@@ -95,7 +95,8 @@ TEST(TerminalPrompt, ReadsTheAnswerFromATerminal) {
     const struct {
         const char* typed;
         Answer expected;
-    } cases[] = {{"y\n", Answer::Yes}, {"no\n", Answer::No}, {"x\nC\n", Answer::Cancel}, {"", Answer::No}};
+    } cases[] = {
+        {"y\n", Answer::Yes}, {"no\n", Answer::No}, {"x\nC\n", Answer::Cancel}, {"", Answer::No}};
     for (const auto& c : cases) {
         std::FILE* in = fmemopen(const_cast<char*>(c.typed), std::strlen(c.typed) + 1, "r");
         std::FILE* out = std::tmpfile();
