@@ -1,12 +1,11 @@
 #include "platform/SteamRegistry.h"
 
+#include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -27,15 +26,7 @@ std::string registryFilePath(const std::string& homeDirectory) {
 }
 
 std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
-    const std::string path = registryFilePath(homeDirectory);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return parseKeyValues(text);
+    return readKeyValuesFile(registryFilePath(homeDirectory));
 }
 
 // "Registry", the hive's block name, then the parts of key split at its backslashes.
