@@ -16,19 +16,22 @@ namespace {
 // by 1 dB.
 constexpr double kBestPeerColourPsnr = 30.35;
 
-Image compileAndDecode(const Image& picture) {
+// Through an out-parameter, so that the ASSERTs can stop the test before a missing texture or
+// frame is read.
+void compileAndDecode(const Image& picture, Image& decoded) {
     const CompiledTexture texture = compileTexture({picture});
-    EXPECT_EQ(texture.failure, "");
+    ASSERT_EQ(texture.failure, "");
     const auto header = readVtfHeader(texture.file);
-    EXPECT_TRUE(header.ok()) << header.failure().reason;
+    ASSERT_TRUE(header.ok()) << header.failure().reason;
     const auto frame = decodeVtfFrame(texture.file, header.value(), 0, 0);
-    EXPECT_TRUE(frame.ok()) << frame.failure().reason;
-    return frame.value();
+    ASSERT_TRUE(frame.ok()) << frame.failure().reason;
+    decoded = frame.value();
 }
 
 TEST(EncodingQuality, PhotoKeepsMoreColourThanThePeerEncoders) {
     const Image photo = testing::photoPicture(256, 256, true);
-    const Image decoded = compileAndDecode(photo);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(photo, decoded));
     const double colour = testing::colourPsnr(photo, decoded);
     EXPECT_GT(colour, kBestPeerColourPsnr + 1.0);
     EXPECT_GT(testing::alphaPsnr(photo, decoded), 45.0);
@@ -47,7 +50,8 @@ TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
                                                                         : 255);
         }
     }
-    const Image decoded = compileAndDecode(picture);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
     for (int top = 0; top < 32; top += 4) {
         for (int left = 0; left < 32; left += 4) {
             int low = 255, high = 0;
@@ -86,7 +90,8 @@ TEST(EncodingQuality, TransparentPixelsDoNotSpoilTheVisibleColourOfTheirBlock) {
             p[3] = visible ? (y < 4 ? 255 : 60) : 0;
         }
     }
-    const Image decoded = compileAndDecode(picture);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             if (picture.pixel(x, y)[3] == 0)
