@@ -1,5 +1,8 @@
 #include "compiler/DxtEncoder.h"
 
+#include "compiler/AlphaBlock.h"
+#include "compiler/ColourBlock.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -11,7 +14,7 @@ namespace tavrix::compiler {
 
 namespace {
 
-using Block = std::array<std::uint8_t, 64>;
+using Block = PixelBlock;
 
 std::uint64_t bytesPerBlock(BlockFormat format) {
     return format == BlockFormat::Dxt1 ? 8 : 16;
@@ -66,11 +69,21 @@ std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format) {
         for (int left = 0; left < picture.width; left += 4) {
             Block block = gatherBlock(picture, left, top);
             fillTransparentPixels(block);
-            if (!withAlpha) {
+            if (withAlpha) {
+                std::array<std::uint8_t, 16> alpha{};
                 for (int i = 0; i < 16; ++i)
-                    block[i * 4 + 3] = 255; // the colour-only encoder wants constant alpha
+                    alpha[i] = block[i * 4 + 3];
+                const auto alphaBlock = encodeAlphaBlock(alpha);
+                std::copy(alphaBlock.begin(), alphaBlock.end(), target);
             }
-            stb_compress_dxt_block(target, block.data(), withAlpha ? 1 : 0, STB_DXT_HIGHQUAL);
+            // The colour-only encoder wants constant alpha; the colour block is the same for both
+            // formats.
+            Block opaque = block;
+            for (int i = 0; i < 16; ++i)
+                opaque[i * 4 + 3] = 255;
+            unsigned char* colour = target + (withAlpha ? 8 : 0);
+            stb_compress_dxt_block(colour, opaque.data(), 0, STB_DXT_HIGHQUAL);
+            refineColourBlock(block, withAlpha, colour);
             target += bytesPerBlock(format);
         }
     }
