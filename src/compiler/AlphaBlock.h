@@ -7,8 +7,8 @@ namespace tavrix::compiler {
 
 // The 8-byte alpha half of a DXT5 block for 16 alpha values (rows of the 4 x 4 block from the
 // top). Both of the format's modes are searched, eight steps between the two endpoints and six
-// steps plus exact 0 and 255, each from the extremes refined by least squares and small moves of
-// either endpoint; the mode with the smaller squared error is written.
+// steps plus exact 0 and 255, each from the extremes refitted by least squares while that helps;
+// the mode with the smaller squared error is written.
 std::array<std::uint8_t, 8> encodeAlphaBlock(const std::array<std::uint8_t, 16>& alpha);
 
 } // namespace tavrix::compiler

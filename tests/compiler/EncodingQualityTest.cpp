@@ -75,6 +75,20 @@ TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
     }
 }
 
+// A block of 0, 255 and soft values 5 apart: exact only in DXT5's six-step mode, whose fixed 0
+// and 255 leave the six steps for the values between.
+TEST(EncodingQuality, AlphaTakesTheModeThatKeepsABlockExact) {
+    Image picture = testing::noisePicture(4, 4, 7);
+    const std::uint8_t alpha[16] = {0, 255, 100, 105, 110, 115, 120, 125,
+                                    0, 255, 125, 100, 0,   255, 110, 115};
+    for (int i = 0; i < 16; ++i)
+        picture.rgba[i * 4 + 3] = alpha[i];
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(decoded.rgba[i * 4 + 3], alpha[i]) << "pixel " << i;
+}
+
 // Each block shows one grey (exact in DXT's 5:6:5 colours) beside fully transparent pixels of
 // black and white; those must not drag the block's colours away from the grey.
 TEST(EncodingQuality, TransparentPixelsDoNotSpoilTheVisibleColourOfTheirBlock) {
