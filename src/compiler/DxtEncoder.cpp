@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #define STB_DXT_IMPLEMENTATION
 #include <stb/stb_dxt.h>
@@ -15,6 +17,9 @@ namespace tavrix::compiler {
 namespace {
 
 using Block = PixelBlock;
+
+// Below this many rows of blocks a second thread costs more than it saves.
+constexpr int kRowsWorthASecondThread = 16;
 
 std::uint64_t bytesPerBlock(BlockFormat format) {
     return format == BlockFormat::Dxt1 ? 8 : 16;
@@ -53,19 +58,11 @@ void fillTransparentPixels(Block& block) {
     }
 }
 
-} // namespace
-
-std::uint64_t blockDataSize(int width, int height, BlockFormat format) {
-    const std::uint64_t across = (static_cast<std::uint64_t>(width) + 3) / 4;
-    const std::uint64_t down = (static_cast<std::uint64_t>(height) + 3) / 4;
-    return across * down * bytesPerBlock(format);
-}
-
-std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format) {
-    std::vector<std::byte> out(blockDataSize(picture.width, picture.height, format));
+// Block rows [first, end) of the picture into `target`, which holds those rows.
+void encodeRows(const Image& picture, BlockFormat format, int first, int end,
+                unsigned char* target) {
     const bool withAlpha = format == BlockFormat::Dxt5;
-    auto* target = reinterpret_cast<unsigned char*>(out.data());
-    for (int top = 0; top < picture.height; top += 4) {
+    for (int top = first * 4; top < end * 4; top += 4) {
         for (int left = 0; left < picture.width; left += 4) {
             Block block = gatherBlock(picture, left, top);
             fillTransparentPixels(block);
@@ -87,6 +84,35 @@ std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format) {
             target += bytesPerBlock(format);
         }
     }
+}
+
+} // namespace
+
+std::uint64_t blockDataSize(int width, int height, BlockFormat format) {
+    const std::uint64_t across = (static_cast<std::uint64_t>(width) + 3) / 4;
+    const std::uint64_t down = (static_cast<std::uint64_t>(height) + 3) / 4;
+    return across * down * bytesPerBlock(format);
+}
+
+std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format) {
+    std::vector<std::byte> out(blockDataSize(picture.width, picture.height, format));
+    auto* target = reinterpret_cast<unsigned char*>(out.data());
+    const int rows = (picture.height + 3) / 4;
+    const int half = rows / 2;
+    // Each block stands alone, so a large picture's lower half can be encoded beside the upper
+    // one with the same bytes as a result.
+    if (rows >= kRowsWorthASecondThread && std::thread::hardware_concurrency() > 1) {
+        try {
+            const std::uint64_t rowBytes = blockDataSize(picture.width, 4, format);
+            std::jthread lower(
+                [&] { encodeRows(picture, format, half, rows, target + half * rowBytes); });
+            encodeRows(picture, format, 0, half, target);
+            return out;
+        } catch (const std::system_error&) {
+            // No second thread to be had: all of it here.
+        }
+    }
+    encodeRows(picture, format, 0, rows, target);
     return out;
 }
 
