@@ -58,29 +58,30 @@ void fillTransparentPixels(Block& block) {
     }
 }
 
+// One block, DXT5's alpha half first; the colour half is the same in both formats.
+void encodeBlock(Block block, bool withAlpha, unsigned char* target) {
+    fillTransparentPixels(block);
+    if (withAlpha) {
+        std::array<std::uint8_t, 16> alpha{};
+        for (int i = 0; i < 16; ++i)
+            alpha[i] = block[i * 4 + 3];
+        const auto alphaBlock = encodeAlphaBlock(alpha);
+        std::copy(alphaBlock.begin(), alphaBlock.end(), target);
+    }
+    Block opaque = block; // the colour-only encoder wants constant alpha
+    for (int i = 0; i < 16; ++i)
+        opaque[i * 4 + 3] = 255;
+    unsigned char* colour = target + (withAlpha ? 8 : 0);
+    stb_compress_dxt_block(colour, opaque.data(), 0, STB_DXT_HIGHQUAL);
+    refineColourBlock(block, withAlpha, colour);
+}
+
 // Block rows [first, end) of the picture into `target`, which holds those rows.
 void encodeRows(const Image& picture, BlockFormat format, int first, int end,
                 unsigned char* target) {
-    const bool withAlpha = format == BlockFormat::Dxt5;
     for (int top = first * 4; top < end * 4; top += 4) {
         for (int left = 0; left < picture.width; left += 4) {
-            Block block = gatherBlock(picture, left, top);
-            fillTransparentPixels(block);
-            if (withAlpha) {
-                std::array<std::uint8_t, 16> alpha{};
-                for (int i = 0; i < 16; ++i)
-                    alpha[i] = block[i * 4 + 3];
-                const auto alphaBlock = encodeAlphaBlock(alpha);
-                std::copy(alphaBlock.begin(), alphaBlock.end(), target);
-            }
-            // The colour-only encoder wants constant alpha; the colour block is the same for both
-            // formats.
-            Block opaque = block;
-            for (int i = 0; i < 16; ++i)
-                opaque[i * 4 + 3] = 255;
-            unsigned char* colour = target + (withAlpha ? 8 : 0);
-            stb_compress_dxt_block(colour, opaque.data(), 0, STB_DXT_HIGHQUAL);
-            refineColourBlock(block, withAlpha, colour);
+            encodeBlock(gatherBlock(picture, left, top), format == BlockFormat::Dxt5, target);
             target += bytesPerBlock(format);
         }
     }

@@ -12,8 +12,8 @@ namespace tavrix::compiler {
 namespace {
 
 // Colour PSNR of the better peer on photoPicture(256, 256, true), measured by the compiler
-// benchmark: ImageMagick 30.35 dB, nvcompress 27.56 dB (vtex 33.29 dB). The goal is to beat both
-// by 1 dB.
+// benchmark: ImageMagick 30.35 dB, nvcompress 27.58 dB (vtex 33.42 dB, libsquish's cluster fit
+// 33.48 dB). The goal is to beat both peers by 1 dB.
 constexpr double kBestPeerColourPsnr = 30.35;
 
 // Through an out-parameter, so that the ASSERTs can stop the test before a missing texture or
