@@ -116,11 +116,31 @@ struct ColourMoments {
         }
         return error;
     }
+
+    // Of the stored values within a step of the unrounded endpoints, the pair that gives the
+    // channel the smallest error.
+    std::array<int, 2> roundedEndpoints(int channel, int levels, float first, float second) const {
+        const int nearFirst = quantize(first, levels);
+        const int nearSecond = quantize(second, levels);
+        std::array<int, 2> best{nearFirst, nearSecond};
+        float bestError =
+            channelError(channel, expand(nearFirst, levels), expand(nearSecond, levels));
+        for (int i = std::max(0, nearFirst - 1); i <= std::min(levels - 1, nearFirst + 1); ++i) {
+            for (int j = std::max(0, nearSecond - 1); j <= std::min(levels - 1, nearSecond + 1);
+                 ++j) {
+                const float error = channelError(channel, expand(i, levels), expand(j, levels));
+                if (error < bestError) {
+                    bestError = error;
+                    best = {i, j};
+                }
+            }
+        }
+        return best;
+    }
 };
 
 // The endpoints that fit the pixels best by least squares when each keeps its palette colour,
-// then rounded to the stored precision one channel at a time: of the values within a step of
-// the least-squares ones, the pair that gives the channel the smallest error.
+// rounded to the stored precision where the error is least, one channel at a time.
 std::optional<Endpoints> leastSquaresFit(const Pixels& pixels, const ColourFit& fit) {
     static constexpr float kShareOfFirst[4] = {1.0f, 0.0f, 2.0f / 3, 1.0f / 3};
     ColourMoments moments;
@@ -149,31 +169,14 @@ std::optional<Endpoints> leastSquaresFit(const Pixels& pixels, const ColourFit& 
     if (std::abs(determinant) < 1e-6f)
         return std::nullopt;
     static constexpr int kLevels[3] = {32, 64, 32};
-    int chosen[2][3] = {};
+    std::array<int, 2> rounded[3];
     for (int c = 0; c < 3; ++c) {
-        const float first = (fx[c] * ss - sx[c] * fs) / determinant;
-        const float second = (sx[c] * ff - fx[c] * fs) / determinant;
-        const int levels = kLevels[c];
-        const int roundedFirst = quantize(first, levels);
-        const int roundedSecond = quantize(second, levels);
-        float bestError = 0;
-        bool found = false;
-        for (int i = std::max(0, roundedFirst - 1); i <= std::min(levels - 1, roundedFirst + 1);
-             ++i) {
-            for (int j = std::max(0, roundedSecond - 1);
-                 j <= std::min(levels - 1, roundedSecond + 1); ++j) {
-                const float error = moments.channelError(c, expand(i, levels), expand(j, levels));
-                if (!found || error < bestError) {
-                    found = true;
-                    bestError = error;
-                    chosen[0][c] = i;
-                    chosen[1][c] = j;
-                }
-            }
-        }
+        rounded[c] =
+            moments.roundedEndpoints(c, kLevels[c], (fx[c] * ss - sx[c] * fs) / determinant,
+                                     (sx[c] * ff - fx[c] * fs) / determinant);
     }
-    return Endpoints{{chosen[0][0], chosen[0][1], chosen[0][2]},
-                     {chosen[1][0], chosen[1][1], chosen[1][2]}};
+    return Endpoints{{rounded[0][0], rounded[1][0], rounded[2][0]},
+                     {rounded[0][1], rounded[1][1], rounded[2][1]}};
 }
 
 Pixels countedPixels(const PixelBlock& rgba, bool visibleOnly) {
