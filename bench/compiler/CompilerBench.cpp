@@ -362,7 +362,7 @@ void printTable() {
                     workload.c_str());
         std::printf("%-22s %9s %8s", "encoder", "time", "colour");
         for (std::size_t level = 0; level < rows.front().second.alphaDb.size(); ++level)
-            std::printf("    L%-2zu", level);
+            std::printf("     L%zu", level);
         std::printf("\n");
         for (const auto& [encoder, row] : rows) {
             std::printf("%-22s %9.1f %8.2f", encoder.c_str(), row.milliseconds, row.colourDb);
