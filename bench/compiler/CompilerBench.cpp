@@ -2,10 +2,10 @@
 // -bc3 (DXT5 DDS with mip levels), on a 256 x 256 photo with soft transparent corners and a
 // 30-frame 128 x 128 animation, all from the same Targa frames; and against libsquish's cluster
 // fit, run in this process on the same mip levels vtex makes. After the runs a table gives, per
-// encoder, the time of one run, the colour PSNR of the largest level (visible pixels) and the
-// alpha PSNR of every level, each level against that encoder's own uncompressed level so that
-// only the block encoding counts, not the way each makes its levels; averaged over the frames.
-// Counters colour_dB and alpha_dB give the largest level's figures in the usual report.
+// encoder, the wall and processor time of one run, the colour PSNR of the largest level (visible
+// pixels) and the alpha PSNR of every level, each level against that encoder's own uncompressed
+// level so that only the block encoding counts, not the way each makes its levels; averaged over
+// the frames. Counters colour_dB and alpha_dB give the largest level's figures in the usual report.
 #include "ChildProcess.h"
 #include "DdsLevels.h"
 #include "PictureCompare.h"
@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -96,6 +97,7 @@ Job job(bool animation) {
 // What one encoder achieved on one workload, for the table after the runs.
 struct Row {
     double milliseconds = 0;     // one run: the whole process for programs, the encoding in process
+    double cpuMilliseconds = 0;  // the processor time of that run, all threads, user and system
     double colourDb = 0;         // largest level
     std::vector<double> alphaDb; // per level, largest first
 };
@@ -158,14 +160,37 @@ void report(benchmark::State& state, const Job& j, const std::string& encoder, R
     addRow(j, encoder, row);
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Wall and processor time from the start of a benchmark's loop: on a shared machine the
+// processor time says more about the work, the wall time about what a user waits.
+class Stopwatch {
+public:
+    explicit Stopwatch(int who) : who_(who), wall_(std::chrono::steady_clock::now()), cpu_(cpu()) {}
+
+    void stop(const benchmark::State& state, Row& row) const {
+        const double runs = double(state.iterations());
+        row.milliseconds =
+            1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count() /
+            runs;
+        row.cpuMilliseconds = 1000 * (cpu() - cpu_) / runs;
+    }
+
+private:
+    double cpu() const {
+        rusage usage{};
+        getrusage(who_, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+
+    int who_; // RUSAGE_CHILDREN for the programs, RUSAGE_SELF in process
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+};
 
 void BM_Vtex(benchmark::State& state) {
     const Job j = job(state.range(0) != 0);
     const std::string input = std::string(kSource) + (state.range(0) ? "/spray.txt" : "/spray.tga");
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch(RUSAGE_CHILDREN);
     for (auto _ : state) {
         const auto run = tavrix::testing::runProgram(
             TAVRIX_VTEX, {"-nopause", "-mkdir", "-shader", "LightmappedGeneric", input},
@@ -176,7 +201,7 @@ void BM_Vtex(benchmark::State& state) {
         }
     }
     Row row;
-    row.milliseconds = 1000 * secondsSince(start) / double(state.iterations());
+    stopwatch.stop(state, row);
     auto bytes = tavrix::platform::readWholeFile(
         (j.folder / "hl2/materials/animated/spray.vtf").string(), 64ull << 20);
     if (!bytes.ok()) {
@@ -232,7 +257,7 @@ void runPeer(benchmark::State& state, const std::string& name, const std::string
         return;
     }
     const Job j = job(state.range(0) != 0);
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch(RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (!runPeerOnce(program, arguments, j, true)) {
             state.SkipWithError("the peer encoder failed");
@@ -240,7 +265,7 @@ void runPeer(benchmark::State& state, const std::string& name, const std::string
         }
     }
     Row row;
-    row.milliseconds = 1000 * secondsSince(start) / double(state.iterations());
+    stopwatch.stop(state, row);
     if (!runPeerOnce(program, arguments, j, false)) {
         state.SkipWithError("the peer encoder failed without compression");
         return;
@@ -291,7 +316,7 @@ void BM_LibsquishClusterFit(benchmark::State& state) {
     for (const Image& source : *j.sources)
         chains.push_back(tavrix::compiler::buildMipChain(source));
     std::vector<std::vector<std::vector<unsigned char>>> blocks(chains.size());
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch(RUSAGE_SELF);
     for (auto _ : state) {
         for (std::size_t f = 0; f < chains.size(); ++f) {
             blocks[f].clear();
@@ -305,7 +330,7 @@ void BM_LibsquishClusterFit(benchmark::State& state) {
         }
     }
     Row row;
-    row.milliseconds = 1000 * secondsSince(start) / double(state.iterations());
+    stopwatch.stop(state, row);
     std::vector<FrameLevels> frames;
     for (std::size_t f = 0; f < chains.size(); ++f) {
         FrameLevels frame;
@@ -344,9 +369,10 @@ void printGoals(const std::vector<std::pair<std::string, Row>>& rows) {
             below += vtex->alphaDb[level] < magick->alphaDb[level] ? 1 : 0;
         std::printf("  alpha at least ImageMagick's at every level: %s\n",
                     below == 0 ? "yes" : "NO");
-        std::printf("  whole process below ImageMagick's: %s (%.1f ms against %.1f ms)\n",
+        std::printf("  whole process below ImageMagick's: %s (%.1f ms against %.1f ms; processor "
+                    "time %.1f ms against %.1f ms)\n",
                     vtex->milliseconds < magick->milliseconds ? "yes" : "NO", vtex->milliseconds,
-                    magick->milliseconds);
+                    magick->milliseconds, vtex->cpuMilliseconds, magick->cpuMilliseconds);
     }
     if (squish) {
         const double difference = vtex->colourDb - squish->colourDb;
@@ -357,15 +383,17 @@ void printGoals(const std::vector<std::pair<std::string, Row>>& rows) {
 
 void printTable() {
     for (const auto& [workload, rows] : table()) {
-        std::printf("\n%s: time of one run in ms (programs: the whole process; libsquish: "
-                    "encoding in process), colour dB of the largest level, alpha dB by level\n",
+        std::printf("\n%s: wall and processor time of one run in ms (programs: the whole process; "
+                    "libsquish: encoding in process), colour dB of the largest level, alpha dB by "
+                    "level\n",
                     workload.c_str());
-        std::printf("%-22s %9s %8s", "encoder", "time", "colour");
+        std::printf("%-22s %9s %9s %8s", "encoder", "time", "cpu", "colour");
         for (std::size_t level = 0; level < rows.front().second.alphaDb.size(); ++level)
             std::printf("     L%zu", level);
         std::printf("\n");
         for (const auto& [encoder, row] : rows) {
-            std::printf("%-22s %9.1f %8.2f", encoder.c_str(), row.milliseconds, row.colourDb);
+            std::printf("%-22s %9.1f %9.1f %8.2f", encoder.c_str(), row.milliseconds,
+                        row.cpuMilliseconds, row.colourDb);
             for (double db : row.alphaDb)
                 std::printf(" %6.2f", db);
             std::printf("\n");
