@@ -13,6 +13,10 @@ namespace {
 using Values = std::array<float, 16>;
 using Codebook = std::array<int, 8>;
 
+// Blocks whose squared error after the refits lies above this (8 per pixel) also try endpoints
+// aligned on their extremes.
+constexpr float kAlignedSearchError = 8 * 16;
+
 // The two modes, told apart by the order of the stored endpoints: the first above the second
 // gives eight steps between them, otherwise six steps and exact 0 and 255.
 enum class AlphaMode { EightSteps, SixSteps };
@@ -138,6 +142,52 @@ Fit refine(AlphaMode mode, const Values& values, Endpoints start) {
     return best;
 }
 
+// Single steps of either endpoint, or of both apart or together, while one lowers the error.
+Fit descend(const Values& values, Fit best) {
+    static constexpr int kSteps[6][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, -1}};
+    for (int round = 0; round < 64 && best.codes.error > 0; ++round) {
+        bool moved = false;
+        for (const auto& step : kSteps) {
+            const Endpoints e{best.endpoints.low + step[0], best.endpoints.high + step[1]};
+            if (!isValid(best.mode, e))
+                continue;
+            const CodeFit codes = fitCodes(best.mode, values, e);
+            if (codes.error < best.codes.error) {
+                best.endpoints = e;
+                best.codes = codes;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return best;
+}
+
+// Endpoints that put the lowest and the highest value exactly on two of the mode's evenly spaced
+// codes, every such pair tried, then refitted: values in a few even clusters, which the refits
+// from the extremes miss, often lie exactly on codes of a range that reaches past them.
+Fit alignedFit(AlphaMode mode, const Values& values, int lowest, int highest, Fit best) {
+    const int lastStep = mode == AlphaMode::EightSteps ? 7 : 5;
+    for (int i = 0; i < lastStep; ++i) {
+        for (int j = i + 1; j <= lastStep; ++j) {
+            if (i == 0 && j == lastStep)
+                continue; // the extremes themselves, tried already
+            const float step = static_cast<float>(highest - lowest) / static_cast<float>(j - i);
+            const float low = static_cast<float>(lowest) - static_cast<float>(i) * step;
+            const Endpoints candidate{
+                static_cast<int>(std::lround(low)),
+                static_cast<int>(std::lround(low + static_cast<float>(lastStep) * step))};
+            if (!isValid(mode, candidate))
+                continue;
+            const Fit fit = refine(mode, values, candidate);
+            if (fit.codes.error < best.codes.error)
+                best = fit;
+        }
+    }
+    return best;
+}
+
 std::array<std::uint8_t, 8> packBlock(const Fit& fit) {
     const auto [a0, a1] = storedOrder(fit.mode, fit.endpoints);
     std::uint64_t bits = 0;
@@ -151,7 +201,8 @@ std::array<std::uint8_t, 8> packBlock(const Fit& fit) {
 
 } // namespace
 
-std::array<std::uint8_t, 8> encodeAlphaBlock(const std::array<std::uint8_t, 16>& alpha) {
+std::array<std::uint8_t, 8> encodeAlphaBlock(const std::array<std::uint8_t, 16>& alpha,
+                                             AlphaSearch search) {
     const auto [lowest, highest] = std::minmax_element(alpha.begin(), alpha.end());
     if (*lowest == *highest) // both endpoints the value, every pixel on the first
         return {*lowest, *lowest};
@@ -166,13 +217,19 @@ std::array<std::uint8_t, 8> encodeAlphaBlock(const std::array<std::uint8_t, 16>&
     }
     if (inner.low > inner.high)
         inner = {0, 0}; // nothing between: any endpoints give 0 and 255
-    Fit best = refine(AlphaMode::SixSteps, values, inner);
-    if (best.codes.error > 0) {
-        Fit eight = refine(AlphaMode::EightSteps, values, {*lowest, *highest});
-        if (eight.codes.error < best.codes.error)
-            best = eight;
+    Fit six = refine(AlphaMode::SixSteps, values, inner);
+    if (six.codes.error == 0)
+        return packBlock(six);
+    Fit eight = refine(AlphaMode::EightSteps, values, {*lowest, *highest});
+    if (std::min(six.codes.error, eight.codes.error) > kAlignedSearchError) {
+        six = alignedFit(AlphaMode::SixSteps, values, inner.low, inner.high, six);
+        eight = alignedFit(AlphaMode::EightSteps, values, *lowest, *highest, eight);
     }
-    return packBlock(best);
+    if (search == AlphaSearch::Thorough) {
+        six = descend(values, six);
+        eight = descend(values, eight);
+    }
+    return packBlock(eight.codes.error < six.codes.error ? eight : six);
 }
 
 } // namespace tavrix::compiler

@@ -21,6 +21,15 @@ using Block = PixelBlock;
 // Below this many rows of blocks a second thread costs more than it saves.
 constexpr int kRowsWorthASecondThread = 16;
 
+// Pictures of at most this many blocks get the thorough alpha search.
+constexpr std::uint64_t kBlocksForThoroughSearch = 16;
+
+std::uint64_t blockCount(int width, int height) {
+    const std::uint64_t across = (static_cast<std::uint64_t>(width) + 3) / 4;
+    const std::uint64_t down = (static_cast<std::uint64_t>(height) + 3) / 4;
+    return across * down;
+}
+
 std::uint64_t bytesPerBlock(BlockFormat format) {
     return format == BlockFormat::Dxt1 ? 8 : 16;
 }
@@ -59,13 +68,13 @@ void fillTransparentPixels(Block& block) {
 }
 
 // One block, DXT5's alpha half first; the colour half is the same in both formats.
-void encodeBlock(Block block, bool withAlpha, unsigned char* target) {
+void encodeBlock(Block block, bool withAlpha, AlphaSearch search, unsigned char* target) {
     fillTransparentPixels(block);
     if (withAlpha) {
         std::array<std::uint8_t, 16> alpha{};
         for (int i = 0; i < 16; ++i)
             alpha[i] = block[i * 4 + 3];
-        const auto alphaBlock = encodeAlphaBlock(alpha);
+        const auto alphaBlock = encodeAlphaBlock(alpha, search);
         std::copy(alphaBlock.begin(), alphaBlock.end(), target);
     }
     Block opaque = block; // the colour-only encoder wants constant alpha
@@ -79,9 +88,14 @@ void encodeBlock(Block block, bool withAlpha, unsigned char* target) {
 // Block rows [first, end) of the picture into `target`, which holds those rows.
 void encodeRows(const Image& picture, BlockFormat format, int first, int end,
                 unsigned char* target) {
+    // The smallest levels have few blocks, each standing for much of the picture.
+    const AlphaSearch search = blockCount(picture.width, picture.height) <= kBlocksForThoroughSearch
+                                   ? AlphaSearch::Thorough
+                                   : AlphaSearch::Quick;
     for (int top = first * 4; top < end * 4; top += 4) {
         for (int left = 0; left < picture.width; left += 4) {
-            encodeBlock(gatherBlock(picture, left, top), format == BlockFormat::Dxt5, target);
+            encodeBlock(gatherBlock(picture, left, top), format == BlockFormat::Dxt5, search,
+                        target);
             target += bytesPerBlock(format);
         }
     }
@@ -90,9 +104,7 @@ void encodeRows(const Image& picture, BlockFormat format, int first, int end,
 } // namespace
 
 std::uint64_t blockDataSize(int width, int height, BlockFormat format) {
-    const std::uint64_t across = (static_cast<std::uint64_t>(width) + 3) / 4;
-    const std::uint64_t down = (static_cast<std::uint64_t>(height) + 3) / 4;
-    return across * down * bytesPerBlock(format);
+    return blockCount(width, height) * bytesPerBlock(format);
 }
 
 std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format) {
