@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tavrix::compiler {
 namespace {
@@ -75,18 +76,29 @@ TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
     }
 }
 
-// A block of 0, 255 and soft values 5 apart: exact only in DXT5's six-step mode, whose fixed 0
-// and 255 leave the six steps for the values between.
-TEST(EncodingQuality, AlphaTakesTheModeThatKeepsABlockExact) {
-    Image picture = testing::noisePicture(4, 4, 7);
-    const std::uint8_t alpha[16] = {0, 255, 100, 105, 110, 115, 120, 125,
-                                    0, 255, 125, 100, 0,   255, 110, 115};
-    for (int i = 0; i < 16; ++i)
-        picture.rgba[i * 4 + 3] = alpha[i];
-    Image decoded;
-    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(decoded.rgba[i * 4 + 3], alpha[i]) << "pixel " << i;
+// Blocks that one of DXT5's alpha modes keeps exact, tiled over a picture of many blocks: 0, 255
+// and soft values 5 apart fit the six steps between fixed 0 and 255; four even clusters fit the
+// eight steps of a range that reaches past the highest (232 down to 51), which refits from the
+// extremes alone miss.
+TEST(EncodingQuality, AlphaBlocksThatAModeKeepsExactComeBackExact) {
+    const std::array<std::uint8_t, 16> blocks[] = {
+        {0, 255, 100, 105, 110, 115, 120, 125, 0, 255, 125, 100, 0, 255, 110, 115},
+        {154, 154, 102, 102, 51, 154, 206, 102, 154, 51, 102, 206, 154, 154, 102, 102},
+    };
+    for (const auto& block : blocks) {
+        Image picture = testing::noisePicture(32, 32, 7);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                picture.pixel(x, y)[3] = block[(y % 4) * 4 + x % 4];
+        }
+        Image decoded;
+        ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(decoded.pixel(x, y)[3], picture.pixel(x, y)[3])
+                    << "pixel " << x << "," << y;
+        }
+    }
 }
 
 // Each block shows one grey (exact in DXT's 5:6:5 colours) beside fully transparent pixels of
