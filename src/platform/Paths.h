@@ -21,6 +21,11 @@ std::string_view beforeLastSeparator(std::string_view path);
 // match first), or with `name` itself when there is none.
 std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name);
 
+// The path as the file system finds it, for comparing two paths: links resolved, "." and ".."
+// gone, no separator at the end. A path that does not exist keeps its existing part resolved
+// and the rest as written.
+std::string resolvedPath(const std::string& path);
+
 // ASCII case-insensitive equality.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
