@@ -14,13 +14,6 @@ namespace tavrix::platform {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    if (path.find(kSeparator) == std::string::npos)
-        return ".";
-    const std::string folder(beforeLastSeparator(path));
-    return folder.empty() ? std::string(1, kSeparator) : folder;
-}
-
 // A fresh hidden file beside `path`, named after it, this process and a counter.
 UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
