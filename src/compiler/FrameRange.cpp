@@ -1,6 +1,7 @@
 #include "compiler/FrameRange.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <cstdio>
 #include <optional>
@@ -10,16 +11,12 @@ namespace tavrix::compiler {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Splits the text into quoted or bare tokens; nothing when a quote is left open.
 std::optional<std::vector<std::string_view>> tokenize(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (isBlank(text[pos])) {
+        if (platform::isBlank(text[pos])) {
             ++pos;
             continue;
         }
@@ -32,7 +29,7 @@ std::optional<std::vector<std::string_view>> tokenize(std::string_view text) {
             continue;
         }
         const auto start = pos;
-        while (pos < text.size() && !isBlank(text[pos]) && text[pos] != '"')
+        while (pos < text.size() && !platform::isBlank(text[pos]) && text[pos] != '"')
             ++pos;
         tokens.push_back(text.substr(start, pos - start));
     }
