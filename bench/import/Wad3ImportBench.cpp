@@ -33,8 +33,8 @@ void BM_ImportWadOfManyEntries(benchmark::State& state) {
     tavrix::import::ImportCounter counter;
     for (auto _ : state) {
         (void)counter.advance();
-        if (!tavrix::import::Wad3Importer(prompt).importFile(dir.file("many.wad"),
-                                                             dir.str() + "/", counter))
+        if (!tavrix::import::Wad3Importer(prompt).importFile(dir.file("many.wad"), dir.str() + "/",
+                                                             counter))
             std::abort();
     }
     state.counters["entries"] = kEntries;
