@@ -1,8 +1,11 @@
 #pragma once
 
+#include "build/TextureCompiler.h"
 #include "config/IniFile.h"
 #include "platform/Prompt.h"
+#include "platform/Result.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -17,6 +20,8 @@ struct BuildRequest {
     std::string logoFolder;              // where the sprays go; empty with the game folder
     std::vector<std::string> framePaths; // full paths, in list order
     int chosenFrameSize = 0;             // animated builds only; 0 = none chosen
+    // A compiler still running after this long is ended and its spray fails.
+    std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
 };
 
 // Told before each picture is prepared, so that a window can show how far the build is.
@@ -25,7 +30,11 @@ using BuildProgress =
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
-    bool complete = false;              // every picture built and installed without an error box
+    // Every picture built and installed with neither an error box nor a size warning.
+    bool complete = false;
+    // One entry per box the build showed, naming the picture (or the animated spray's .vtf)
+    // concerned: what the command line reports as "tavrix: FILE: REASON". Empty when complete.
+    std::vector<platform::Failure> failures;
 };
 
 // Every picture becomes a spray of its own in the logo folder. Messages go through `prompt`;

@@ -34,9 +34,9 @@ UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) 
     }
 }
 
-int fillAndFlush(UniqueFd& fd, std::span<const std::byte> bytes) {
+int fillAndFlush(UniqueFd& fd, std::span<const std::byte> bytes, Durability durability) {
     int error = writeAll(fd.get(), bytes);
-    if (error == 0 && ::fsync(fd.get()) != 0)
+    if (error == 0 && durability == Durability::Flushed && ::fsync(fd.get()) != 0)
         error = errno;
     const int closeError = fd.close();
     return error != 0 ? error : closeError;
@@ -63,26 +63,27 @@ int writeAll(int fd, std::span<const std::byte> bytes) {
 }
 
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
-                            ExistingFile existing) {
+                            ExistingFile existing, Durability durability) {
     std::string temporary;
     UniqueFd fd = createTemporaryBeside(path, temporary);
     if (!fd)
         return systemFailure(path, "cannot be written", errno);
-    int error = fillAndFlush(fd, bytes);
+    int error = fillAndFlush(fd, bytes, durability);
     if (error == 0)
         error = renameIntoPlace(temporary, path, existing);
     if (error != 0) {
         ::unlink(temporary.c_str());
         return systemFailure(path, error == EEXIST ? "already exists" : "cannot be written", error);
     }
-    syncFolder(folderOf(path));
+    if (durability == Durability::Flushed)
+        syncFolder(folderOf(path));
     return std::nullopt;
 }
 
-Outcome writeTextAtomically(const std::string& path, const std::string& text,
-                            ExistingFile existing) {
+Outcome writeTextAtomically(const std::string& path, const std::string& text, ExistingFile existing,
+                            Durability durability) {
     return writeFileAtomically(path, std::as_bytes(std::span<const char>(text.data(), text.size())),
-                               existing);
+                               existing, durability);
 }
 
 int syncFolder(const std::string& folder) {

@@ -1,35 +1,380 @@
 #include "app/ui/SprayDialog.h"
+#include "app/ui/AboutDialog.h"
+#include "app/ui/CFECFileDialog.h"
 
-#include "ScriptedPrompt.h"
-#include "TempDir.h"
+#include "DialogFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace tavrix::app {
 namespace {
 
-class NoRegistry : public platform::Registry {
-public:
-    bool canOpen(platform::Hive, std::string_view) const override { return true; }
-    std::optional<std::string> value(platform::Hive, std::string_view,
-                                     std::string_view name) const override {
-        if (name == "Language")
-            return "english";
-        return std::nullopt;
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+class SprayDialogTest : public testing::DialogFixture {
+protected:
+    // The nine captions in the order the dialog sets them.
+    Texts captions() {
+        return {control<QLabel>("accountLabel")->text().toStdString(),
+                control<QLabel>("gameLabel")->text().toStdString(),
+                control<QGroupBox>("frameGroup")->title().toStdString(),
+                control<QPushButton>("addButton")->text().toStdString(),
+                control<QPushButton>("removeButton")->text().toStdString(),
+                control<QPushButton>("createButton")->text().toStdString(),
+                control<QPushButton>("infoButton")->text().toStdString(),
+                control<QPushButton>("closeButton")->text().toStdString(),
+                control<QCheckBox>("animationBox")->text().toStdString()};
     }
+
+    bool enabled(const char* button) { return control<QPushButton>(button)->isEnabled(); }
+    QProgressBar* gaugeBar() { return control<QProgressBar>("gaugeBar"); }
+    bool markerShown() { return control<QLabel>("overLimitMarker")->isVisibleTo(&dialog()); }
+    bool barShown() { return gaugeBar()->isVisibleTo(&dialog()); }
 };
 
-TEST(SprayDialog, IsTitledByTheProgramAndSteamsLanguage) {
-    int argc = 1;
-    char name[] = "tavrix";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    testing::TempDir dir;
-    testing::ScriptedPrompt prompt;
-    SprayDialog dialog(Session::start(prompt, NoRegistry(), dir.str()));
-    EXPECT_EQ(dialog.windowTitle(), "Tavrix v1.0  [STEAM: english]");
+TEST_F(SprayDialogTest, StartsTitledCaptionedAndEmpty) {
+    EXPECT_EQ(dialog().windowTitle(), "Tavrix v1.0  [STEAM: english]");
+    EXPECT_EQ(captions(), (Texts{"Steam account:", "Game:", " Frames of the spray ", "Add...",
+                                 "Remove", "Create", "About", "Close", "Create as animation"}));
+    EXPECT_FALSE(enabled("createButton"));
+    EXPECT_FALSE(enabled("removeButton"));
+    EXPECT_FALSE(control<QCheckBox>("animationBox")->isChecked());
+    EXPECT_FALSE(barShown());
+    EXPECT_FALSE(markerShown());
+    EXPECT_EQ(gaugeBar()->minimum(), 0);
+    EXPECT_EQ(gaugeBar()->maximum(), 100);
+    EXPECT_FALSE(dialog().animationSettings().animationMode);
+    // Timer 1: the gauge four times a second.
+    const auto timers = dialog().findChildren<QTimer*>();
+    EXPECT_TRUE(std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
+        return timer->isActive() && timer->interval() == 250;
+    }));
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(SprayDialogTest, WithoutALanguageFileCaptionsAreEmptyAndTheDialogStillWorks) {
+    fs::remove(program / "language.ini");
+    EXPECT_EQ(captions(), Texts(9, ""));
+    EXPECT_EQ(control<QPushButton>("moveUpButton")->text(), "^");
+    EXPECT_EQ(control<QPushButton>("moveDownButton")->text(), "v");
+    EXPECT_EQ(control<QPushButton>("addMenuButton")->text(), ">");
+
+    addThroughDialog({picture("b.png", 64, 64), picture("a.png", 200, 100)});
+    EXPECT_EQ(shownEntries().size(), 2u);
+    EXPECT_EQ(prompt.texts(), Texts{""}); // the warning's box, with no text to show
+    EXPECT_TRUE(enabled("createButton"));
+}
+
+TEST_F(SprayDialogTest, AddWarnsOnceAboutDifferingSizesAndSortsTheEntries) {
+    const std::string b = picture("b.png", 64, 64);
+    const std::string a = picture("a.png", 200, 100);
+    addThroughDialog({b, a});
+
+    EXPECT_EQ(shownEntries(), (Texts{a, b}));
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{a, b}));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "The pictures you added have different sizes. All frames of "
+                                      "an animated spray should have the same size.");
+    EXPECT_EQ(prompt.shown()[0].caption, "tavrix");
+    EXPECT_EQ(prompt.shown()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(enabled("createButton"));
+    EXPECT_TRUE(enabled("removeButton"));
+
+    ASSERT_EQ(chooser.requests().size(), 1u);
+    EXPECT_TRUE(chooser.requests()[0].multipleSelection);
+    EXPECT_TRUE(chooser.requests()[0].filter.starts_with("All image files|*."));
+    EXPECT_TRUE(chooser.requests()[0].filter.ends_with("||"));
+}
+
+TEST_F(SprayDialogTest, AddComparesOnlyPicturesOfTheSameChoiceAndCancelAddsNothing) {
+    addThroughDialog({picture("big1.png", 128, 128), picture("big2.png", 128, 128)});
+    addThroughDialog({picture("small.png", 64, 64)});
+    chooser.addChoice(std::nullopt);
+    click("addButton");
+    EXPECT_EQ(shownEntries().size(), 3u);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(SprayDialogTest, AChoiceOfSeveralHundredFilesIsAddedWhole) {
+    Texts paths;
+    for (int i = 0; i < 400; ++i)
+        paths.push_back(root.file("many/a rather long picture name number " +
+                                  std::to_string(1000 - i) + ".png"));
+    addThroughDialog(paths); // files that cannot be read are added all the same
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(shownEntries(), paths);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(SprayDialogTest, RemoveAndMovesWorkOnTheSelectionAndStopAtTheEnds) {
+    addThroughDialog({"/p/c.png", "/p/a.png", "/p/e.png"});
+    const Texts sorted{"/p/a.png", "/p/c.png", "/p/e.png"};
+
+    // Without a selection nothing happens.
+    for (const char* button : {"removeButton", "moveUpButton", "moveDownButton"})
+        click(button);
+    EXPECT_EQ(shownEntries(), sorted);
+    selectRow(0);
+    click("moveUpButton");
+    selectRow(2);
+    click("moveDownButton");
+    EXPECT_EQ(shownEntries(), sorted);
+    EXPECT_EQ(selectedRow(), 2);
+
+    selectRow(0);
+    click("moveDownButton"); // c a e
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_EQ(shownEntries(), (Texts{"/p/c.png", "/p/a.png", "/p/e.png"}));
+    addThroughDialog({"/p/b.png"}); // the box's sorted insertion, into an unsorted list
+    EXPECT_EQ(shownEntries(), (Texts{"/p/c.png", "/p/a.png", "/p/b.png", "/p/e.png"}));
+    EXPECT_EQ(dialog().frameList().entries(), shownEntries());
+
+    selectRow(3);
+    click("removeButton"); // the last: nothing is selected afterwards
+    EXPECT_EQ(selectedRow(), -1);
+    click("removeButton");
+    EXPECT_EQ(shownEntries().size(), 3u);
+    selectRow(0);
+    click("removeButton");
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(shownEntries(), (Texts{"/p/a.png", "/p/b.png"}));
+    click("removeButton");
+    click("removeButton");
+    EXPECT_TRUE(shownEntries().empty());
+    EXPECT_FALSE(enabled("removeButton"));
+    EXPECT_FALSE(enabled("createButton"));
+}
+
+TEST_F(SprayDialogTest, ImportedFramesGoWithTheirEntryAndWithTheDialogButHandAddedPicturesStay) {
+    const std::string mine = picture("mine.png", 64, 64);
+    const std::string first = picture("imports/dance_i1f000.png", 64, 64);
+    const std::string second = picture("imports/dance_i1f001.png", 64, 64);
+    addThroughDialog({mine});
+    dialog().addImportedFrame(first);
+    dialog().addImportedFrame(second);
+    EXPECT_EQ(shownEntries(), (Texts{first, second, mine}));
+
+    selectRow(0);
+    click("removeButton");
+    EXPECT_FALSE(fs::exists(first));
+    selectRow(1);
+    click("removeButton");
+    EXPECT_TRUE(fs::exists(mine));
+
+    closeDialog();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnce) {
+    dialog().updateSizeGauge();
+    EXPECT_EQ(dialog().predictedSize(), 72); // empty list
+
+    auto* animation = control<QCheckBox>("animationBox");
+    animation->click();
+    EXPECT_TRUE(dialog().animationSettings().animationMode);
+    EXPECT_TRUE(barShown());
+
+    Texts frames;
+    for (int i = 0; i < 6; ++i)
+        frames.push_back(picture("frame" + std::to_string(i) + ".png", 128, 128));
+    addThroughDialog({frames.begin(), frames.begin() + 5});
+    EXPECT_EQ(dialog().predictedSize(), 22064 + 4 * 21872);
+    EXPECT_EQ(gaugeBar()->value(), 89);
+    EXPECT_FALSE(markerShown());
+
+    addThroughDialog({frames[5]});
+    EXPECT_EQ(gaugeBar()->value(), 100);
+    EXPECT_TRUE(markerShown());
+    for (int i = 0; i < 20; ++i)
+        dialog().updateSizeGauge();
+    EXPECT_EQ(dialog().gaugePictureLoads(), 1);
+
+    dialog().animationSettings().chosenFrameSize = 64;
+    dialog().updateSizeGauge();
+    EXPECT_EQ(dialog().predictedSize(), 5680 + 5 * 5488);
+    EXPECT_FALSE(markerShown());
+    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);
+
+    dialog().animationSettings().chosenFrameSize = 256;
+    animation->click(); // unticked: bar and marker go, the chosen size is forgotten
+    EXPECT_FALSE(barShown());
+    EXPECT_FALSE(markerShown());
+    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 0);
+    EXPECT_FALSE(dialog().animationSettings().animationMode);
+}
+
+TEST_F(SprayDialogTest, EnterEscapeTheCloseButtonAndTheCloseBoxEndTheDialog) {
+    struct Case {
+        const char* name;
+        std::function<void(SprayDialog&)> end;
+    };
+    const Case cases[] = {
+        {"Enter in the list",
+         [](SprayDialog& d) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(d.findChild<QListWidget*>("frameList"), &enter);
+         }},
+        {"Enter on the keypad",
+         [](SprayDialog& d) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+             QApplication::sendEvent(&d, &enter);
+         }},
+        {"Escape",
+         [](SprayDialog& d) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &escape);
+         }},
+        {"Close", [](SprayDialog& d) { d.findChild<QPushButton*>("closeButton")->click(); }},
+        {"close box", [](SprayDialog& d) { d.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ended = false;
+        QTimer::singleShot(0, &dialog(), [&] {
+            c.end(dialog());
+            ended = true;
+        });
+        dialog().exec();
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(dialog().isVisible());
+    }
+}
+
+// Runs `open`, closes the modal window that it opens and gives that window's title, or
+// nothing when no About box opened.
+std::optional<QString> aboutBoxOpenedBy(const std::function<void()>& open) {
+    std::optional<QString> title;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<AboutDialog*>(modal) != nullptr) {
+            title = modal->windowTitle();
+            if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
+                modal->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/about.png"));
+        }
+        if (modal != nullptr)
+            modal->close();
+    });
+    open();
+    return title;
+}
+
+TEST_F(SprayDialogTest, InfoAndTheBackgroundMenuOpenTheAboutBox) {
+    dialog().show();
+    EXPECT_EQ(aboutBoxOpenedBy([&] { click("infoButton"); }), "Info über Tavrix");
+
+    std::optional<QString> fromMenu;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text(), "&About Tavrix...");
+        QAction* item = menu->actions()[0];
+        menu->close();
+        fromMenu = aboutBoxOpenedBy([&] { item->trigger(); });
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            dialog().mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&dialog(), &event);
+    EXPECT_EQ(fromMenu, "Info über Tavrix");
+
+    // Not on the frame list, whose right button opens the picture's popup.
+    bool menuOnList = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOnList = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent onList(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             listBox()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(listBox()->viewport(), &onList);
+    QApplication::processEvents();
+    EXPECT_FALSE(menuOnList);
+}
+
+TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {
+    const std::string b = picture("b.png", 64, 64);
+    const std::string a = picture("a.png", 200, 100);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(b)),
+                  QUrl(QStringLiteral("https://example.org/x.png")),
+                  QUrl::fromLocalFile(QString::fromStdString(a))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &drop);
+    EXPECT_EQ(shownEntries(), (Texts{a, b}));
+    EXPECT_EQ(prompt.shown().size(), 1u); // the differing sizes, as with Add
+    EXPECT_TRUE(enabled("createButton"));
+}
+
+TEST_F(SprayDialogTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {
+    // Everything shown: the bar with the animation box ticked, the marker over the limit.
+    control<QCheckBox>("animationBox")->click();
+    dialog().animationSettings().chosenFrameSize = 256;
+    addThroughDialog({"/p/a.png", "/p/b.png"});
+    dialog().show();
+    ASSERT_TRUE(markerShown());
+
+    QList<QWidget*> controls;
+    for (QWidget* child : dialog().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow())
+            controls << child;
+    }
+    ASSERT_EQ(controls.size(), 17);
+    const QRect window = dialog().rect();
+    const QWidget* group = control<QGroupBox>("frameGroup");
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect a = controls[i]->geometry();
+        EXPECT_TRUE(window.contains(a)) << controls[i]->objectName().toStdString();
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect b = controls[j]->geometry();
+            // The group box only frames: the controls inside it are drawn over it.
+            if (controls[i] == group || controls[j] == group) {
+                const QRect inner = controls[i] == group ? b : a;
+                EXPECT_TRUE(!group->geometry().intersects(inner) ||
+                            group->geometry().contains(inner))
+                    << controls[controls[i] == group ? j : i]->objectName().toStdString();
+                continue;
+            }
+            EXPECT_FALSE(a.intersects(b)) << controls[i]->objectName().toStdString() << " and "
+                                          << controls[j]->objectName().toStdString();
+        }
+    }
+    const QImage shot = dialog().grab().toImage();
+    EXPECT_EQ(shot.size(), dialog().size() * shot.devicePixelRatio());
+    if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
+        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/spray-dialog.png"));
+}
+
+TEST(CFECFileDialog, TurnsTheFilterIntoQtsChoicesWithTheFirstSelected) {
+    CFECFileDialog dialog("All image files|*.png;*.gif|All Files (*.*)|*.*|PNG (png)|*.png||",
+                          true);
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"All image files (*.png *.gif)",
+                                                 "All Files (*.*) (*)", "PNG (png) (*.png)"}));
+    // Shown without the patterns, which the names already carry.
+    EXPECT_EQ(dialog.selectedNameFilter(), "All image files");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/cli/Command.h"
 
+#include "app/cli/CreateCommand.h"
 #include "app/cli/ImportCommands.h"
 #include "app/cli/ListCommand.h"
 
@@ -12,6 +13,10 @@ std::span<const Command> allCommands() {
     static const std::array commands{
         Command{"list", "list [--account NAME] print the folders, accounts and games found",
                 runListCommand},
+        Command{"create",
+                "create [--animated] [--frame-size N] [--account NAME] [--game NAME] FILE...\n"
+                "                        make sprays from the pictures, one each or one animated",
+                runCreateCommand},
         Command{"import-gif", "import-gif FILE       split an animated GIF into frame files",
                 runImportGifCommand},
         Command{"import-wad", "import-wad FILE       turn a Half-Life 1 spray into a PCX file",

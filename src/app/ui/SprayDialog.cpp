@@ -1,13 +1,372 @@
 #include "app/ui/SprayDialog.h"
 
+#include "app/core/ImageFileFilter.h"
+#include "app/core/PictureSize.h"
+#include "app/ui/AboutDialog.h"
+#include "app/ui/AppIcon.h"
+#include "app/ui/BuildProgressDialog.h"
+#include "app/ui/SprayDialogLayout.h"
+#include "build/SprayBuild.h"
+#include "config/LanguageTexts.h"
+#include "fileops/FileOperation.h"
+#include "info/FrameListBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
 namespace tavrix::app {
 
-SprayDialog::SprayDialog(Session session, QWidget* parent)
-    : QDialog(parent), session_(std::move(session)) {
-    setWindowTitle(QString::fromStdString(session_.windowTitle()));
+namespace {
+
+constexpr int kGaugeIntervalMs = 250;
+
+QString fromPath(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+QString fromText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The over-limit marker's picture: 8 x 8 pure red.
+QPixmap redSquare() {
+    QPixmap pixmap(8, 8);
+    pixmap.fill(QColor(255, 0, 0));
+    return pixmap;
+}
+
+} // namespace
+
+SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser& fileChooser,
+                         QWidget* parent)
+    : QDialog(parent), session_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    resize(586, 350);
+    setWindowIcon(appIcon());
+    createControls();
+    layOutControls();
+    connectControls();
+    setWindowTitle(fromText(session_.windowTitle()));
+    fillAccountBox();
+    gaugeTimer_ = new QTimer(this);
+    connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
+    gaugeTimer_->start(kGaugeIntervalMs);
+    setCaptions();
+}
+
+SprayDialog::~SprayDialog() {
+    fileops::FileOperation files(prompt_);
+    importedFrames_.deleteAll(files);
+}
+
+void SprayDialog::createControls() {
+    // Created first so that it lies beneath the controls drawn over its frame.
+    frameGroup_ = new QGroupBox(this);
+    closeButton_ = new QPushButton(QStringLiteral("Beenden"), this);
+    frameListBox_ = new info::FrameListBox(this);
+    addButton_ = new QPushButton(QStringLiteral("Hinzufügen"), this);
+    removeButton_ = new QPushButton(QStringLiteral("Entfernen"), this);
+    createButton_ = new QPushButton(QStringLiteral("Erstellen"), this);
+    accountBox_ = new QComboBox(this);
+    accountLabel_ = new QLabel(QStringLiteral("Steam-Account:"), this);
+    infoButton_ = new QPushButton(QStringLiteral("Info"), this);
+    moveUpButton_ = new QPushButton(QStringLiteral("^"), this);
+    moveDownButton_ = new QPushButton(QStringLiteral("v"), this);
+    gameBox_ = new QComboBox(this);
+    gameLabel_ = new QLabel(QStringLiteral("Spiel:"), this);
+    animationBox_ = new QCheckBox(QStringLiteral("Als Animation erstellen"), this);
+    gaugeBar_ = new QProgressBar(this);
+    overLimitMarker_ = new QLabel(this);
+    addMenuButton_ = new QPushButton(QStringLiteral(">"), this);
+
+    nameControls();
+
+    for (QComboBox* box : {accountBox_, gameBox_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    removeButton_->setEnabled(false);
+    createButton_->setEnabled(false);
+    gaugeBar_->setRange(0, 100);
+    gaugeBar_->setValue(0);
+    gaugeBar_->setTextVisible(false);
+    gaugeBar_->hide();
+    overLimitMarker_->setPixmap(redSquare());
+    overLimitMarker_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    overLimitMarker_->setAlignment(Qt::AlignCenter);
+    overLimitMarker_->hide();
+
+    // The template's order: Close first, then the list, the buttons and boxes.
+    QWidget* const tabOrder[] = {closeButton_,    frameListBox_, addButton_,    removeButton_,
+                                 createButton_,   accountBox_,   infoButton_,   moveUpButton_,
+                                 moveDownButton_, gameBox_,      animationBox_, addMenuButton_};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+// Names by which tests and style sheets find the controls.
+void SprayDialog::nameControls() {
+    const std::pair<QWidget*, const char*> names[] = {{frameGroup_, "frameGroup"},
+                                                      {closeButton_, "closeButton"},
+                                                      {frameListBox_, "frameList"},
+                                                      {addButton_, "addButton"},
+                                                      {removeButton_, "removeButton"},
+                                                      {createButton_, "createButton"},
+                                                      {accountBox_, "accountBox"},
+                                                      {accountLabel_, "accountLabel"},
+                                                      {infoButton_, "infoButton"},
+                                                      {moveUpButton_, "moveUpButton"},
+                                                      {moveDownButton_, "moveDownButton"},
+                                                      {gameBox_, "gameBox"},
+                                                      {gameLabel_, "gameLabel"},
+                                                      {animationBox_, "animationBox"},
+                                                      {gaugeBar_, "gaugeBar"},
+                                                      {overLimitMarker_, "overLimitMarker"},
+                                                      {addMenuButton_, "addMenuButton"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
+}
+
+void SprayDialog::layOutControls() {
+    const DialogUnits units(font());
+    setFixedSize(units.toPixelsX(layout::kWindow.width), units.toPixelsY(layout::kWindow.height));
+    const std::pair<QWidget*, DialogRect> places[] = {
+        {frameGroup_, layout::kFrameGroup},     {closeButton_, layout::kClose},
+        {frameListBox_, layout::kFrameList},    {addButton_, layout::kAdd},
+        {removeButton_, layout::kRemove},       {createButton_, layout::kCreate},
+        {accountLabel_, layout::kAccountLabel}, {infoButton_, layout::kInfo},
+        {moveUpButton_, layout::kMoveUp},       {moveDownButton_, layout::kMoveDown},
+        {gameLabel_, layout::kGameLabel},       {animationBox_, layout::kAnimationBox},
+        {gaugeBar_, layout::kGaugeBar},         {overLimitMarker_, layout::kMarker},
+        {addMenuButton_, layout::kAddMenu}};
+    for (const auto& [widget, place] : places)
+        widget->setGeometry(units.toPixels(place));
+    // A closed combo box is as high as its style draws it; the table's height is its list's.
+    for (const auto& [box, place] :
+         {std::pair{accountBox_, layout::kAccountBox}, std::pair{gameBox_, layout::kGameBox}}) {
+        QRect rect = units.toPixels(place);
+        rect.setHeight(box->sizeHint().height());
+        box->setGeometry(rect);
+    }
+}
+
+void SprayDialog::connectControls() {
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(addButton_, &QPushButton::clicked, this, &SprayDialog::onAdd);
+    connect(removeButton_, &QPushButton::clicked, this, &SprayDialog::onRemove);
+    connect(createButton_, &QPushButton::clicked, this, &SprayDialog::onCreate);
+    connect(infoButton_, &QPushButton::clicked, this, &SprayDialog::onAbout);
+    connect(moveUpButton_, &QPushButton::clicked, this, &SprayDialog::onMoveUp);
+    connect(moveDownButton_, &QPushButton::clicked, this, &SprayDialog::onMoveDown);
+    connect(addMenuButton_, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
+    connect(animationBox_, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
+    connect(accountBox_, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
+    connect(frameListBox_, &info::FrameListBox::filesDropped, this, &SprayDialog::addImages);
+}
+
+void SprayDialog::setCaptions() {
+    namespace lang = config::lang;
+    const config::IniFile& texts = session_.languageReader();
+    const auto caption = [&](const config::LanguageKey& key) {
+        return fromText(config::languageText(texts, key));
+    };
+    accountLabel_->setText(caption(lang::kStaticAccSelect));
+    gameLabel_->setText(caption(lang::kStaticGameSelect));
+    frameGroup_->setTitle(caption(lang::kStaticFrameGroup));
+    addButton_->setText(caption(lang::kButtonAdd));
+    removeButton_->setText(caption(lang::kButtonDel));
+    createButton_->setText(caption(lang::kButtonCreate));
+    infoButton_->setText(caption(lang::kButtonInfo));
+    closeButton_->setText(caption(lang::kButtonClose));
+    animationBox_->setText(caption(lang::kCheckBoxAsAnimated));
+}
+
+void SprayDialog::fillAccountBox() {
+    const QSignalBlocker quiet(accountBox_);
+    accountBox_->clear();
+    for (const std::string& account : session_.accounts())
+        accountBox_->addItem(fromText(account));
+    accountBox_->setCurrentIndex(session_.accounts().empty() ? -1 : 0);
+    fillGameBox();
+}
+
+void SprayDialog::fillGameBox() {
+    gameBox_->clear();
+    for (const std::string& game : session_.games())
+        gameBox_->addItem(fromText(game));
+    gameBox_->setCurrentIndex(session_.games().empty() ? -1 : 0);
+}
+
+void SprayDialog::onAccountChanged(int index) {
+    if (index < 0)
+        return;
+    session_.selectAccount(accountBox_->itemText(index).toStdString());
+    fillGameBox();
+}
+
+std::size_t SprayDialog::insertFrame(std::string path) {
+    const QString text = fromPath(path);
+    const std::size_t row = frameList_.add(std::move(path));
+    frameListBox_->insertItem(static_cast<int>(row), text);
+    return row;
+}
+
+void SprayDialog::addImages(const std::vector<std::string>& paths) {
+    DifferingSizeCheck sizes;
+    for (const std::string& path : paths) {
+        sizes.note(loadMappedSize(path));
+        insertFrame(path);
+    }
+    if (sizes.differs())
+        config::showLanguageWarning(prompt_, session_.languageReader(), config::lang::kAddDifSize);
+    updateButtons();
+    updateSizeGauge();
+}
+
+void SprayDialog::addImportedFrame(const std::string& path) {
+    insertFrame(path);
+    importedFrames_.add(path);
+}
+
+void SprayDialog::onAdd() {
+    const OpenFileRequest request{imageFileFilter(readableFormats()), true};
+    const std::optional<std::vector<std::string>> chosen = fileChooser_.chooseFiles(request);
+    addImages(chosen.value_or(std::vector<std::string>{}));
+}
+
+std::optional<std::size_t> SprayDialog::selectedRow() const {
+    const QList<QListWidgetItem*> selected = frameListBox_->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return static_cast<std::size_t>(frameListBox_->row(selected.front()));
+}
+
+void SprayDialog::selectRow(std::optional<std::size_t> row) {
+    if (!row) {
+        frameListBox_->clearSelection();
+        frameListBox_->setCurrentRow(-1);
+        return;
+    }
+    frameListBox_->setCurrentRow(static_cast<int>(*row));
+}
+
+void SprayDialog::onRemove() {
+    const std::optional<std::size_t> row = selectedRow();
+    const std::optional<FrameList::Removal> removal = frameList_.remove(row);
+    if (!removal)
+        return;
+    delete frameListBox_->takeItem(static_cast<int>(*row));
+    selectRow(removal->selection);
+    fileops::FileOperation files(prompt_);
+    importedFrames_.deleteMatching(removal->text, files);
+    updateButtons();
+    updateSizeGauge();
+}
+
+void SprayDialog::moveSelected(std::optional<std::size_t> row, std::optional<std::size_t> newRow) {
+    if (row && newRow) {
+        // The list box follows the list: the two rows swapped their texts.
+        const std::vector<std::string>& entries = frameList_.entries();
+        for (const std::size_t changed : {*row, *newRow})
+            frameListBox_->item(static_cast<int>(changed))->setText(fromPath(entries[changed]));
+        selectRow(newRow);
+    }
+    updateSizeGauge();
+}
+
+void SprayDialog::onMoveUp() {
+    const std::optional<std::size_t> row = selectedRow();
+    moveSelected(row, frameList_.moveUp(row));
+}
+
+void SprayDialog::onMoveDown() {
+    const std::optional<std::size_t> row = selectedRow();
+    moveSelected(row, frameList_.moveDown(row));
+}
+
+void SprayDialog::onAnimationToggled(bool checked) {
+    gaugeBar_->setVisible(checked);
+    animationSettings_.animationMode = checked;
+    updateSizeGauge();
+}
+
+void SprayDialog::updateSizeGauge() {
+    const GaugeReading reading = gauge_.update(frameList_);
+    overLimitMarker_->setVisible(reading.markerShown);
+    gaugeBar_->setValue(reading.barPosition);
+}
+
+void SprayDialog::updateButtons() {
+    const bool hasFrames = !frameList_.empty();
+    createButton_->setEnabled(hasFrames);
+    removeButton_->setEnabled(hasFrames);
+}
+
+void SprayDialog::onCreate() {
+    session_.selectGame(gameBox_->currentText().toStdString());
+    const steam::TargetFolders target = session_.targetFolders();
+    build::BuildRequest request;
+    request.programDirectory = session_.programDirectory();
+    request.gameFolder = target.gameFolder;
+    request.logoFolder = target.logoFolder;
+    request.framePaths = frameList_.entries();
+    request.chosenFrameSize = animationSettings_.chosenFrameSize;
+
+    const bool animated = animationBox_->isChecked();
+    // The build holds the window as one handler; the gauge waits until it is done.
+    gaugeTimer_->stop();
+    build::BuildReport report;
+    {
+        BuildProgressDialog progress(request.framePaths.size(), this);
+        const config::IniFile& texts = session_.languageReader();
+        report = animated ? build::createAnimatedSpray(request, texts, prompt_, progress.callback())
+                          : build::createSingleSprays(request, texts, prompt_, progress.callback());
+    }
+    gaugeTimer_->start(kGaugeIntervalMs);
+    // Saying the sprays were made when none was would report a failure as success.
+    if (report.installed.empty())
+        return;
+    config::showLanguageStatus(prompt_, session_.languageReader(),
+                               animated ? config::lang::kAniSprayDone : config::lang::kSpraysDone);
+}
+
+void SprayDialog::onAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void SprayDialog::onAddMenu() {}
+
+void SprayDialog::keyPressEvent(QKeyEvent* event) {
+    // A focused push button takes Enter itself; anywhere else Enter ends the dialog as Close
+    // does, since no button is the default.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // The frame list's right button belongs to its own popup, not to this menu.
+    QWidget* under = childAt(event->pos());
+    if (under == frameListBox_ || frameListBox_->isAncestorOf(under)) {
+        event->ignore();
+        return;
+    }
+    // Window managers give no hook into the window menu: the About item lives here instead.
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&About Tavrix..."), this, &SprayDialog::onAbout);
+    menu.exec(event->globalPos());
 }
 
 } // namespace tavrix::app

@@ -1,22 +1,126 @@
 #pragma once
 
+#include "app/core/AnimationSettings.h"
+#include "app/core/FrameList.h"
+#include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
+#include "app/core/SizeGauge.h"
+#include "app/ui/FileChooser.h"
+#include "platform/Prompt.h"
 
 #include <QDialog>
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace tavrix::info {
+class FrameListBox;
+}
+
 namespace tavrix::app {
 
-// The program's one window.
+// The program's one window: the frame list, the account and game boxes, the buttons, the
+// animation box and the size gauge. It turns clicks into calls on the core and shows the
+// results; messages go through the prompt, file choices through the chooser.
 class SprayDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SprayDialog(Session session, QWidget* parent = nullptr);
+    SprayDialog(Session session, platform::Prompt& prompt, FileChooser& fileChooser,
+                QWidget* parent = nullptr);
+    // Deletes the imported frames' files.
+    ~SprayDialog() override;
 
     const Session& session() const { return session_; }
+    const FrameList& frameList() const { return frameList_; }
+    const ImportedFrames& importedFrames() const { return importedFrames_; }
+    AnimationSettings& animationSettings() { return animationSettings_; }
+    std::int32_t predictedSize() const { return gauge_.predictedSize(); }
+    int gaugePictureLoads() const { return gauge_.pictureLoads(); }
+
+    // Adds pictures the way Add adds what the open dialog gives: each at its sorted place,
+    // the warning when neighbours of this batch differ in size, then updateButtons and
+    // updateSizeGauge.
+    void addImages(const std::vector<std::string>& paths);
+
+    // Adds a frame file an importer wrote: into the list and into the imported frames, which
+    // delete it when its entry is removed or the window closes. The import ends with
+    // updateButtons and updateSizeGauge once all its frames are in.
+    void addImportedFrame(const std::string& path);
+
+    // Create and Remove work exactly when the list holds an entry.
+    void updateButtons();
+    // Predicts the animated spray's size and shows it in the gauge bar and the marker.
+    void updateSizeGauge();
+
+public slots:
+    void onAdd();
+    void onRemove();
+    void onCreate();
+    void onAbout();
+    void onMoveUp();
+    void onMoveDown();
+    void onAnimationToggled(bool checked);
+    void onAccountChanged(int index);
+    // The ">" menu of adding and importing.
+    void onAddMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void createControls();
+    void nameControls();
+    void layOutControls();
+    void connectControls();
+    void setCaptions();
+    void fillAccountBox();
+    void fillGameBox();
+
+    std::size_t insertFrame(std::string path);
+    std::optional<std::size_t> selectedRow() const;
+    void selectRow(std::optional<std::size_t> row);
+    void moveSelected(std::optional<std::size_t> row, std::optional<std::size_t> newRow);
+
     Session session_;
+    platform::Prompt& prompt_;
+    FileChooser& fileChooser_;
+
+    FrameList frameList_;
+    ImportedFrames importedFrames_;
+    AnimationSettings animationSettings_;
+    SizeGauge gauge_{animationSettings_};
+
+    info::FrameListBox* frameListBox_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* createButton_ = nullptr;
+    QPushButton* infoButton_ = nullptr;
+    QPushButton* moveUpButton_ = nullptr;
+    QPushButton* moveDownButton_ = nullptr;
+    QPushButton* addMenuButton_ = nullptr;
+    QCheckBox* animationBox_ = nullptr;
+    QComboBox* accountBox_ = nullptr;
+    QComboBox* gameBox_ = nullptr;
+    QProgressBar* gaugeBar_ = nullptr;
+    QLabel* overLimitMarker_ = nullptr;
+    QLabel* accountLabel_ = nullptr;
+    QLabel* gameLabel_ = nullptr;
+    QGroupBox* frameGroup_ = nullptr;
+    QTimer* gaugeTimer_ = nullptr;
 };
 
 } // namespace tavrix::app

@@ -1,0 +1,138 @@
+// What the main dialog costs while it waits: the gauge runs four times a second and needs the
+// first entry's mapped size. With a 4000 x 4000 PNG first, decoding it each time would keep a
+// core busy; the dialog should stay far below 2 % of one core.
+#include "app/core/PictureSize.h"
+#include "app/core/Session.h"
+#include "app/ui/FileChooser.h"
+#include "app/ui/SprayDialog.h"
+#include "platform/Registry.h"
+
+#include <FreeImage.h>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoSteam : public tavrix::platform::Registry {
+public:
+    bool canOpen(tavrix::platform::Hive, std::string_view) const override { return true; }
+    std::optional<std::string> value(tavrix::platform::Hive, std::string_view,
+                                     std::string_view) const override {
+        return std::nullopt;
+    }
+};
+
+class NoFiles : public tavrix::app::FileChooser {
+public:
+    std::optional<std::vector<std::string>>
+    chooseFiles(const tavrix::app::OpenFileRequest&) override {
+        return std::nullopt;
+    }
+};
+
+class SilentPrompt : public tavrix::platform::Prompt {
+public:
+    void show(const tavrix::platform::Message&) override {}
+    tavrix::platform::Answer ask(const tavrix::platform::Message&) override {
+        return tavrix::platform::Answer::No;
+    }
+};
+
+// A folder of this run with a 4000 x 4000 PNG in it, removed when the run ends.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tavrix-idle-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        folder_ = pattern;
+        picture_ = folder_ / "big.png";
+        FIBITMAP* bitmap = FreeImage_Allocate(4000, 4000, 24);
+        for (int y = 0; y < 4000; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bitmap, y);
+            for (int x = 0; x < 4000 * 3; ++x)
+                line[x] = static_cast<BYTE>((x * 7 + y * 13) & 0xff);
+        }
+        FreeImage_Save(FIF_PNG, bitmap, picture_.c_str(), PNG_Z_BEST_SPEED);
+        FreeImage_Unload(bitmap);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    const fs::path& folder() const { return folder_; }
+    const fs::path& picture() const { return picture_; }
+
+private:
+    fs::path folder_;
+    fs::path picture_;
+};
+
+const BenchFolder& benchFolder() {
+    static const BenchFolder folder;
+    return folder;
+}
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "tavrix";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The dialog shown with the big picture as its only entry and the animation box ticked, left
+// alone for the given seconds; reports the share of one core it used.
+void idleDialogCpu(benchmark::State& state) {
+    application();
+    const fs::path program = benchFolder().folder() / "program";
+    fs::create_directories(program);
+    SilentPrompt prompt;
+    NoFiles files;
+    tavrix::app::SprayDialog dialog(
+        tavrix::app::Session::start(prompt, NoSteam(), program.string()), prompt, files);
+    dialog.addImages({benchFolder().picture().string()});
+    dialog.show();
+    const int seconds = static_cast<int>(state.range(0));
+    double share = 0;
+    for (auto _ : state) {
+        const double before = processCpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double used = processCpuSeconds() - before;
+        share = used / seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["core_percent"] = share * 100;
+    state.counters["picture_loads"] = dialog.gaugePictureLoads();
+}
+BENCHMARK(idleDialogCpu)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// What each gauge run would cost if it decoded the first picture again.
+void decodeFirstPicture(benchmark::State& state) {
+    const std::string path = benchFolder().picture().string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tavrix::app::loadMappedSize(path));
+}
+BENCHMARK(decodeFirstPicture)->Unit(benchmark::kMillisecond);
+
+} // namespace

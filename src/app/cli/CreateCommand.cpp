@@ -1,0 +1,151 @@
+#include "app/cli/CreateCommand.h"
+
+#include "app/cli/Command.h"
+#include "app/cli/NotingPrompt.h"
+#include "app/core/Session.h"
+#include "build/SprayBuild.h"
+#include "config/LanguageTexts.h"
+#include "platform/ProgramName.h"
+#include "platform/TerminalPrompt.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace tavrix::app {
+
+namespace {
+
+constexpr const char* kUsage = "usage: tavrix create [--animated] [--frame-size N] "
+                               "[--account NAME] [--game NAME] FILE...";
+
+struct CreateOptions {
+    bool animated = false;
+    int frameSize = 0;
+    std::optional<std::string> account;
+    std::optional<std::string> game;
+    std::vector<std::string> files;
+};
+
+void showError(platform::Prompt& prompt, const std::string& text) {
+    prompt.show({text, platform::programName(), platform::MessageIcon::Error});
+}
+
+// The sizes the information popup offers for animation frames.
+std::optional<int> frameSize(const std::string& text) {
+    for (int size = 1; size <= 256; size *= 2) {
+        if (text == std::to_string(size))
+            return size;
+    }
+    return std::nullopt;
+}
+
+// The option's value, or nothing when the command line ends before it.
+const std::string* valueOf(const std::vector<std::string>& arguments, std::size_t& i) {
+    return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+}
+
+// The options, or the reason why the command line is wrong.
+std::optional<CreateOptions> parseOptions(const std::vector<std::string>& arguments,
+                                          std::string& problem) {
+    CreateOptions options;
+    bool filesOnly = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (filesOnly || !argument.starts_with("-")) {
+            options.files.push_back(argument);
+        } else if (argument == "--") {
+            filesOnly = true;
+        } else if (argument == "--animated") {
+            options.animated = true;
+        } else if (argument == "--frame-size") {
+            const std::string* value = valueOf(arguments, i);
+            const std::optional<int> size = value ? frameSize(*value) : std::nullopt;
+            if (!size) {
+                problem = "--frame-size takes 1, 2, 4, 8, 16, 32, 64, 128 or 256";
+                return std::nullopt;
+            }
+            options.frameSize = *size;
+        } else if (argument == "--account" || argument == "--game") {
+            const std::string* value = valueOf(arguments, i);
+            if (!value) {
+                problem = argument + " needs a name";
+                return std::nullopt;
+            }
+            (argument == "--account" ? options.account : options.game) = *value;
+        } else {
+            problem = "unexpected argument '" + argument + "'";
+            return std::nullopt;
+        }
+    }
+    if (options.files.empty())
+        problem = "no picture given";
+    else if (options.frameSize > 0 && !options.animated)
+        problem = "--frame-size applies to animated sprays only";
+    if (!problem.empty())
+        return std::nullopt;
+    return options;
+}
+
+// Pictures named relative to the current folder, made full paths as the dialog holds them.
+std::vector<std::string> fullPaths(const std::vector<std::string>& files) {
+    std::vector<std::string> paths;
+    for (const std::string& file : files) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(file, ec);
+        paths.push_back(ec ? file : full.string());
+    }
+    return paths;
+}
+
+// Picks the account and game asked for; the message for an unknown one, or nothing.
+std::optional<std::string> selectChoice(Session& session, const CreateOptions& options) {
+    if (options.account && !session.selectAccount(*options.account))
+        return "unknown account '" + *options.account + "'";
+    if (options.game && !session.selectGame(*options.game))
+        return "unknown game '" + *options.game + "'";
+    return std::nullopt;
+}
+
+} // namespace
+
+int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
+                  platform::Prompt& prompt) {
+    std::string problem;
+    const std::optional<CreateOptions> options = parseOptions(arguments, problem);
+    if (!options) {
+        showError(prompt, "create: " + problem + "; " + kUsage);
+        return kExitUsage;
+    }
+    NotingPrompt startUp(prompt);
+    Session session = Session::start(startUp);
+    if (const auto unknown = selectChoice(session, *options)) {
+        showError(prompt, *unknown);
+        return kExitUsage;
+    }
+    const steam::TargetFolders folders = session.targetFolders();
+    const build::BuildRequest request{session.programDirectory(), folders.gameFolder,
+                                      folders.logoFolder, fullPaths(options->files),
+                                      options->animated ? options->frameSize : 0};
+    const build::BuildReport report =
+        options->animated ? build::createAnimatedSpray(request, session.languageReader(), prompt)
+                          : build::createSingleSprays(request, session.languageReader(), prompt);
+    for (const std::string& path : report.installed)
+        std::fprintf(out, "%s\n", path.c_str());
+    std::fflush(out);
+    for (const platform::Failure& failure : report.failures)
+        showError(prompt, failure.line());
+    if (!report.installed.empty()) {
+        config::showLanguageStatus(prompt, session.languageReader(),
+                                   options->animated ? config::lang::kAniSprayDone
+                                                     : config::lang::kSpraysDone);
+    }
+    return report.complete && !startUp.warned() ? kExitOk : kExitFailed;
+}
+
+int runCreateCommand(const std::vector<std::string>& arguments) {
+    platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
+    return createCommand(arguments, stdout, prompt);
+}
+
+} // namespace tavrix::app

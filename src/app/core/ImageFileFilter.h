@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::app {
+
+// A picture format the image library reads: its description and its extensions as a comma
+// list without dots ("jpg,jif,jpeg,jpe").
+struct ReadableFormat {
+    std::string description;
+    std::string extensions;
+};
+
+// Every format the image library reads, in its own format order.
+std::vector<ReadableFormat> readableFormats();
+
+// The open dialog's filter text: "All image files|*.a;*.b|All Files (*.*)|*.*|" followed by one
+// "description (extensions)|patterns|" pair per format, ended by one more "|". It has no size
+// limit, so it always ends in "||".
+std::string imageFileFilter(std::span<const ReadableFormat> formats);
+
+// One choice of an open dialog's file type box.
+struct FilterEntry {
+    std::string name;
+    std::vector<std::string> patterns;
+};
+
+// Cuts a filter text ("name|p1;p2|...||") into its entries; the "||" ends it.
+std::vector<FilterEntry> splitFilter(std::string_view filter);
+
+// One entry in the form Qt's file dialog takes: "name (p1 p2)". "*.*" becomes "*", because on
+// Linux it would leave out every file without a dot in its name.
+std::string fileDialogFilter(const FilterEntry& entry);
+
+} // namespace tavrix::app

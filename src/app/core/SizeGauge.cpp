@@ -1,0 +1,46 @@
+#include "app/core/SizeGauge.h"
+
+#include "build/SpraySizeRules.h"
+
+#include <algorithm>
+
+namespace tavrix::app {
+
+std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
+                                 const std::function<MappedSize()>& firstFrameSize) {
+    if (chosenFrameSize > 0 || frameCount == 0)
+        return build::expectedVtfSize(chosenFrameSize, chosenFrameSize, frameCount);
+    const MappedSize first = firstFrameSize();
+    return build::expectedVtfSize(first.width, first.height, frameCount);
+}
+
+GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked) {
+    GaugeReading reading;
+    reading.predictedSize = predictedSize;
+    // Exact integer arithmetic: the fill's integer part and the over-limit test are those of
+    // the quotient N / 122880, with no rounding at the boundary.
+    const std::int64_t measured = std::int64_t{predictedSize} + kGaugeAllowance;
+    reading.fillPercent = measured * 100 / kGaugeLimit;
+    reading.barPosition = static_cast<int>(std::clamp<std::int64_t>(reading.fillPercent, 0, 100));
+    reading.markerShown = animationBoxChecked && measured >= kGaugeLimit;
+    return reading;
+}
+
+GaugeReading SizeGauge::update(const FrameList& frames) {
+    const std::int32_t predicted =
+        predictAnimatedSize(static_cast<int>(frames.size()), settings_.chosenFrameSize,
+                            [&] { return firstFrameSizes_.get(frames.entries().front()); });
+    const GaugeReading reading = readSizeGauge(predicted, settings_.animationMode);
+    predictedSize_ = reading.predictedSize;
+    if (frames.empty() || !settings_.animationMode)
+        settings_.chosenFrameSize = 0;
+    return reading;
+}
+
+void DifferingSizeCheck::note(MappedSize size) {
+    if (previous_.isKnown() && size != previous_)
+        differs_ = true;
+    previous_ = size;
+}
+
+} // namespace tavrix::app

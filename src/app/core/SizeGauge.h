@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/core/AnimationSettings.h"
+#include "app/core/FrameList.h"
+#include "app/core/PictureSize.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace tavrix::app {
+
+// The limit of an animated spray that the gauge measures against: 120 KiB.
+inline constexpr std::int64_t kGaugeLimit = 122880;
+// What the gauge adds to the predicted texture size before comparing.
+inline constexpr std::int64_t kGaugeAllowance = 64;
+
+struct GaugeReading {
+    std::int32_t predictedSize = 0;
+    std::int64_t fillPercent = 0; // integer part of 100 x (predicted + allowance) / limit
+    int barPosition = 0;          // the fill as the bar shows it: 0 to 100
+    bool markerShown = false;     // over the limit with the animation box ticked
+};
+
+// The predicted animated size of `frameCount` frames: at the chosen frame size when there is
+// one (or no frame), else at the first frame's mapped size, which is asked for only then.
+std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
+                                 const std::function<MappedSize()>& firstFrameSize);
+
+// What the gauge shows for a prediction.
+GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked);
+
+// The gauge of the main dialog: reads the list and the animation settings, keeps the last
+// prediction, and forgets the chosen frame size when the list is empty or the box unticked.
+class SizeGauge {
+public:
+    explicit SizeGauge(AnimationSettings& settings) : settings_(settings) {}
+
+    GaugeReading update(const FrameList& frames);
+
+    std::int32_t predictedSize() const { return predictedSize_; }
+    // Pictures decoded for the gauge so far.
+    int pictureLoads() const { return firstFrameSizes_.loads(); }
+
+private:
+    AnimationSettings& settings_;
+    MappedSizeCache firstFrameSizes_;
+    std::int32_t predictedSize_ = 0;
+};
+
+// Whether the pictures of one Add differ in size: each is compared with the one just before
+// it in the same walk, and only when that one had a known size.
+class DifferingSizeCheck {
+public:
+    void note(MappedSize size);
+    bool differs() const { return differs_; }
+
+private:
+    MappedSize previous_;
+    bool differs_ = false;
+};
+
+} // namespace tavrix::app

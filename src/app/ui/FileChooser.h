@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrix::app {
+
+// What an open dialog is asked for.
+struct OpenFileRequest {
+    std::string filter; // "name|patterns|...||", the first entry preselected
+    bool multipleSelection = false;
+};
+
+// Lets the user pick files to open. The dialog runs the real open dialog; tests answer from a
+// script.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+
+    // The chosen full paths in the order the dialog gives them, or nothing when cancelled.
+    virtual std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) = 0;
+};
+
+// Runs a CFECFileDialog.
+class OpenDialogChooser : public FileChooser {
+public:
+    std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) override;
+};
+
+} // namespace tavrix::app

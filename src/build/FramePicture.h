@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct FIBITMAP;
+
+namespace tavrix::build {
+
+struct BitmapUnloader {
+    void operator()(FIBITMAP* bitmap) const;
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapUnloader>;
+
+// A picture loaded for one frame's pass, with its size in pixels.
+struct FrameImage {
+    Bitmap bitmap;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// Loads a picture in any format FreeImage reads, told by its content or else by its extension.
+// Only a regular file is read (a pipe or a folder would stall the build); the failure names the
+// path and says why.
+platform::Result<FrameImage> loadFrameImage(const std::string& path);
+
+// Writes the picture at 32 bits per pixel, stretched bilinearly to exactly width x height, as an
+// uncompressed Targa file at `path`. The file appears only complete and replaces one of that
+// name: the work tree's files are the program's own, and are not flushed to disk.
+platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,
+                                  const std::string& path);
+
+} // namespace tavrix::build

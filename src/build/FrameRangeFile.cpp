@@ -1,0 +1,17 @@
+#include "build/FrameRangeFile.h"
+
+#include "platform/FileWriting.h"
+
+namespace tavrix::build {
+
+std::string frameRangeText(int count) {
+    return "\"startframe\" \"1\"\r\n\"endframe\" \"" + std::to_string(count) + "\"";
+}
+
+platform::Outcome writeFrameRangeFile(const std::string& path, int count) {
+    return platform::writeTextAtomically(path, frameRangeText(count),
+                                         platform::ExistingFile::Replace,
+                                         platform::Durability::Scratch);
+}
+
+} // namespace tavrix::build

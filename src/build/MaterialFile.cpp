@@ -1,0 +1,23 @@
+#include "build/MaterialFile.h"
+
+#include "platform/FileWriting.h"
+
+namespace tavrix::build {
+
+std::string materialText(std::string_view textureName) {
+    return "\"LightmappedGeneric\"\r\n"
+           "{\r\n"
+           "   \"$basetexture\" \"VGUI\\logos\\" +
+           std::string(textureName) +
+           "\"\r\n"
+           "   \"$decal\" 1\r\n"
+           "   \"$decalscale\" 1\r\n"
+           "}";
+}
+
+platform::Outcome writeMaterialFile(const std::string& path, std::string_view textureName) {
+    return platform::writeTextAtomically(path, materialText(textureName),
+                                         platform::ExistingFile::Keep);
+}
+
+} // namespace tavrix::build

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace tavrix::build {
+
+// The material text of a spray: six lines with Windows line breaks and none after the last,
+// 94 + n bytes for a texture name of n bytes. The game reads the texture line as written,
+// backslashes included.
+std::string materialText(std::string_view textureName);
+
+// Writes the material file; it appears only complete, and an existing file (one the user kept
+// at the read-only question) is not replaced.
+platform::Outcome writeMaterialFile(const std::string& path, std::string_view textureName);
+
+} // namespace tavrix::build

@@ -1,0 +1,226 @@
+#include "build/TextureCompiler.h"
+
+#include "platform/Paths.h"
+#include "platform/UniqueFd.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrix::build {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::UniqueFd;
+
+// The compiler's error output kept for its reason: the end of it, which holds the last line.
+constexpr std::size_t kKeptErrorOutput = 64 * 1024;
+
+// The wait for other compilers: 15 ms between looks, given up after 2500 ms.
+constexpr std::chrono::milliseconds kOtherCompilerPoll{15};
+constexpr int kOtherCompilerLimitMs = 2500;
+
+std::vector<std::string> splitAtBlanks(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        parts.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return parts;
+}
+
+struct FileActions {
+    posix_spawn_file_actions_t actions;
+    FileActions() { posix_spawn_file_actions_init(&actions); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+};
+
+// Starts the compiler with no input, its standard output discarded and its error output into
+// `errorWrite`; the pid, or the errno of the failed start.
+int spawnCompiler(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& workFolder, int errorWrite, pid_t& pid) {
+    FileActions files;
+    posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files.actions, errorWrite, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&files.actions, workFolder.c_str());
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return posix_spawn(&pid, program.c_str(), &files.actions, nullptr, argv.data(), environ);
+}
+
+// Reads what is there without blocking; false at the end of the output.
+bool readAvailable(int fd, std::string& kept) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            kept.append(buffer, static_cast<std::size_t>(n));
+            if (kept.size() > kKeptErrorOutput)
+                kept.erase(0, kept.size() - kKeptErrorOutput);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 && errno == EAGAIN;
+    }
+}
+
+int remainingMs(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Waits until the child ends or the deadline passes, collecting its error output meanwhile;
+// true when it ended. With a pidfd the wait blocks on the child itself; without one (kernels
+// before 5.3) on the end of its error output, which comes when it exits.
+bool waitForExit(pid_t pid, int errorRead, Clock::time_point deadline, std::string& errorOutput) {
+    // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
+    const UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    // poll skips a negative descriptor: the output once it has ended, the pidfd when there is
+    // none.
+    pollfd watched[2] = {{errorRead, POLLIN, 0}, {pidFd.get(), POLLIN, 0}};
+    for (;;) {
+        if (watched[0].fd < 0 && watched[1].fd < 0)
+            return true;
+        const int ready = ::poll(watched, 2, remainingMs(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        if (watched[0].revents != 0 && !readAvailable(errorRead, errorOutput))
+            watched[0].fd = -1;
+        if (watched[1].revents != 0) {
+            if (watched[0].fd >= 0)
+                readAvailable(errorRead, errorOutput);
+            return true;
+        }
+    }
+}
+
+std::string durationText(std::chrono::milliseconds duration) {
+    if (duration.count() % 1000 == 0)
+        return std::to_string(duration.count() / 1000) + " seconds";
+    return std::to_string(duration.count()) + " ms";
+}
+
+std::string lastLine(const std::string& text) {
+    std::size_t end = text.find_last_not_of("\r\n \t");
+    if (end == std::string::npos)
+        return {};
+    const std::size_t start = text.find_last_of('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+platform::Failure compilerFailure(int status, const std::string& errorOutput) {
+    const std::string line = lastLine(errorOutput);
+    if (WIFEXITED(status) && !line.empty())
+        return {{}, line};
+    if (WIFEXITED(status))
+        return {{},
+                "the texture compiler failed with exit status " +
+                    std::to_string(WEXITSTATUS(status))};
+    return {{},
+            "the texture compiler was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                ::strsignal(WTERMSIG(status)) + ")"};
+}
+
+void waitWhileOtherCompilersRun() {
+    int elapsedMs = 0;
+    bool keepWaiting = true;
+    bool running = isProcessRunning(kCompilerName);
+    while (running && keepWaiting) {
+        std::this_thread::sleep_for(kOtherCompilerPoll);
+        elapsedMs += static_cast<int>(kOtherCompilerPoll.count());
+        keepWaiting = elapsedMs <= kOtherCompilerLimitMs;
+        running = isProcessRunning(kCompilerName);
+    }
+}
+
+std::string processName(const char* pid) {
+    const UniqueFd fd(
+        ::open((std::string("/proc/") + pid + "/comm").c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return {};
+    char buffer[64];
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n <= 0)
+        return {};
+    std::string name(buffer, static_cast<std::size_t>(n));
+    if (name.ends_with('\n'))
+        name.pop_back();
+    return name;
+}
+
+} // namespace
+
+bool isProcessRunning(std::string_view executableName) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> processes(::opendir("/proc"), ::closedir);
+    if (!processes)
+        return false;
+    while (const dirent* entry = ::readdir(processes.get())) {
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        if (platform::equalsIgnoringCase(processName(entry->d_name), executableName))
+            return true;
+    }
+    return false;
+}
+
+platform::Outcome runTextureCompiler(const std::string& programDirectory,
+                                     std::string_view parameters, std::chrono::milliseconds limit) {
+    const std::string workFolder = platform::joinPath(programDirectory, "convt");
+    const std::string program = platform::joinPath(workFolder, kCompilerName);
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return platform::systemFailure({}, "the texture compiler cannot be started", errno);
+    UniqueFd errorRead(pipeEnds[0]);
+    UniqueFd errorWrite(pipeEnds[1]);
+    // The child's end must block as usual; only our end reads without waiting.
+    ::fcntl(errorWrite.get(), F_SETFL, 0);
+    pid_t pid = 0;
+    const int spawnError =
+        spawnCompiler(program, splitAtBlanks(parameters), workFolder, errorWrite.get(), pid);
+    errorWrite.reset();
+    if (spawnError != 0)
+        return platform::systemFailure(program, "the texture compiler cannot be started",
+                                       spawnError);
+
+    std::string errorOutput;
+    const bool ended = waitForExit(pid, errorRead.get(), Clock::now() + limit, errorOutput);
+    if (!ended)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    waitWhileOtherCompilersRun();
+    if (!ended)
+        return platform::Failure{{},
+                                 "the texture compiler did not finish within " +
+                                     durationText(limit) + " and was stopped"};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return std::nullopt;
+    return compilerFailure(status, errorOutput);
+}
+
+} // namespace tavrix::build

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace tavrix::build {
+
+// The compiler's file name in the work tree, and the name it has in the process list.
+inline constexpr std::string_view kCompilerName = "vtex";
+
+// How long a compile may take before it is ended: far beyond any real spray, so that only a
+// compiler that hangs reaches it.
+inline constexpr std::chrono::milliseconds kCompilerTimeLimit{120000};
+
+// Runs <program directory>/convt/vtex (by its full path, never searched) in convt with the
+// parameters split at blanks, its output kept off the terminal, and waits until it ends; past
+// `limit` it is killed. Then, as before, waits while any other process named vtex is listed (at
+// most 2505 ms), since another compiler may still be writing into the work tree. Nothing when
+// the compiler ended with status 0; otherwise the failure's reason is the compiler's own last
+// line of error output, or says why it did not run or finish.
+platform::Outcome runTextureCompiler(const std::string& programDirectory,
+                                     std::string_view parameters,
+                                     std::chrono::milliseconds limit = kCompilerTimeLimit);
+
+// True while a process whose name (/proc/<pid>/comm) equals `executableName` without regard to
+// case is listed; false when the process list cannot be read.
+bool isProcessRunning(std::string_view executableName);
+
+} // namespace tavrix::build

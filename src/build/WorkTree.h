@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrix::build {
+
+// The compiler's command lines: its input below the work tree, written as the compiler expects.
+inline constexpr std::string_view kSingleCompilerParameters =
+    "-nopause -mkdir -shader LightmappedGeneric hl2\\materialsrc\\animated\\spray.tga";
+inline constexpr std::string_view kAnimatedCompilerParameters =
+    "-nopause -mkdir -shader LightmappedGeneric hl2\\materialsrc\\animated\\spray.txt";
+
+// Frame numbers have three digits, so an animation holds at most this many frames.
+inline constexpr int kMostAnimationFrames = 999;
+
+// The files of the work tree convt below the program directory.
+class WorkTree {
+public:
+    explicit WorkTree(std::string_view programDirectory);
+
+    std::string singleSource() const { return source("spray.tga"); }
+    std::string frameRange() const { return source("spray.txt"); }
+    std::string scratchFrame() const { return source("temp.tga"); }
+    // spray001.tga for frame 1; 1 to kMostAnimationFrames.
+    std::string frame(int number) const;
+    std::string compiledTexture() const { return output("spray.vtf"); }
+    std::string compiledMaterial() const { return output("spray.vmt"); }
+
+private:
+    std::string source(std::string_view name) const;
+    std::string output(std::string_view name) const;
+
+    std::string sourceFolder_;
+    std::string outputFolder_;
+};
+
+} // namespace tavrix::build

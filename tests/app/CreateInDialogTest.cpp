@@ -1,0 +1,148 @@
+#include "app/core/Session.h"
+#include "app/ui/BuildProgressDialog.h"
+#include "app/ui/SprayDialog.h"
+
+#include "DialogFixture.h"
+#include "SprayTree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tavrix::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole road as a player takes it: Tavrix started in its program directory, Steam's tree
+// under HOME, pictures added and Create pressed; the sprays land in the game.
+class CreateInDialogTest : public ::testing::Test {
+protected:
+    CreateInDialogTest()
+        : home(makeFolder("home")), program(makeFolder("program")),
+          homeVariable("HOME", home.string()) {
+        testing::prepareProgramDirectory(program);
+        testing::prepareSteamTree(home); // alice with Counter-Strike: Source
+        const fs::path apps = home / ".local/share/Steam/steamapps";
+        for (const char* game :
+             {"bob/counter-strike source/cstrike", "bob/half-life 2 deathmatch/hl2mp"})
+            fs::create_directories(apps / game);
+    }
+
+    fs::path makeFolder(const char* name) {
+        fs::create_directories(root.path() / name);
+        return fs::canonical(root.path() / name);
+    }
+
+    std::unique_ptr<SprayDialog> startDialog() {
+        const testing::ScopedCurrentDir inProgram(program);
+        return std::make_unique<SprayDialog>(Session::start(prompt), prompt, chooser);
+    }
+
+    std::string picture(const char* name, int width, int height) {
+        const fs::path path = root.path() / "pictures" / name;
+        testing::writePicture(path, width, height);
+        return path.string();
+    }
+
+    static bool isSpray(const fs::path& vtf) {
+        return fs::is_regular_file(vtf.parent_path() / (vtf.stem().string() + ".vmt")) &&
+               !testing::textureInfo(vtf).empty();
+    }
+
+    testing::TempDir root;
+    fs::path home;
+    fs::path program;
+    testing::ScopedEnv homeVariable;
+    testing::ScriptedPrompt prompt;
+    testing::ScriptedFileChooser chooser;
+};
+
+std::vector<std::string> itemsOf(const QComboBox* box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box->count(); ++i)
+        items.push_back(box->itemText(i).toStdString());
+    return items;
+}
+
+TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount) {
+    const auto dialog = startDialog();
+    auto* accounts = dialog->findChild<QComboBox*>("accountBox");
+    auto* games = dialog->findChild<QComboBox*>("gameBox");
+    EXPECT_EQ(itemsOf(accounts), (std::vector<std::string>{"alice", "bob"}));
+    EXPECT_EQ(itemsOf(games), std::vector<std::string>{"counter-strike source"});
+    accounts->setCurrentIndex(1);
+    EXPECT_EQ(itemsOf(games),
+              (std::vector<std::string>{"counter-strike source", "half-life 2 deathmatch"}));
+    EXPECT_EQ(games->currentIndex(), 0);
+    EXPECT_EQ(dialog->session().selectedAccount(), "bob");
+
+    // Create reads the game box's choice.
+    games->setCurrentIndex(1);
+    chooser.addChoice(std::vector<std::string>{picture("tag.png", 64, 64)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    EXPECT_TRUE(isSpray(home / ".local/share/Steam/steamapps/bob/half-life 2 "
+                               "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
+}
+
+TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
+    const auto dialog = startDialog();
+    EXPECT_EQ(dialog->findChild<QComboBox*>("accountBox")->currentText(), "alice");
+    EXPECT_EQ(dialog->findChild<QComboBox*>("gameBox")->currentText(), "counter-strike source");
+    chooser.addChoice(
+        std::vector<std::string>{picture("Tag.png", 64, 64), picture("smiley.png", 128, 128)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
+
+    // The build lets the window repaint between pictures: watch what the progress window says.
+    std::vector<QString> progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* window = dialog->findChild<BuildProgressDialog*>();
+            window != nullptr && (progress.empty() || progress.back() != window->pictureText()))
+            progress.push_back(window->pictureText());
+    });
+    watch.start(0);
+    dialog->findChild<QPushButton*>("createButton")->click();
+    watch.stop();
+    EXPECT_EQ(progress, (std::vector<QString>{"", "1 / 2: smiley.png", "2 / 2: Tag.png"}));
+    EXPECT_EQ(dialog->findChild<BuildProgressDialog*>(), nullptr);
+
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/counter-strike source/cstrike/"
+                            "materials/vgui/logos");
+    EXPECT_TRUE(isSpray(logos / "tag.vtf"));
+    EXPECT_TRUE(isSpray(logos / "smiley.vtf"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+}
+
+TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
+    const auto dialog = startDialog();
+    dialog->findChild<QCheckBox*>("animationBox")->click();
+    chooser.addChoice(std::vector<std::string>{
+        picture("wave1.png", 64, 64), picture("wave2.png", 64, 64), picture("wave3.png", 64, 64)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
+    EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+}
+
+TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
+    const auto dialog = startDialog();
+    chooser.addChoice(std::vector<std::string>{root.file("missing.png")});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    const std::vector<std::string> texts = prompt.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Sprays done."), 0);
+}
+
+} // namespace
+} // namespace tavrix::app

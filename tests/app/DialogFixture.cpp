@@ -1,0 +1,72 @@
+#include "DialogFixture.h"
+
+#include "SprayTree.h"
+
+#include "app/core/Session.h"
+
+namespace tavrix::testing {
+
+ScriptedFileChooser::Choice ScriptedFileChooser::chooseFiles(const app::OpenFileRequest& request) {
+    requests_.push_back(request);
+    if (choices_.empty()) {
+        ADD_FAILURE() << "an open dialog beyond the script";
+        return std::nullopt;
+    }
+    const bool cancelled = !choices_.front().has_value();
+    std::vector<std::string> paths = cancelled ? std::vector<std::string>{} : *choices_.front();
+    choices_.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return paths;
+}
+
+std::optional<std::string> LanguageOnlyRegistry::value(platform::Hive, std::string_view,
+                                                       std::string_view name) const {
+    if (name == "Language")
+        return "english";
+    return std::nullopt;
+}
+
+DialogFixture::DialogFixture() : program(root.path() / "program") {
+    std::filesystem::create_directories(program);
+    std::filesystem::copy_file(std::filesystem::path(TAVRIX_SOURCE_DIR) / "resources/language.ini",
+                               program / "language.ini");
+}
+
+app::SprayDialog& DialogFixture::dialog() {
+    if (!dialog_) {
+        dialog_ = std::make_unique<app::SprayDialog>(
+            app::Session::start(prompt, LanguageOnlyRegistry(), program.string()), prompt, chooser);
+    }
+    return *dialog_;
+}
+
+std::vector<std::string> DialogFixture::shownEntries() {
+    std::vector<std::string> texts;
+    QListWidget* box = listBox();
+    for (int row = 0; row < box->count(); ++row)
+        texts.push_back(box->item(row)->text().toStdString());
+    return texts;
+}
+
+void DialogFixture::selectRow(int row) {
+    listBox()->setCurrentRow(row);
+}
+
+int DialogFixture::selectedRow() {
+    const QList<QListWidgetItem*> selected = listBox()->selectedItems();
+    return selected.isEmpty() ? -1 : listBox()->row(selected.front());
+}
+
+void DialogFixture::addThroughDialog(std::vector<std::string> paths) {
+    chooser.addChoice(std::move(paths));
+    click("addButton");
+}
+
+std::string DialogFixture::picture(const std::string& name, int width, int height) {
+    const std::filesystem::path path = root.path() / "pictures" / name;
+    writePicture(path, width, height);
+    return path.string();
+}
+
+} // namespace tavrix::testing

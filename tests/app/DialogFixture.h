@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/ui/FileChooser.h"
+#include "app/ui/SprayDialog.h"
+#include "platform/Registry.h"
+
+#include "ScriptedPrompt.h"
+#include "TempDir.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrix::testing {
+
+// Answers open dialogs from a script and keeps what each was asked.
+class ScriptedFileChooser : public app::FileChooser {
+public:
+    using Choice = std::optional<std::vector<std::string>>;
+
+    void addChoice(Choice choice) { choices_.push_back(std::move(choice)); }
+    const std::vector<app::OpenFileRequest>& requests() const { return requests_; }
+
+    Choice chooseFiles(const app::OpenFileRequest& request) override;
+
+private:
+    std::deque<Choice> choices_;
+    std::vector<app::OpenFileRequest> requests_;
+};
+
+// A registry that knows only Steam's language: no Steam folder to list.
+class LanguageOnlyRegistry : public platform::Registry {
+public:
+    bool canOpen(platform::Hive, std::string_view) const override { return true; }
+    std::optional<std::string> value(platform::Hive, std::string_view,
+                                     std::string_view name) const override;
+};
+
+// The main dialog on a program directory of its own, with a scripted prompt and file choices.
+class DialogFixture : public ::testing::Test {
+protected:
+    DialogFixture();
+
+    // Made at first use, so that a test can change the program directory before.
+    app::SprayDialog& dialog();
+    void closeDialog() { dialog_.reset(); }
+
+    template <typename Widget> Widget* control(const char* name) {
+        auto* widget = dialog().findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void click(const char* button) { control<QPushButton>(button)->click(); }
+    QListWidget* listBox() { return control<QListWidget>("frameList"); }
+    // The texts the list box shows, top to bottom.
+    std::vector<std::string> shownEntries();
+    void selectRow(int row);
+    int selectedRow();
+
+    // Chooses these files in the next Add and clicks Add.
+    void addThroughDialog(std::vector<std::string> paths);
+    std::string picture(const std::string& name, int width, int height);
+
+    TempDir root;
+    std::filesystem::path program;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser chooser;
+
+private:
+    std::unique_ptr<app::SprayDialog> dialog_;
+};
+
+} // namespace tavrix::testing

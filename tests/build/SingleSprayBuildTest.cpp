@@ -1,0 +1,198 @@
+#include "SprayBuildFixture.h"
+
+#include "platform/ProgramName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace tavrix::build {
+namespace {
+
+using platform::MessageIcon;
+using platform::Owner;
+
+class SingleSprayBuild : public SprayBuildFixture {};
+
+TEST_F(SingleSprayBuild, TurnsEveryPictureIntoASprayInTheLowerCaseLogoFolder) {
+    // A folder of another case is left alone: the games do not look into it.
+    fs::create_directories(gameFolder / "materials/VGUI/logos");
+    const std::vector<std::string> frames{picture("My Logo.png", 300, 100),
+                                          picture("cool-spray.final.bmp", 64, 64),
+                                          picture("..hello.tga", 1, 1)};
+    std::vector<std::string> before;
+    for (const std::string& frame : frames)
+        before.push_back(testing::readFile(frame));
+
+    const BuildReport report = single(frames);
+
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(report.installed,
+              (std::vector<std::string>{spray("my.vtf"), spray("cool.vtf"), spray("hello.vtf")}));
+    EXPECT_TRUE(prompt.shown().empty());
+    // 300 x 100 is compiled from a 256 x 128 Targa.
+    const std::string info = testing::textureInfo(spray("my.vtf"));
+    EXPECT_NE(info.find("width: 256\nheight: 128\n"), std::string::npos) << info;
+    EXPECT_NE(testing::textureInfo(spray("hello.vtf")).find("width: 1\nheight: 1\n"),
+              std::string::npos);
+    EXPECT_EQ(testing::readFile(spray("my.vmt")), expectedMaterial("my"));
+    EXPECT_EQ(testing::readFile(spray("my.vmt")).size(), 96u);
+    EXPECT_EQ(testing::readFile(spray("cool.vmt")), expectedMaterial("cool"));
+    EXPECT_TRUE(fs::is_empty(gameFolder / "materials/VGUI/logos"));
+    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(testing::readFile(frames[i]), before[i]) << frames[i];
+}
+
+// Left 4 Dead's games keep sprays in logos/custom, and their materials name it.
+TEST_F(SingleSprayBuild, ACustomLogoFolderIsMadeAndNamedInTheMaterial) {
+    BuildRequest custom = request({picture("Tag.png", 16, 16)});
+    custom.logoFolder = gameFolder.string() + "/materials/VGUI/logos/custom";
+    const BuildReport report = createSingleSprays(custom, languageReader, prompt);
+    EXPECT_EQ(report.installed, std::vector<std::string>{spray("custom/tag.vtf")});
+    EXPECT_EQ(testing::readFile(spray("custom/tag.vmt")), expectedMaterial("custom\\tag"));
+}
+
+TEST_F(SingleSprayBuild, PicturesGivingTheSameNameReplaceEachOther) {
+    const BuildReport report =
+        single({picture("a/my logo.png", 32, 32), picture("b/my-other.jpg", 64, 64)});
+    EXPECT_EQ(report.installed, (std::vector<std::string>{spray("my.vtf"), spray("my.vtf")}));
+    EXPECT_NE(testing::textureInfo(spray("my.vtf")).find("width: 64\n"), std::string::npos);
+    EXPECT_EQ(testing::readFile(spray("my.vmt")), expectedMaterial("my"));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox) {
+    testing::writeFile(spray("my.vtf"), "old spray");
+    fs::permissions(spray("my.vtf"), fs::perms::owner_write, fs::perm_options::remove);
+    prompt.addAnswer(platform::Answer::No);
+
+    const BuildReport report = single({picture("my.png", 16, 16)});
+
+    EXPECT_FALSE(report.complete);
+    EXPECT_TRUE(report.installed.empty());
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].text, "my.vtf is read olny. Do you want delete it?");
+    const platform::Message& error = prompt.shown()[1];
+    EXPECT_EQ(error.text, std::strerror(EEXIST));
+    EXPECT_EQ(error.caption, "Error");
+    EXPECT_EQ(error.icon, MessageIcon::Error);
+    EXPECT_EQ(error.owner, Owner::None);
+    EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
+    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+}
+
+// A picture that cannot be read is named in a warning and left out; the next picture is built
+// from its own pixels.
+TEST_F(SingleSprayBuild, APictureThatCannotBeReadIsNamedAndSkipped) {
+    const std::string broken = (pictures / "broken.png").string();
+    testing::writeFile(broken, "not a picture");
+    const std::string missing = (pictures / "gone.png").string();
+    const BuildReport report =
+        single({picture("first.png", 64, 64), broken, missing, picture("last.png", 32, 32)});
+
+    EXPECT_EQ(report.installed, (std::vector<std::string>{spray("first.vtf"), spray("last.vtf")}));
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    for (const platform::Message& message : prompt.shown()) {
+        EXPECT_EQ(message.caption, platform::programName());
+        EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(message.owner, Owner::MainWindow);
+    }
+    EXPECT_EQ(prompt.shown()[0].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[0].text;
+    EXPECT_EQ(prompt.shown()[1].text.rfind(missing + ": ", 0), 0u) << prompt.shown()[1].text;
+    ASSERT_EQ(report.failures.size(), 2u);
+    EXPECT_EQ(report.failures[1].file, missing);
+    EXPECT_FALSE(fs::exists(spray("broken.vtf")));
+    EXPECT_NE(testing::textureInfo(spray("last.vtf")).find("width: 32\n"), std::string::npos);
+    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+}
+
+TEST_F(SingleSprayBuild, AChoiceWithoutAGameFolderIsRefusedBeforeAnythingIsWritten) {
+    const std::string frame = picture("my.png", 16, 16);
+    for (const std::string& game : {std::string(), (home / "no such game").string()}) {
+        testing::ScriptedPrompt fresh;
+        std::swap(prompt, fresh);
+        BuildRequest refused = request({frame});
+        refused.gameFolder = game;
+        refused.logoFolder = game.empty() ? std::string() : game + "/materials/vgui/logos";
+        const BuildReport report = createSingleSprays(refused, languageReader, prompt);
+        EXPECT_FALSE(report.complete);
+        EXPECT_TRUE(report.installed.empty());
+        ASSERT_EQ(prompt.shown().size(), 1u) << game;
+        EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Exclamation);
+    }
+    EXPECT_FALSE(fs::exists(home / "no such game"));
+    EXPECT_FALSE(fs::exists("/materials/vgui/logos/my.vtf"));
+}
+
+TEST_F(SingleSprayBuild, AFileNameWithoutASprayNameGivesASoundName) {
+    const std::string frame = picture("x.png", 16, 16);
+    const std::string separators = (pictures / "-.-").string();
+    fs::rename(frame, separators);
+    const BuildReport report = single({separators});
+    EXPECT_EQ(report.installed, std::vector<std::string>{spray("spray.vtf")});
+    EXPECT_EQ(testing::readFile(spray("spray.vmt")), expectedMaterial("spray"));
+    EXPECT_FALSE(fs::exists(spray(".vtf")));
+}
+
+TEST_F(SingleSprayBuild, AFailedCompileShowsTheCompilersReasonAndKeepsTheOldSpray) {
+    testing::writeFile(spray("my.vtf"), "old spray");
+    testing::useStandInCompiler(program, "echo 'vtex: hl2/materialsrc/animated/spray.tga: "
+                                         "too odd to compile' >&2\nexit 1");
+    const BuildReport report = single({picture("my.png", 16, 16)});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"vtex: hl2/materialsrc/animated/spray.tga: "
+                                                       "too odd to compile"});
+    EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
+    EXPECT_TRUE(report.installed.empty());
+    EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
+    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+}
+
+// A compile that takes longer than the 2.5 s the process list is watched is waited for: the
+// spray is the compiler's whole output.
+TEST_F(SingleSprayBuild, ASlowCompilerIsWaitedForUntilItEnds) {
+    testing::useStandInCompiler(program, "sleep 3\nhead -c 5000 /dev/zero > "
+                                         "hl2/materials/animated/spray.vtf");
+    const BuildReport report = single({picture("slow.png", 16, 16)});
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(fs::file_size(spray("slow.vtf")), 5000u);
+}
+
+TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
+    testing::useStandInCompiler(program, "exec sleep 60");
+    BuildRequest hanging = request({picture("stuck.png", 16, 16)});
+    hanging.compilerTimeLimit = std::chrono::milliseconds(300);
+    const auto start = std::chrono::steady_clock::now();
+    const BuildReport report = createSingleSprays(hanging, languageReader, prompt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"the texture compiler did not finish "
+                                                       "within 300 ms and was stopped"});
+    EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
+    EXPECT_TRUE(report.installed.empty());
+    EXPECT_FALSE(fs::exists(spray("stuck.vtf")));
+}
+
+TEST_F(SingleSprayBuild, WarnsAboutSpraysOverTheLimitAndKeepsThem) {
+    const std::string frame = picture("big.png", 16, 16);
+    for (const int size : {133120, 133121}) {
+        testing::ScriptedPrompt fresh;
+        std::swap(prompt, fresh);
+        testing::useStandInCompiler(program, "head -c " + std::to_string(size) +
+                                                 " /dev/zero > hl2/materials/animated/spray.vtf");
+        const BuildReport report = single({frame});
+        EXPECT_EQ(fs::file_size(spray("big.vtf")), std::uintmax_t(size));
+        if (size == 133120) {
+            EXPECT_TRUE(prompt.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, "The spray is too big.");
+        EXPECT_EQ(prompt.shown()[0].caption, platform::programName());
+        EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(prompt.shown()[0].owner, Owner::MainWindow);
+        EXPECT_EQ(report.installed, std::vector<std::string>{spray("big.vtf")});
+    }
+}
+
+} // namespace
+} // namespace tavrix::build

@@ -1,0 +1,79 @@
+#include "SprayTree.h"
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+
+#include <FreeImage.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tavrix::testing {
+
+namespace fs = std::filesystem;
+
+std::string realCompiler() {
+    return TAVRIX_VTEX;
+}
+
+void writePicture(const fs::path& path, int width, int height) {
+    const std::unique_ptr<FIBITMAP, void (*)(FIBITMAP*)> bitmap(
+        FreeImage_Allocate(width, height, 24), FreeImage_Unload);
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap.get(), y);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x + FI_RGBA_RED] = static_cast<BYTE>(255 * x / width);
+            row[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(255 * y / height);
+            row[3 * x + FI_RGBA_BLUE] = static_cast<BYTE>((width + height) % 256);
+        }
+    }
+    fs::create_directories(path.parent_path());
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (!FreeImage_Save(format, bitmap.get(), path.c_str(), 0))
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void prepareProgramDirectory(const fs::path& program) {
+    writeFile(program / "settings.ini", "[DEBUG]\n");
+    writeFile(program / "language.ini", "[ERROR]\n"
+                                        "WrongSprayfileSize=The spray is too big.\n"
+                                        "WrongAnifileSize=The animation is too big.\n"
+                                        "[STATUS]\n"
+                                        "SpraysDone=Sprays done.\n"
+                                        "AniSprayDone=Animation done.\n");
+    for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated", "imports"})
+        fs::create_directories(program / "convt" / folder);
+    fs::create_symlink(realCompiler(), program / "convt/vtex");
+}
+
+void useStandInCompiler(const fs::path& program, const std::string& script) {
+    const fs::path compiler = program / "convt/vtex";
+    fs::remove(compiler);
+    writeFile(compiler, "#!/bin/sh\n" + script + "\n");
+    fs::permissions(compiler, fs::perms::owner_all);
+}
+
+fs::path prepareSteamTree(const fs::path& home) {
+    writeFile(home / ".steam/registry.vdf",
+              "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
+              "\"language\" \"english\" } } } } }\n");
+    const fs::path game = home / ".local/share/Steam/steamapps/alice/counter-strike source/cstrike";
+    fs::create_directories(game);
+    return game;
+}
+
+std::string textureInfo(const fs::path& vtf) {
+    const ProgramRun run = runProgram(realCompiler(), {"--info", vtf.string()}, "/");
+    return run.exitCode == 0 ? run.out : std::string();
+}
+
+std::vector<std::string> workTreeFiles(const fs::path& program) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(program / "convt/hl2")) {
+        if (!entry.is_directory())
+            files.push_back(fs::relative(entry.path(), program / "convt").string());
+    }
+    return files;
+}
+
+} // namespace tavrix::testing
