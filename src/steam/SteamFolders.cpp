@@ -23,7 +23,10 @@ std::string sourceModsFolder(std::string_view steamAppsFolder) {
 std::string languageSuffix(std::string_view steamLanguage) {
     if (steamLanguage == "english")
         return {};
-    return "_" + std::string(steamLanguage);
+    // Appended rather than concatenated: GCC 12 at -O2 takes the concatenation for an overlap.
+    std::string suffix = "_";
+    suffix += steamLanguage;
+    return suffix;
 }
 
 std::string logoFolder(std::string_view gameFolder) {

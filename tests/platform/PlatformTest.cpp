@@ -63,9 +63,20 @@ TEST(Paths, FixedFolderNamesMatchWhateverTheirCase) {
 }
 
 TEST(ProgramName, IsTheExecutablesNameWithoutExtension) {
-    setProgramNameFromPath("/opt/tavrix/tavrix.exe");
-    EXPECT_EQ(programName(), "tavrix");
-    setProgramNameFromPath("./tavrix");
+    // Names other than the default, so that a setter doing nothing fails; each case starts from
+    // the one before, and an empty name keeps it.
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/sprays/maker.exe", "maker"},
+        {"./spray-tool", "spray-tool"},
+        {"tools/v1.2/painter.bin", "painter"},
+        {".hidden", ".hidden"},
+        {"/usr/bin/", ".hidden"},
+    };
+    for (const auto& [path, name] : cases) {
+        setProgramNameFromPath(path);
+        EXPECT_EQ(programName(), name) << path;
+    }
+    setProgramNameFromPath("tavrix");
     EXPECT_EQ(programName(), "tavrix");
 }
 
