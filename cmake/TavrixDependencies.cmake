@@ -19,6 +19,11 @@ tavrix_import_library(FreeImage::FreeImage FreeImage.h freeimage)
 # target.
 tavrix_import_library(Squish::Squish squish.h squish)
 
+# stb (libstb-dev) is header-only: the DXT block encoder of stb_dxt.h.
+find_path(STB_INCLUDE_DIR stb/stb_dxt.h REQUIRED)
+add_library(Stb::Stb INTERFACE IMPORTED GLOBAL)
+set_target_properties(Stb::Stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${STB_INCLUDE_DIR})
+
 if(TAVRIX_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)

@@ -1,6 +1,11 @@
 # Helpers that give every target of the project the same warnings, sanitizers and layout.
 
-set(TAVRIX_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# Warnings are errors only where the project's own scripts build (TAVRIX_WERROR): another
+# compiler's new warning must not stop a user's or packager's build.
+set(TAVRIX_WARNINGS -Wall -Wextra -Wpedantic)
+if(TAVRIX_WERROR)
+  list(APPEND TAVRIX_WARNINGS -Werror)
+endif()
 set(TAVRIX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
 

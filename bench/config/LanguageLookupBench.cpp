@@ -11,7 +11,8 @@ namespace {
 void BM_LanguageLookup(benchmark::State& state) {
     const tavrix::config::IniFile reader(std::string(TAVRIX_RESOURCES) + "/language.ini");
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavrix::config::languageText(reader, tavrix::config::lang::kStaticNewSize));
+        benchmark::DoNotOptimize(
+            tavrix::config::languageText(reader, tavrix::config::lang::kStaticNewSize));
 }
 BENCHMARK(BM_LanguageLookup);
 

@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the Targa check that guards the decoder.
+// Feeds arbitrary bytes to the Targa check that guards the decoder and, through it, to
+// FreeImage's Targa decoder, as the compiler loads a frame.
 #include "compiler/TargaCheck.h"
+#include "compiler/TargaLoader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (check.info && (check.info->width <= 0 || check.info->height <= 0))
         std::abort();
     if (!check.info && check.reason.empty())
+        std::abort();
+    const auto image = tavrix::compiler::decodeTarga(bytes, "fuzz.tga");
+    // A decoded picture has the header's size; a refusal always says why.
+    if (image.ok() && (!check.info || image.value().width != check.info->width ||
+                       image.value().height != check.info->height))
+        std::abort();
+    if (!image.ok() && image.failure().reason.empty())
         std::abort();
     return 0;
 }

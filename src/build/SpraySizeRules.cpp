@@ -46,18 +46,18 @@ std::int32_t powerOfTwoSize(std::int32_t dimension) {
     return power;
 }
 
+// Sizes are computed in 64 bits and held at the largest 32-bit value: a frame of 65536 x 65536
+// alone does not fit, nor do 30,000 frames of 256 x 256, and a wrapped size would pass as small.
 std::int32_t expectedVtfSize(std::int32_t width, std::int32_t height, std::int32_t frames) {
-    const std::int32_t furtherFrames = frames > 1 ? frames - 1 : 0;
+    const std::int64_t furtherFrames = frames > 1 ? std::int64_t{frames} - 1 : 0;
+    std::int64_t size =
+        static_cast<std::int64_t>(width) * height * (furtherFrames + 1) + kHeaderBytes;
     if (width == height) {
         for (const SquareSize& square : kSquareSizes) {
             if (square.side == width)
-                return square.firstFrame + furtherFrames * square.furtherFrame;
+                size = square.firstFrame + furtherFrames * square.furtherFrame;
         }
     }
-    // Computed in 64 bits and held at the largest 32-bit value: a frame of 65536 x 65536 alone
-    // does not fit, and a wrapped size would pass as small.
-    const std::int64_t size =
-        static_cast<std::int64_t>(width) * height * (furtherFrames + 1) + kHeaderBytes;
     return static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
 }
 

@@ -18,7 +18,8 @@ std::uint64_t blockDataSize(int width, int height, BlockFormat format);
 
 // Compresses the picture block by block, rows of blocks from the top. Fully transparent pixels
 // take the mean colour of the visible pixels of their block first, so that whatever colour they
-// carry cannot pull the block's two colours away from what is seen.
+// carry cannot pull the block's two colours away from what is seen, and DXT5's colour is fitted
+// to the visible pixels alone.
 std::vector<std::byte> encodeBlocks(const Image& picture, BlockFormat format);
 
 } // namespace tavrix::compiler

@@ -1,6 +1,7 @@
 #include "compiler/FrameRange.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <cstdio>
 #include <optional>
@@ -10,16 +11,12 @@ namespace tavrix::compiler {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // Splits the text into quoted or bare tokens; nothing when a quote is left open.
 std::optional<std::vector<std::string_view>> tokenize(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (isBlank(text[pos])) {
+        if (platform::isBlank(text[pos])) {
             ++pos;
             continue;
         }
@@ -32,7 +29,7 @@ std::optional<std::vector<std::string_view>> tokenize(std::string_view text) {
             continue;
         }
         const auto start = pos;
-        while (pos < text.size() && !isBlank(text[pos]) && text[pos] != '"')
+        while (pos < text.size() && !platform::isBlank(text[pos]) && text[pos] != '"')
             ++pos;
         tokens.push_back(text.substr(start, pos - start));
     }
@@ -63,14 +60,21 @@ struct Slot {
     std::optional<int> value;
 };
 
+// The text in double quotes. Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal
+// put in front of a temporary string.
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text).push_back('"');
+    return out;
+}
+
 std::optional<platform::Failure> fill(Slot& slot, std::string_view value) {
-    const std::string key(slot.key);
     if (slot.value)
-        return rangeFailure("\"" + key + "\" is given twice");
+        return rangeFailure(quoted(slot.key) + " is given twice");
     slot.value = frameNumber(value);
     if (!slot.value) {
-        return rangeFailure("\"" + key + "\" is \"" + std::string(value) +
-                            "\", not a frame number from 0 to " + std::to_string(kLastFrameNumber));
+        return rangeFailure(quoted(slot.key) + " is " + quoted(value) +
+                            ", not a frame number from 0 to " + std::to_string(kLastFrameNumber));
     }
     return std::nullopt;
 }
@@ -82,7 +86,7 @@ platform::Result<FrameRange> parseFrameRange(std::string_view text) {
     if (!tokens)
         return rangeFailure("a quote is not closed");
     if (tokens->size() % 2 != 0)
-        return rangeFailure("\"" + std::string(tokens->back()) + "\" has no value");
+        return rangeFailure(quoted(tokens->back()) + " has no value");
 
     Slot start{"startframe", std::nullopt};
     Slot end{"endframe", std::nullopt};
@@ -96,11 +100,12 @@ platform::Result<FrameRange> parseFrameRange(std::string_view text) {
     }
     for (const Slot* slot : {&start, &end}) {
         if (!slot->value)
-            return rangeFailure("\"" + std::string(slot->key) + "\" is missing");
+            return rangeFailure(quoted(slot->key) + " is missing");
     }
     if (*end.value < *start.value) {
-        return rangeFailure("endframe " + std::to_string(*end.value) + " is below startframe " +
-                            std::to_string(*start.value));
+        std::string text = "endframe ";
+        text += std::to_string(*end.value) + " is below startframe " + std::to_string(*start.value);
+        return rangeFailure(text);
     }
     return FrameRange{*start.value, *end.value};
 }

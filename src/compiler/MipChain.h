@@ -10,7 +10,8 @@ namespace tavrix::compiler {
 int mipLevelCount(int width, int height);
 
 // The next smaller level: each pixel is the 2 x 2 box average of the level above (a 1 x 2 or
-// 2 x 1 box once a side is 1), colour averaged in linear light, alpha averaged as it is.
+// 2 x 1 box once a side is 1), colour averaged in linear light and weighted by alpha (a fully
+// transparent box takes the plain mean), alpha averaged as it is.
 Image halveImage(const Image& level);
 
 // Every level from the picture itself (level 0) down to 1 x 1. Sides are powers of two.

@@ -1,25 +1,14 @@
 #include "compiler/PictureFile.h"
 
-#include <FreeImage.h>
-
-#include <memory>
+#include "compiler/FreeImageBitmap.h"
 
 namespace tavrix::compiler {
 
 namespace {
 
-struct BitmapDeleter {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-
-struct MemoryDeleter {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-
 // FreeImage keeps the bottom row in scan line 0.
-std::unique_ptr<FIBITMAP, BitmapDeleter> toBitmap(const Image& picture) {
-    std::unique_ptr<FIBITMAP, BitmapDeleter> bitmap(
-        FreeImage_Allocate(picture.width, picture.height, 32));
+FreeImageBitmap toBitmap(const Image& picture) {
+    FreeImageBitmap bitmap(FreeImage_Allocate(picture.width, picture.height, 32));
     if (!bitmap)
         return nullptr;
     for (int y = 0; y < picture.height; ++y) {
@@ -44,7 +33,7 @@ platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
         !FreeImage_FIFSupportsExportBPP(format, 32))
         return platform::Failure{path, "no 32-bit picture format is known for this extension"};
     const auto bitmap = toBitmap(picture);
-    const std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory(nullptr, 0));
+    const FreeImageMemory memory(FreeImage_OpenMemory(nullptr, 0));
     if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), 0))
         return platform::Failure{path, "the picture cannot be encoded"};
     BYTE* data = nullptr;

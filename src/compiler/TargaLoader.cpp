@@ -1,35 +1,25 @@
 #include "compiler/TargaLoader.h"
 
+#include "compiler/FreeImageBitmap.h"
 #include "compiler/TargaCheck.h"
 #include "compiler/TextureLimits.h"
 #include "platform/FileReading.h"
-
-#include <FreeImage.h>
-
-#include <memory>
 
 namespace tavrix::compiler {
 
 namespace {
 
-struct BitmapDeleter {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
-
-struct MemoryDeleter {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-
-Bitmap decode(std::vector<std::byte>& bytes) {
-    const std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory(
-        reinterpret_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
+FreeImageBitmap decode(std::span<const std::byte> bytes) {
+    // FreeImage only reads a memory stream that it loads from; its interface is not const.
+    const FreeImageMemory memory(
+        FreeImage_OpenMemory(const_cast<BYTE*>(reinterpret_cast<const BYTE*>(bytes.data())),
+                             static_cast<DWORD>(bytes.size())));
     if (!memory)
         return nullptr;
-    const Bitmap loaded(FreeImage_LoadFromMemory(FIF_TARGA, memory.get(), 0));
+    const FreeImageBitmap loaded(FreeImage_LoadFromMemory(FIF_TARGA, memory.get(), 0));
     if (!loaded)
         return nullptr;
-    return Bitmap(FreeImage_ConvertTo32Bits(loaded.get()));
+    return FreeImageBitmap(FreeImage_ConvertTo32Bits(loaded.get()));
 }
 
 // FreeImage keeps the bottom row in scan line 0 whatever the file's origin.
@@ -53,10 +43,14 @@ Image toImage(FIBITMAP* bitmap) {
 } // namespace
 
 platform::Result<Image> loadTarga(const std::string& path) {
-    auto bytes = platform::readWholeFile(path, kLargestTargaBytes);
+    const auto bytes = platform::readWholeFile(path, kLargestTargaBytes);
     if (!bytes.ok())
         return bytes.failure();
-    const TargaCheck check = checkTarga(bytes.value());
+    return decodeTarga(bytes.value(), path);
+}
+
+platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path) {
+    const TargaCheck check = checkTarga(bytes);
     if (!check.info)
         return platform::Failure{path, check.reason};
     if (check.info->width > kLargestSide || check.info->height > kLargestSide) {
@@ -65,7 +59,7 @@ platform::Result<Image> loadTarga(const std::string& path) {
                                            " pixels; sides above " + std::to_string(kLargestSide) +
                                            " are not supported"};
     }
-    const Bitmap bitmap = decode(bytes.value());
+    const FreeImageBitmap bitmap = decode(bytes);
     if (!bitmap)
         return platform::Failure{path, "the Targa picture cannot be decoded"};
     if (FreeImage_GetWidth(bitmap.get()) != static_cast<unsigned>(check.info->width) ||

@@ -3,6 +3,8 @@
 #include "compiler/Image.h"
 #include "platform/Result.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace tavrix::compiler {
@@ -10,5 +12,9 @@ namespace tavrix::compiler {
 // Loads a Targa frame as an RGBA picture with its top row first, whichever corner the file
 // stores first. Refuses anything but a whole Targa picture; the failure names the path.
 platform::Result<Image> loadTarga(const std::string& path);
+
+// The same for the bytes of a file already read; `path` names it in a failure. Only bytes that
+// pass the header check reach the decoder.
+platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path);
 
 } // namespace tavrix::compiler

@@ -1,23 +1,21 @@
 #include "config/IniFile.h"
 
+#include "platform/FileReading.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace tavrix::config {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && platform::isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && platform::isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -27,16 +25,6 @@ std::string_view withoutEnclosingQuotes(std::string_view value) {
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return text;
 }
 
 } // namespace
@@ -57,7 +45,8 @@ std::optional<std::string> findProfileValue(std::string_view iniText, std::strin
             continue;
         if (line.front() == '[') {
             const auto close = line.find(']');
-            const std::string_view name = trim(line.substr(1, close == line.npos ? line.npos : close - 1));
+            const std::string_view name =
+                trim(line.substr(1, close == line.npos ? line.npos : close - 1));
             inSection = platform::equalsIgnoringCase(name, section);
             continue;
         }
@@ -77,14 +66,15 @@ std::string IniFile::GetString(std::string_view section, std::string_view key,
     const std::string fallback(defaultValue.value_or(std::string_view()));
     if (section.empty() || key.empty() || !path_)
         return fallback;
-    const auto text = readWholeFile(*path_);
-    if (!text)
+    // A file that cannot be read, a folder or pipe in its place included, holds no value.
+    const platform::Result<std::string> text = platform::readWholeText(*path_);
+    if (!text.ok())
         return fallback;
-    return findProfileValue(*text, section, key).value_or(fallback);
+    return findProfileValue(text.value(), section, key).value_or(fallback);
 }
 
-std::size_t IniFile::GetText(std::string_view section, std::string_view key,
-                             std::span<char> buffer, std::string_view defaultValue) const {
+std::size_t IniFile::GetText(std::string_view section, std::string_view key, std::span<char> buffer,
+                             std::string_view defaultValue) const {
     if (buffer.empty())
         return 0;
     const std::string value = GetString(section, key, defaultValue);

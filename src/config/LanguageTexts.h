@@ -46,13 +46,30 @@ inline constexpr LanguageKey kStaticHeight{"INFOPOPUP", "Static_Height"};
 inline constexpr LanguageKey kStaticSize{"INFOPOPUP", "Static_Size"};
 inline constexpr LanguageKey kStaticNewSize{"INFOPOPUP", "Static_NewSize"};
 
-inline constexpr std::array kAllKeys{
-    kStaticAccSelect, kStaticGameSelect,  kStaticFrameGroup,     kButtonAdd,
-    kButtonDel,       kButtonCreate,      kButtonInfo,           kButtonClose,
-    kCheckBoxAsAnimated, kMenuAddImages,  kMenuImportAnimatedGif, kMenuImportFromHL1,
-    kInitSteamPath,   kAddWrongSize,      kAddDifSize,           kWrongSprayfileSize,
-    kWrongAnifileSize, kSpraysDone,       kAniSprayDone,         kStaticType,
-    kStaticWidth,     kStaticHeight,      kStaticSize,           kStaticNewSize};
+inline constexpr std::array kAllKeys{kStaticAccSelect,
+                                     kStaticGameSelect,
+                                     kStaticFrameGroup,
+                                     kButtonAdd,
+                                     kButtonDel,
+                                     kButtonCreate,
+                                     kButtonInfo,
+                                     kButtonClose,
+                                     kCheckBoxAsAnimated,
+                                     kMenuAddImages,
+                                     kMenuImportAnimatedGif,
+                                     kMenuImportFromHL1,
+                                     kInitSteamPath,
+                                     kAddWrongSize,
+                                     kAddDifSize,
+                                     kWrongSprayfileSize,
+                                     kWrongAnifileSize,
+                                     kSpraysDone,
+                                     kAniSprayDone,
+                                     kStaticType,
+                                     kStaticWidth,
+                                     kStaticHeight,
+                                     kStaticSize,
+                                     kStaticNewSize};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is

@@ -1,15 +1,12 @@
 #include "fileops/CopyName.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <string_view>
 
 namespace tavrix::fileops {
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // Adds one to a decimal number of any length (no leading zeros, not empty).
 std::string plusOne(std::string digits) {
@@ -37,7 +34,7 @@ std::string minusOne(std::string digits) {
 // name holding a huge number still counts on and never repeats.
 std::string nextNumber(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && isBlank(text[pos]))
+    while (pos < text.size() && platform::isBlank(text[pos]))
         ++pos;
     const bool negative = pos < text.size() && text[pos] == '-';
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))

@@ -44,9 +44,11 @@ std::int32_t separatorCount(const std::string& path) {
 
 bool FileOperation::Copy(const std::string& source, const std::string& destination) {
     bool result = true;
-    // A folder is never copied into the folder it already lies in.
+    // A folder is never copied into the folder it already lies in, however the paths are written
+    // (a separator at the end, a link on the way).
     const bool intoOwnParent =
-        platform::pathKind(source) == PathKind::Folder && parentOf(source) == destination;
+        platform::pathKind(source) == PathKind::Folder &&
+        parentOf(platform::resolvedPath(source)) == platform::resolvedPath(destination);
     if (!intoOwnParent) {
         try {
             copyDispatch(source, destination);
@@ -61,9 +63,11 @@ bool FileOperation::Copy(const std::string& source, const std::string& destinati
 
 void FileOperation::copyDispatch(const std::string& source, const std::string& destination) {
     // Copying a folder into its own tree would meet its own copy again at every level: allow
-    // only as many subfolders as lie between the two.
-    if (liesWithin(destination, source))
-        descentBudget = separatorCount(destination) - separatorCount(source);
+    // only as many subfolders as lie between the two, compared as the file system finds them.
+    const std::string resolvedSource = platform::resolvedPath(source);
+    const std::string resolvedDestination = platform::resolvedPath(destination);
+    if (liesWithin(resolvedDestination, resolvedSource))
+        descentBudget = separatorCount(resolvedDestination) - separatorCount(resolvedSource);
     const PathKind from = platform::pathKind(source);
     const PathKind to = platform::pathKind(destination);
     if (from == PathKind::Missing)

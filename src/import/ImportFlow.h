@@ -2,6 +2,7 @@
 
 #include "import/ImportCounter.h"
 #include "platform/Prompt.h"
+#include "platform/Result.h"
 
 #include <string>
 #include <vector>
@@ -18,12 +19,17 @@ std::vector<std::string> importAnimatedGif(const std::string& chosenPath,
                                            const std::string& programDirectory,
                                            ImportCounter& counter);
 
-// Converts the chosen Half-Life 1 spray (a WAD3 file) to "<name>_i<number>.pcx". The file is
-// read from a copy made under a name that no file in the program directory holds yet, and only
-// that copy is deleted afterwards: the chosen file is never moved or changed. Failures are
-// shown through `prompt`.
-std::vector<std::string> importHalfLifeSpray(const std::string& chosenPath,
-                                             const std::string& programDirectory,
-                                             ImportCounter& counter, platform::Prompt& prompt);
+// The files an import wrote, or why it wrote none (the chosen file and a reason, for a line of
+// its own on the command line; the dialog shows only its boxes).
+using ImportResult = platform::Result<std::vector<std::string>>;
+
+// Converts the chosen Half-Life 1 spray (a WAD3 file) to "<name>_i<number>.pcx", written
+// complete under a temporary name and renamed into place without replacing anything: when a
+// file of that number is there, the next free number is taken. The file is read from a copy
+// made under a name that no file in the program directory holds yet, and only that copy is
+// deleted afterwards: the chosen file is never moved or changed. Failures are shown through
+// `prompt` as the dialog shows them; a file without a spray entry shows nothing.
+ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
+                                 ImportCounter& counter, platform::Prompt& prompt);
 
 } // namespace tavrix::import

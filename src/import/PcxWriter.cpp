@@ -23,9 +23,8 @@
 
 #include "import/CWADException.h"
 #include "platform/ByteReader.h"
-#include "platform/MappedFile.h"
+#include "platform/FileWriting.h"
 
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -126,11 +125,12 @@ std::vector<std::byte> encodePcx(const PcxImage& image) {
 }
 
 void PcxWriter::write(const PcxImage& image) const {
-    const std::vector<std::byte> file = encodePcx(image);
-    platform::MappedFile view = platform::MappedFile::createWritable(image.path, file.size());
-    if (!view.ok())
-        throw CWADException{static_cast<std::uint32_t>(view.error()), nullptr};
-    std::memcpy(view.writableBytes().data(), file.data(), file.size());
+    if (const platform::Outcome failure = writePcxFile(image.path, encodePcx(image)))
+        throw CWADException{static_cast<std::uint32_t>(failure->error), nullptr};
+}
+
+platform::Outcome writePcxFile(const std::string& path, std::span<const std::byte> file) {
+    return platform::writeFileAtomically(path, file, platform::ExistingFile::Keep);
 }
 
 } // namespace tavrix::import

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,7 +13,7 @@ namespace tavrix::import {
 // One 8-bit palettised picture to be written as a PCX file. The writer only reads the spans;
 // their owner keeps them.
 struct PcxImage {
-    std::string path;                  // created, or replaced when it exists
+    std::string path;                  // created; a file already there is kept
     std::span<const std::byte> pixels; // width x height palette indices, rows top first
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -35,9 +37,14 @@ std::vector<std::byte> encodePcx(const PcxImage& image);
 
 class PcxWriter {
 public:
-    // Encodes the image and writes it in one copy into a mapping of the file's exact length.
-    // Throws CWADException: with the errno of the failed step, or 0 and a message.
+    // Encodes the image and writes it with writePcxFile. Throws CWADException: with the errno of
+    // the failed step (EEXIST when the path is taken), or 0 and a message.
     void write(const PcxImage& image) const;
 };
+
+// Writes an encoded picture so that it appears only complete and never replaces a file: under a
+// temporary name in the same folder, flushed, then renamed into place; fails with EEXIST when
+// the path is taken, and leaves nothing behind on any failure.
+platform::Outcome writePcxFile(const std::string& path, std::span<const std::byte> file);
 
 } // namespace tavrix::import

@@ -21,6 +21,8 @@
 #include "import/PcxWriter.h"
 #include "platform/SystemError.h"
 
+#include <cerrno>
+#include <optional>
 #include <variant>
 
 namespace tavrix::import {
@@ -101,50 +103,66 @@ std::variant<PcxImage, Refusal> checkMipTexture(const platform::ByteReader& wad,
 Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper)
     : prompt_(prompt), mapper_(mapper) {}
 
+platform::Result<std::vector<std::byte>> Wad3Importer::readSpray(const std::string& path) {
+    try {
+        return encodeLastSpray(path);
+    } catch (const CWADException& failure) {
+        return platform::Failure{path, showFinal(failure.errorCode, failure.message),
+                                 static_cast<int>(failure.errorCode)};
+    }
+}
+
+platform::Outcome Wad3Importer::writePicture(const std::string& path,
+                                             std::span<const std::byte> picture) {
+    platform::Outcome failure = writePcxFile(path, picture);
+    if (failure && failure->error != EEXIST)
+        showFinal(static_cast<std::uint32_t>(failure->error), nullptr);
+    return failure;
+}
+
 bool Wad3Importer::importFile(const std::string& path, const std::string& outputPrefix,
                               const ImportCounter& counter) {
     try {
         return convert(path, outputPrefix, counter) > 0;
     } catch (const CWADException& failure) {
-        std::string text;
-        if (failure.errorCode != 0)
-            text = platform::systemErrorText(static_cast<int>(failure.errorCode));
-        if (failure.message != nullptr)
-            text += failure.message;
-        prompt_.show({text, kFinalCaption});
+        showFinal(failure.errorCode, failure.message);
         return false;
     }
 }
 
 int Wad3Importer::convert(const std::string& path, const std::string& outputPrefix,
                           const ImportCounter& counter) {
+    const std::vector<std::byte> picture = encodeLastSpray(path);
+    if (picture.empty())
+        return 0;
+    const std::string outputPath = outputPrefix + std::to_string(counter.value()) + ".pcx";
+    if (const platform::Outcome failure = writePcxFile(outputPath, picture))
+        throw CWADException{static_cast<std::uint32_t>(failure->error), nullptr};
+    return 1;
+}
+
+// Every entry is checked, as each one could be the spray; only the last one is encoded, since
+// each would replace the one before. A file of many entries that point at one large texture
+// costs a check each, not an encoding and a write each.
+std::vector<std::byte> Wad3Importer::encodeLastSpray(const std::string& path) {
     const platform::MappedFile view = mapFile(path);
     const platform::ByteReader wad(view.bytes());
     const auto header = checkHeader(wad);
     if (const auto* refusal = std::get_if<Refusal>(&header))
         refuse(refusal->box, refusal->message);
     const auto [directoryOffset, count] = std::get<Directory>(header);
-    const std::string outputPath = outputPrefix + std::to_string(counter.value()) + ".pcx";
-    int written = 0;
+    std::optional<PcxImage> last;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t entry = directoryOffset + i * kEntrySize;
         const std::uint8_t type = *wad.u8(entry + 12);
         if (type != kMipTextureType && type != kSprayType)
             continue;
-        convertEntry(wad, entry, outputPath);
-        ++written;
+        auto checked = checkMipTexture(wad, *wad.u32(entry));
+        if (const auto* refusal = std::get_if<Refusal>(&checked))
+            refuse(refusal->box, refusal->message);
+        last = std::get<PcxImage>(checked);
     }
-    return written;
-}
-
-void Wad3Importer::convertEntry(const platform::ByteReader& wad, std::uint64_t entry,
-                                const std::string& outputPath) {
-    auto checked = checkMipTexture(wad, *wad.u32(entry));
-    if (const auto* refusal = std::get_if<Refusal>(&checked))
-        refuse(refusal->box, refusal->message);
-    PcxImage& image = std::get<PcxImage>(checked);
-    image.path = outputPath;
-    PcxWriter().write(image);
+    return last ? encodePcx(*last) : std::vector<std::byte>();
 }
 
 platform::MappedFile Wad3Importer::mapFile(const std::string& path) {
@@ -175,6 +193,17 @@ void Wad3Importer::refuse(const char* boxText, const char* message) {
 
 void Wad3Importer::show(const std::string& text) {
     prompt_.show({text, kCaption});
+}
+
+// The final box: the system's text for the error code, then the message; gives the text.
+std::string Wad3Importer::showFinal(std::uint32_t errorCode, const char* message) {
+    std::string text;
+    if (errorCode != 0)
+        text = platform::systemErrorText(static_cast<int>(errorCode));
+    if (message != nullptr)
+        text += message;
+    prompt_.show({text, kFinalCaption});
+    return text;
 }
 
 } // namespace tavrix::import

@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 
+#include "platform/FileWriting.h"
 #include "platform/Paths.h"
+#include "platform/UniqueFd.h"
 
 #include <algorithm>
 #include <array>
@@ -11,53 +13,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrix::platform {
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now and reports the error, which a buffered write may only show here.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
 int errorOf(int result) {
     return result == 0 ? 0 : errno;
 }
 
-int writeAll(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        data += written;
-        size -= written;
-    }
-    return 0;
-}
-
 int copyBytes(int in, int out) {
-    std::array<char, 64 * 1024> buffer;
+    std::array<char, 64 * 1024> buffer{};
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
@@ -66,7 +34,8 @@ int copyBytes(int in, int out) {
             return errno;
         if (got == 0)
             return 0;
-        if (const int error = writeAll(out, buffer.data(), got))
+        if (const int error = writeAll(
+                out, std::as_bytes(std::span(buffer.data(), static_cast<std::size_t>(got)))))
             return error;
     }
 }
@@ -93,8 +62,8 @@ int fillNewFile(int in, const struct stat& source, int out, CopyOptions options)
 
 int copyToNewFile(const std::string& from, const std::string& to, CopyOptions options) {
     // O_NONBLOCK: opening a pipe must not wait for a writer.
-    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.get() < 0)
+    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!in)
         return errno;
     struct stat source {};
     if (::fstat(in.get(), &source) != 0)
@@ -103,9 +72,8 @@ int copyToNewFile(const std::string& from, const std::string& to, CopyOptions op
         return EISDIR;
     if (!S_ISREG(source.st_mode)) // a device or pipe could go on for ever
         return EINVAL;
-    FileDescriptor out(
-        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (out.get() < 0)
+    UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!out)
         return errno;
     int error = fillNewFile(in.get(), source, out.get(), options);
     const int closeError = out.close();
@@ -146,11 +114,20 @@ int dropOneOfTwoNames(const std::string& from, const std::string& to) {
     return error;
 }
 
-// Links `temporary` in as `to` (never replacing), then removes the source.
+// Links `temporary` in as `to` (never replacing), flushes the target folder and only then
+// removes the source: otherwise the removal could reach the disk before the new name, and a
+// power loss in between would lose the file. A file system that cannot flush a folder (EINVAL)
+// does not stop the move.
 int finishMove(const std::string& temporary, const std::string& to, const std::string& from) {
     const int linkError = errorOf(::link(temporary.c_str(), to.c_str()));
     ::unlink(temporary.c_str());
-    return linkError != 0 ? linkError : dropOneOfTwoNames(from, to);
+    if (linkError != 0)
+        return linkError;
+    if (const int error = syncFolder(folderOf(to)); error != 0 && error != EINVAL) {
+        ::unlink(to.c_str());
+        return error;
+    }
+    return dropOneOfTwoNames(from, to);
 }
 
 int moveFileAcross(const std::string& from, const std::string& to) {
@@ -230,9 +207,9 @@ PathKind pathKind(const std::string& path) {
 }
 
 bool opensForReading(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    return file.get() >= 0 && ::fstat(file.get(), &status) == 0 && !S_ISDIR(status.st_mode);
+    return file && ::fstat(file.get(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 int renameNoReplace(const std::string& from, const std::string& to) {

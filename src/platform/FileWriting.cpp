@@ -14,18 +14,14 @@ namespace tavrix::platform {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    if (path.find(kSeparator) == std::string::npos)
-        return ".";
-    const std::string folder(beforeLastSeparator(path));
-    return folder.empty() ? std::string(1, kSeparator) : folder;
-}
-
 // A fresh hidden file beside `path`, named after it, this process and a counter.
 UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
-    const std::string hidden =
-        "." + std::string(afterLastSeparator(path)) + "." + std::to_string(::getpid()) + ".";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put in front of a
+    // temporary string.
+    std::string hidden(1, '.');
+    hidden.append(afterLastSeparator(path)).append(".").append(std::to_string(::getpid()));
+    hidden.push_back('.');
     for (int attempt = 0;; ++attempt) {
         const std::string name = hidden + std::to_string(counter++);
         temporary = path.find(kSeparator) == std::string::npos

@@ -1,6 +1,7 @@
 #include "platform/KeyValues.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace tavrix::platform {
 
@@ -65,10 +66,6 @@ public:
     }
 
 private:
-    static bool isBlank(char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    }
-
     void skipBlanksAndComments() {
         while (pos_ < text_.size()) {
             if (isBlank(text_[pos_])) {

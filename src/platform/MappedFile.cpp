@@ -1,5 +1,7 @@
 #include "platform/MappedFile.h"
 
+#include "platform/UniqueFd.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -10,19 +12,6 @@
 
 namespace tavrix::platform {
 
-namespace {
-
-// Closes the descriptor when the scope ends; a mapping stays valid after its descriptor closes.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-} // namespace
-
 MappedFile MappedFile::failed(Stage stage, int error) {
     MappedFile file;
     file.failedStage_ = stage;
@@ -32,11 +21,12 @@ MappedFile MappedFile::failed(Stage stage, int error) {
 
 MappedFile MappedFile::openReadOnly(const std::string& path) {
     // O_NONBLOCK keeps a FIFO from blocking the open; its size of 0 makes it an empty view.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0)
+    // A mapping stays valid after its descriptor closes.
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file)
         return failed(Stage::Open, errno);
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
+    if (::fstat(file.get(), &info) != 0)
         return failed(Stage::Size, errno);
     // Opening a folder for reading fails on Windows; here it would only fail at the mapping.
     if (S_ISDIR(info.st_mode))
@@ -47,31 +37,7 @@ MappedFile MappedFile::openReadOnly(const std::string& path) {
     if (static_cast<std::uint64_t>(info.st_size) > std::numeric_limits<std::size_t>::max())
         return failed(Stage::Map, ENOMEM);
     const auto size = static_cast<std::size_t>(info.st_size);
-    void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
-    if (view == MAP_FAILED)
-        return failed(Stage::Map, errno);
-    mapped.data_ = static_cast<std::byte*>(view);
-    mapped.size_ = size;
-    return mapped;
-}
-
-MappedFile MappedFile::createWritable(const std::string& path, std::uint64_t length) {
-    const Descriptor file{::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (file.fd < 0)
-        return failed(Stage::Open, errno);
-    if (length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
-        length > std::numeric_limits<std::size_t>::max())
-        return failed(Stage::Size, EFBIG);
-    MappedFile mapped;
-    mapped.writable_ = true;
-    if (length == 0)
-        return mapped;
-    // Unlike ftruncate, this reserves the blocks: writing through the mapping cannot then hit a
-    // full disk, which would end the process with SIGBUS.
-    if (const int error = ::posix_fallocate(file.fd, 0, static_cast<off_t>(length)); error != 0)
-        return failed(Stage::Size, error);
-    const auto size = static_cast<std::size_t>(length);
-    void* view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.fd, 0);
+    void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
     if (view == MAP_FAILED)
         return failed(Stage::Map, errno);
     mapped.data_ = static_cast<std::byte*>(view);
@@ -81,14 +47,13 @@ MappedFile MappedFile::createWritable(const std::string& path, std::uint64_t len
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      writable_(other.writable_), failedStage_(other.failedStage_), error_(other.error_) {}
+      failedStage_(other.failedStage_), error_(other.error_) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this != &other) {
         reset();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        writable_ = other.writable_;
         failedStage_ = other.failedStage_;
         error_ = other.error_;
     }

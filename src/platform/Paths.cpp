@@ -45,4 +45,21 @@ std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name) 
     return exact;
 }
 
+std::string folderOf(const std::string& path) {
+    if (path.find(kSeparator) == std::string::npos)
+        return ".";
+    const std::string folder(beforeLastSeparator(path));
+    return folder.empty() ? std::string(1, kSeparator) : folder;
+}
+
+std::string resolvedPath(const std::string& path) {
+    std::error_code error;
+    std::string resolved = std::filesystem::weakly_canonical(path, error).string();
+    if (error)
+        resolved = path;
+    while (resolved.size() > 1 && resolved.back() == kSeparator)
+        resolved.pop_back();
+    return resolved;
+}
+
 } // namespace tavrix::platform

@@ -1,12 +1,11 @@
 #include "platform/SteamRegistry.h"
 
+#include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -17,16 +16,17 @@ namespace {
 constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
 constexpr std::string_view kInstallPath = "InstallPath";
 
-std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
-    const std::string path = joinPath(joinPath(homeDirectory, ".steam"), "registry.vdf");
+// ~/.steam/registry.vdf, or where that is missing the one Flatpak's Steam keeps in its sandbox.
+std::string registryFilePath(const std::string& homeDirectory) {
+    const std::string path = joinPath(homeDirectory, ".steam/registry.vdf");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return parseKeyValues(text);
+    if (std::filesystem::exists(path, ec))
+        return path;
+    return joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.steam/registry.vdf");
+}
+
+std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
+    return readKeyValuesFile(registryFilePath(homeDirectory));
 }
 
 // "Registry", the hive's block name, then the parts of key split at its backslashes.
@@ -56,10 +56,13 @@ SteamRegistry SteamRegistry::forCurrentUser() {
 }
 
 std::optional<std::string> SteamRegistry::findSteamFolder(const std::string& homeDirectory) {
-    const std::array<std::string, 4> candidates{
-        joinPath(homeDirectory, ".steam/root"), joinPath(homeDirectory, ".steam/steam"),
+    const std::array<std::string, 6> candidates{
+        joinPath(homeDirectory, ".steam/root"),
+        joinPath(homeDirectory, ".steam/steam"),
         joinPath(homeDirectory, ".local/share/Steam"),
-        joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.local/share/Steam")};
+        joinPath(homeDirectory, ".steam/debian-installation"), // Debian's and Ubuntu's package
+        joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.local/share/Steam"), // Flatpak
+        joinPath(homeDirectory, "snap/steam/common/.local/share/Steam")};               // Snap
     for (const std::string& candidate : candidates) {
         std::error_code ec;
         const auto resolved = std::filesystem::canonical(candidate, ec); // fails on a loop

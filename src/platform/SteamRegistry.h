@@ -8,7 +8,8 @@
 
 namespace tavrix::platform {
 
-// The registry as Steam keeps it on Linux: the file ~/.steam/registry.vdf, whose block
+// The registry as Steam keeps it on Linux: the file ~/.steam/registry.vdf (Flatpak's Steam keeps
+// it in its sandbox, read where the usual one is missing), whose block
 // Registry/HKLM/... holds the local-machine keys and Registry/HKCU/... the current user's. Where
 // the file has no local-machine Steam key, that key still opens when Steam's folder is found in
 // one of its usual places, and its InstallPath is that folder.
@@ -25,8 +26,8 @@ public:
                                      std::string_view name) const override;
 
     // Steam's folder with links resolved: the first of ~/.steam/root, ~/.steam/steam,
-    // ~/.local/share/Steam and the Flatpak install that is a folder; a looping link counts as
-    // missing.
+    // ~/.local/share/Steam, Debian's package, the Flatpak and the Snap install that is a folder; a
+    // looping link counts as missing.
     static std::optional<std::string> findSteamFolder(const std::string& homeDirectory);
 
 private:

@@ -23,7 +23,10 @@ std::string sourceModsFolder(std::string_view steamAppsFolder) {
 std::string languageSuffix(std::string_view steamLanguage) {
     if (steamLanguage == "english")
         return {};
-    return "_" + std::string(steamLanguage);
+    // Appended rather than concatenated: GCC 12 at -O2 takes the concatenation for an overlap.
+    std::string suffix = "_";
+    suffix += steamLanguage;
+    return suffix;
 }
 
 std::string logoFolder(std::string_view gameFolder) {
@@ -41,27 +44,37 @@ std::string accountGameFolder(std::string_view steamAppsFolder, std::string_view
     return joinPath(gameDir, content) + languageSuffix(steamLanguage);
 }
 
-std::string gameFolder(std::string_view steamAppsFolder, std::string_view steamLanguage,
-                       std::string_view account, std::string_view game,
-                       std::span<const std::string> sourceModsList) {
-    if (game == kDeathmatchGame)
-        return accountGameFolder(steamAppsFolder, account, game, kDeathmatchContent, steamLanguage);
-    if (game == kCounterStrikeGame)
-        return accountGameFolder(steamAppsFolder, account, game, kCounterStrikeContent,
-                                 steamLanguage);
-    if (std::find(sourceModsList.begin(), sourceModsList.end(), game) != sourceModsList.end())
-        return joinPath(sourceModsFolder(steamAppsFolder), game);
+// The folder of one of the account's own games or of a SourceMods entry; empty for any other.
+std::string accountOrSourceModFolder(const GameMapping& mapping,
+                                     std::optional<std::string_view> accountFolder,
+                                     std::string_view game) {
+    if (accountFolder && game == kDeathmatchGame)
+        return accountGameFolder(mapping.steamAppsFolder, *accountFolder, game, kDeathmatchContent,
+                                 mapping.steamLanguage);
+    if (accountFolder && game == kCounterStrikeGame)
+        return accountGameFolder(mapping.steamAppsFolder, *accountFolder, game,
+                                 kCounterStrikeContent, mapping.steamLanguage);
+    const auto& mods = mapping.sourceModsList;
+    if (std::find(mods.begin(), mods.end(), game) != mods.end())
+        return joinPath(sourceModsFolder(mapping.steamAppsFolder), game);
     return {};
 }
 
 } // namespace
 
-TargetFolders targetFolders(std::string_view steamAppsFolder, std::string_view steamLanguage,
-                            std::string_view account, std::string_view game,
-                            std::span<const std::string> sourceModsList) {
+TargetFolders targetFolders(const GameMapping& mapping,
+                            std::optional<std::string_view> accountFolder, std::string_view game) {
     TargetFolders folders;
-    folders.gameFolder = gameFolder(steamAppsFolder, steamLanguage, account, game, sourceModsList);
-    folders.logoFolder = logoFolder(folders.gameFolder);
+    folders.gameFolder = accountOrSourceModFolder(mapping, accountFolder, game);
+    if (!folders.gameFolder.empty()) {
+        folders.logoFolder = logoFolder(folders.gameFolder);
+        return folders;
+    }
+    const auto& installed = mapping.installedGames;
+    const auto match = std::find_if(installed.begin(), installed.end(),
+                                    [&](const InstalledGame& one) { return one.name == game; });
+    if (match != installed.end())
+        folders = {match->gameFolder, match->logoFolder};
     return folders;
 }
 

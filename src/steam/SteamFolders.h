@@ -1,9 +1,11 @@
 #pragma once
 
+#include "steam/InstalledGames.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavrix::steam {
 
@@ -26,17 +28,25 @@ std::string languageSuffix(std::string_view steamLanguage);
 
 struct TargetFolders {
     std::string gameFolder; // empty when the game maps to no folder
-    std::string logoFolder; // gameFolder + "/materials/vgui/logos"; empty with it
+    std::string logoFolder; // the game's logo folder below gameFolder; empty with it
 };
 
-// Where the sprays of an (account, game) choice go. Names compare exactly; the two known games
-// come before the SourceMods entries, and SourceMods games ignore the account.
-TargetFolders targetFolders(std::string_view steamAppsFolder, std::string_view steamLanguage,
-                            std::string_view account, std::string_view game,
-                            std::span<const std::string> sourceModsList);
+// What the texts of the game box map through.
+struct GameMapping {
+    std::string_view steamAppsFolder;
+    std::string_view steamLanguage;
+    std::span<const std::string> sourceModsList;
+    std::span<const InstalledGame> installedGames;
+};
 
-// The logo folder below a game folder, always in lower case: the games on Linux look only there,
-// so a folder of another case (VGUI) is left alone.
+// Where the sprays of an (account, game) choice go. Names compare exactly; the two known games of
+// the account's folder come first (none for an account without a folder), then the SourceMods
+// entries, then the installed games. SourceMods and installed games ignore the account.
+TargetFolders targetFolders(const GameMapping& mapping,
+                            std::optional<std::string_view> accountFolder, std::string_view game);
+
+// The logo folder below a game folder: always materials/vgui/logos in lower case, since the games
+// on Linux look for nothing else (a folder of another case is not used).
 std::string logoFolder(std::string_view gameFolder);
 
 } // namespace tavrix::steam

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "config/ProgramDirectory.h"
-#include "platform/Prompt.h"
 #include "platform/Registry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,15 +13,12 @@ inline constexpr std::string_view kSteamInstallValue = "InstallPath";
 inline constexpr std::string_view kSteamUserKey = "Software\\Valve\\Steam";
 inline constexpr std::string_view kSteamLanguageValue = "Language";
 
-struct SteamLocation {
-    std::string steamPath;     // Steam's install folder; may be empty
-    std::string steamLanguage; // the Steam client's language as Steam stores it; may be empty
-};
+// Steam's folder as the registry gives it: nothing when the local-machine Steam key cannot be
+// opened, empty when the key holds no InstallPath. Values are taken whole, however long.
+std::optional<std::string> registeredSteamPath(const platform::Registry& registry);
 
-// Steam's folder from CustomSteamDir when the settings ask for it, otherwise from the registry;
-// warns with ERROR/InitSteamPath when the registry has no Steam key. The language always comes
-// from the current user's key. Values are taken whole, however long.
-SteamLocation locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
-                          platform::Prompt& prompt);
+// The Steam client's language from the current user's key, as Steam stores it; empty when the key
+// or the value is missing.
+std::string registeredSteamLanguage(const platform::Registry& registry);
 
 } // namespace tavrix::steam

@@ -12,12 +12,13 @@ TEST(PowerOfTwoSize, BoundaryValues) {
         std::int32_t dimension;
         std::int32_t expected;
     } cases[] = {
-        {INT_MIN, 0}, {-1, 0},      {0, 0},         {1, 1},         {2, 2},         {3, 4},
-        {5, 4},       {6, 8},       {12, 8},        {13, 16},       {24, 16},       {25, 32},
-        {48, 32},     {49, 64},     {96, 64},       {97, 128},      {192, 128},     {193, 256},
-        {384, 256},   {385, 512},   {768, 512},     {769, 1024},    {1536, 1024},   {1537, 2048},
-        {6144, 4096}, {6145, 8192}, {24576, 16384}, {24577, 32768}, {49152, 32768}, {49153, 65536},
-        {98304, 65536}, {98305, 0}, {INT_MAX, 0},
+        {INT_MIN, 0},   {-1, 0},        {0, 0},         {1, 1},         {2, 2},
+        {3, 4},         {5, 4},         {6, 8},         {12, 8},        {13, 16},
+        {24, 16},       {25, 32},       {48, 32},       {49, 64},       {96, 64},
+        {97, 128},      {192, 128},     {193, 256},     {384, 256},     {385, 512},
+        {768, 512},     {769, 1024},    {1536, 1024},   {1537, 2048},   {6144, 4096},
+        {6145, 8192},   {24576, 16384}, {24577, 32768}, {49152, 32768}, {49153, 65536},
+        {98304, 65536}, {98305, 0},     {INT_MAX, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(powerOfTwoSize(c.dimension), c.expected) << "dimension " << c.dimension;
@@ -76,6 +77,8 @@ TEST(ExpectedVtfSize, TableAndFormula) {
 TEST(ExpectedVtfSize, SizesBeyond32BitsStayAtTheLargestValue) {
     EXPECT_EQ(expectedVtfSize(65536, 65536, 1), INT32_MAX);
     EXPECT_EQ(expectedVtfSize(65536, 32768, 3), INT32_MAX);
+    EXPECT_EQ(expectedVtfSize(256, 256, 30000), INT32_MAX);
+    EXPECT_EQ(expectedVtfSize(256, 256, INT32_MAX), INT32_MAX);
 }
 
 } // namespace

@@ -7,28 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tavrix::compiler {
 namespace {
 
 // Colour PSNR of the better peer on photoPicture(256, 256, true), measured by the compiler
-// benchmark: ImageMagick 30.35 dB, nvcompress 27.56 dB (vtex 33.29 dB). The goal is to beat both
-// by 1 dB.
+// benchmark: ImageMagick 30.35 dB, nvcompress 27.58 dB (vtex 33.42 dB, libsquish's cluster fit
+// 33.48 dB). The goal is to beat both peers by 1 dB.
 constexpr double kBestPeerColourPsnr = 30.35;
 
-Image compileAndDecode(const Image& picture) {
+// Through an out-parameter, so that the ASSERTs can stop the test before a missing texture or
+// frame is read.
+void compileAndDecode(const Image& picture, Image& decoded) {
     const CompiledTexture texture = compileTexture({picture});
-    EXPECT_EQ(texture.failure, "");
+    ASSERT_EQ(texture.failure, "");
     const auto header = readVtfHeader(texture.file);
-    EXPECT_TRUE(header.ok()) << header.failure().reason;
+    ASSERT_TRUE(header.ok()) << header.failure().reason;
     const auto frame = decodeVtfFrame(texture.file, header.value(), 0, 0);
-    EXPECT_TRUE(frame.ok()) << frame.failure().reason;
-    return frame.value();
+    ASSERT_TRUE(frame.ok()) << frame.failure().reason;
+    decoded = frame.value();
 }
 
 TEST(EncodingQuality, PhotoKeepsMoreColourThanThePeerEncoders) {
     const Image photo = testing::photoPicture(256, 256, true);
-    const Image decoded = compileAndDecode(photo);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(photo, decoded));
     const double colour = testing::colourPsnr(photo, decoded);
     EXPECT_GT(colour, kBestPeerColourPsnr + 1.0);
     EXPECT_GT(testing::alphaPsnr(photo, decoded), 45.0);
@@ -47,7 +51,8 @@ TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
                                                                         : 255);
         }
     }
-    const Image decoded = compileAndDecode(picture);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
     for (int top = 0; top < 32; top += 4) {
         for (int left = 0; left < 32; left += 4) {
             int low = 255, high = 0;
@@ -71,6 +76,31 @@ TEST(EncodingQuality, AlphaStaysWithinTheBlockFormatsError) {
     }
 }
 
+// Blocks that one of DXT5's alpha modes keeps exact, tiled over a picture of many blocks: 0, 255
+// and soft values 5 apart fit the six steps between fixed 0 and 255; four even clusters fit the
+// eight steps of a range that reaches past the highest (232 down to 51), which refits from the
+// extremes alone miss.
+TEST(EncodingQuality, AlphaBlocksThatAModeKeepsExactComeBackExact) {
+    const std::array<std::uint8_t, 16> blocks[] = {
+        {0, 255, 100, 105, 110, 115, 120, 125, 0, 255, 125, 100, 0, 255, 110, 115},
+        {154, 154, 102, 102, 51, 154, 206, 102, 154, 51, 102, 206, 154, 154, 102, 102},
+    };
+    for (const auto& block : blocks) {
+        Image picture = testing::noisePicture(32, 32, 7);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                picture.pixel(x, y)[3] = block[(y % 4) * 4 + x % 4];
+        }
+        Image decoded;
+        ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(decoded.pixel(x, y)[3], picture.pixel(x, y)[3])
+                    << "pixel " << x << "," << y;
+        }
+    }
+}
+
 // Each block shows one grey (exact in DXT's 5:6:5 colours) beside fully transparent pixels of
 // black and white; those must not drag the block's colours away from the grey.
 TEST(EncodingQuality, TransparentPixelsDoNotSpoilTheVisibleColourOfTheirBlock) {
@@ -86,7 +116,8 @@ TEST(EncodingQuality, TransparentPixelsDoNotSpoilTheVisibleColourOfTheirBlock) {
             p[3] = visible ? (y < 4 ? 255 : 60) : 0;
         }
     }
-    const Image decoded = compileAndDecode(picture);
+    Image decoded;
+    ASSERT_NO_FATAL_FAILURE(compileAndDecode(picture, decoded));
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             if (picture.pixel(x, y)[3] == 0)

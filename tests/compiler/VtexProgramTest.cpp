@@ -217,16 +217,14 @@ TEST_F(VtexProgram, AnOutputFolderThatCannotBeWrittenLeavesNoFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(outputFolder), fs::directory_iterator()), 1);
     fs::remove_all(outputFolder);
 
-    // A folder without write permission, where the permission counts.
-    fs::create_directories(outputFolder);
-    fs::permissions(outputFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    // A folder that refuses new files whoever runs the test, root included: the process
+    // folder, through a link in the output folder's place.
+    fs::create_directories(outputFolder.parent_path());
+    fs::create_directory_symlink("/proc", outputFolder);
     run = vtex(kSingle);
-    if (run.exitCode != 0) { // root writes anyway
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("spray.vtf: cannot be written"), std::string::npos) << run.err;
-        fs::permissions(outputFolder, fs::perms::owner_all);
-        EXPECT_TRUE(fs::is_empty(outputFolder));
-    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("spray.vtf: cannot be written"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(outputFolder / "spray.vtf"));
 }
 
 TEST_F(VtexProgram, AWrongCommandLineIsAUsageError) {

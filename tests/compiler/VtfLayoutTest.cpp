@@ -95,8 +95,9 @@ TEST(VtfLayout, HeaderFieldsAndDataOrderOfATwoFrameTexture) {
 
     // After the 8-byte DXT1 low-res image: the 1 x 1 level of both frames, then the 2 x 2 level.
     const auto at = [&](std::uint64_t offset) { return static_cast<int>(*r.u8(offset)); };
-    // Frame 1's 1 x 1: red is the mean in linear light, 137, not the plain mean 64.
-    EXPECT_EQ(at(72 + 2), 137);
+    // Frame 1's 1 x 1: red is the mean in linear light of the two visible pixels, 188, not the
+    // plain mean 128; the transparent ones do not count.
+    EXPECT_EQ(at(72 + 2), 188);
     EXPECT_EQ(at(72 + 0), 0);
     EXPECT_EQ(at(72 + 3), 128);
     for (int p = 0; p < 4; ++p) {

@@ -87,10 +87,10 @@ TEST_F(IniFileTest, BooleansReadLikeStrtol) {
         std::string_view value;
         bool expected;
     } cases[] = {
-        {"yes", true},   {"YES", true},   {"Yes", true},  {"TRUE", true},  {"true", true},
-        {"1", true},     {"7", true},     {" -3x", true}, {"\"yes\"", true}, {"no", false},
-        {"false", false}, {"FALSE", false}, {"0", false}, {"x1", false},   {"yes please", false},
-        {"0x10", false},
+        {"yes", true},     {"YES", true}, {"Yes", true},         {"TRUE", true},
+        {"true", true},    {"1", true},   {"7", true},           {" -3x", true},
+        {"\"yes\"", true}, {"no", false}, {"false", false},      {"FALSE", false},
+        {"0", false},      {"x1", false}, {"yes please", false}, {"0x10", false},
     };
     for (const auto& c : cases) {
         const IniFile ini = fileWith("[A]\nKey=" + std::string(c.value) + "\n");

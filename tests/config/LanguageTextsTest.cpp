@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tavrix::config {
 namespace {
 
@@ -43,7 +42,8 @@ TEST(LanguageTexts, ShippedFilesHoldEveryKey) {
     for (const char* file : {"/resources/language.ini", "/resources/languages/german.ini"}) {
         const IniFile reader(source + file);
         for (const LanguageKey& key : lang::kAllKeys)
-            EXPECT_NE(languageText(reader, key), "") << file << " " << key.section << "/" << key.key;
+            EXPECT_NE(languageText(reader, key), "")
+                << file << " " << key.section << "/" << key.key;
     }
     const IniFile german(source + "/resources/languages/german.ini");
     EXPECT_EQ(languageText(german, lang::kStaticFrameGroup), " Einzelbilder des Spraylogos ");

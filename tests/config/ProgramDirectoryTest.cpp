@@ -21,8 +21,8 @@ TEST_F(ProgramDirectoryTest, CurrentDirectoryUnlessTheSettingsSayOtherwise) {
     const struct {
         std::string_view useCustom;
         bool switches;
-    } cases[] = {{"yes", true}, {"TrUe", true}, {"YES", true}, {"1", true},  {"7", true},
-                 {"no", false}, {"false", false}, {"0", false}, {"", false}};
+    } cases[] = {{"yes", true}, {"TrUe", true},   {"YES", true}, {"1", true}, {"7", true},
+                 {"no", false}, {"false", false}, {"0", false},  {"", false}};
     for (const auto& c : cases) {
         settings("[DEBUG]\nUseCustomTavrixDir=" + std::string(c.useCustom) +
                  "\nCustomTavrixDir=/custom/place\n");

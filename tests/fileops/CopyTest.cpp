@@ -111,6 +111,32 @@ TEST_F(FileOperationCopy, AFolderIntoItsOwnParentIsLeftAlone) {
     EXPECT_EQ(treeOf(dir_.path()), (std::set<std::string>{"a", "a/f.txt"}));
 }
 
+// However the paths are written: with separators at the end, or through a link.
+TEST_F(FileOperationCopy, AFolderIntoItselfIsFoundWhateverThePathsLookLike) {
+    writeFile(file("a/b/c/h.txt"), "h");
+    fs::create_directory_symlink("a", file("link"));
+    const std::set<std::string> tree{"b", "b/c", "b/c/h.txt"};
+    const std::pair<std::string, std::string> intoOwnParent[] = {
+        {file("a"), dir_.str() + "/"},
+        {file("a") + "/", dir_.str()},
+        {file("link/b"), file("a")},
+    };
+    for (const auto& [source, destination] : intoOwnParent) {
+        EXPECT_TRUE(fo_.Copy(source, destination)) << source << " " << fo_.errorText;
+        EXPECT_EQ(treeOf(file("a")), tree) << source << " into " << destination;
+    }
+    const std::pair<std::string, std::string> intoOwnSubfolder[] = {
+        {file("a") + "/", file("a/b") + "/"},
+        {file("a"), file("link/b")},
+    };
+    for (const auto& [source, destination] : intoOwnSubfolder) {
+        EXPECT_TRUE(fo_.Copy(source, destination)) << source << " " << fo_.errorText;
+        EXPECT_EQ(treeOf(file("a/b/a")), std::set<std::string>{"b"})
+            << source << " into " << destination;
+        fs::remove_all(file("a/b/a"));
+    }
+}
+
 TEST_F(FileOperationCopy, AFolderIntoItsOwnSubfolderEntersOnlyOneFolder) {
     // a/f.txt, a/b/g.txt, a/b/c/h.txt, a/z/i.txt; the copy goes to a/b/a. One folder lies
     // between source and destination, so only the first subfolder met (b) is entered, without

@@ -1,5 +1,6 @@
 #include "app/cli/ImportCommands.h"
 #include "app/cli/Command.h"
+#include "import/ImportFolder.h"
 
 #include "CommandFixture.h"
 #include "GifBuilder.h"
@@ -62,23 +63,58 @@ TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
-TEST_F(ImportCommands, FailWhenNothingWasImportedOrTheCommandLineIsWrong) {
+// Each failure gets a line of its own, "tavrix: FILE: REASON", besides any box of the dialog.
+TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
+    testing::writeFile(root.file("fonts.wad"),
+                       std::string{'W', 'A', 'D', '3', 0, 0, 0, 0, 12, 0, 0, 0});
+    const std::string missing = root.file("missing.wad");
     const struct {
         CommandFunction command;
-        Arguments arguments;
-        int status;
+        std::string file;
+        std::string reason; // the start of the reason
     } cases[] = {
-        {importGifCommand, {root.file("spray.wad")}, kExitFailed},
-        {importWadCommand, {root.file("broken.wad")}, kExitFailed},
-        {importWadCommand, {root.file("missing.wad")}, kExitFailed},
-        {importGifCommand, {}, kExitUsage},
-        {importWadCommand, {root.file("spray.wad"), root.file("spray.wad")}, kExitUsage},
+        {importGifCommand, root.file("spray.wad"), "no frame was imported"},
+        {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
+        {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
+        {importWadCommand, missing, "cannot be copied into the program directory"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run(c.command, c.arguments), c.status);
+        prompt = {};
+        EXPECT_EQ(run(c.command, {c.file}), kExitFailed) << c.file;
         EXPECT_EQ(output, "");
+        ASSERT_FALSE(prompt.shown().empty()) << c.file;
+        const platform::Message& line = prompt.shown().back();
+        EXPECT_EQ(line.caption, "tavrix") << c.file;
+        EXPECT_TRUE(line.text.starts_with(c.file + ": " + c.reason)) << line.text;
     }
     EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
+}
+
+TEST_F(ImportCommands, FailOnAWrongCommandLine) {
+    EXPECT_EQ(run(importGifCommand, {}), kExitUsage);
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad"), root.file("spray.wad")}), kExitUsage);
+    EXPECT_EQ(output, "");
+}
+
+// The highest number is used up: the import is refused instead of counting past it.
+TEST_F(ImportCommands, RefuseAnImportWhenNoNumberIsLeft) {
+    testing::writeFile(program / "convt/imports/x_i2147483647.pcx", "");
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitFailed);
+    EXPECT_EQ(output, "");
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text,
+              root.file("spray.wad") + ": " + import::kNoImportNumberLeft);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator()),
+        1);
+}
+
+// Imports need no Steam: its absence is said, but does not fail the import.
+TEST_F(ImportCommands, SucceedWithoutSteam) {
+    fs::remove_all(home / ".local");
+    EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
+    EXPECT_EQ(output, imported("spray_i1.pcx"));
+    EXPECT_FALSE(prompt.shown().empty());
 }
 
 TEST_F(ImportCommands, AreListedInTheCommandTable) {

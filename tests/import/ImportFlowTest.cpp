@@ -46,8 +46,10 @@ protected:
         return testing::buildWad3({testing::sampleTexture(8, 8, 16, seed)}).bytes;
     }
 
+    // The files written; nothing when the import failed.
     Paths importWad(const std::string& path) {
-        return importHalfLifeSpray(path, program.str(), counter, prompt);
+        const ImportResult result = importHalfLifeSpray(path, program.str(), counter, prompt);
+        return result.ok() ? result.value() : Paths{};
     }
 
     testing::TempDir program;
@@ -103,11 +105,26 @@ TEST_F(ImportFlow, ImportsASprayWithoutTouchingTheUsersFiles) {
     }
 }
 
+TEST_F(ImportFlow, TakesTheNextFreeNumberWhenANameIsTaken) {
+    // Left from a crash, or written by another Tavrix at the same time: never replaced.
+    testing::writeFile(imports("spray_i1.pcx"), "edited by the user");
+    testing::writeFile(imports("spray_i2.pcx"), "edited by the user");
+    testing::writeFile(user.file("spray.wad"), spray());
+    EXPECT_EQ(importWad(user.file("spray.wad")), Paths{imports("spray_i3.pcx")});
+    EXPECT_EQ(testing::readFile(imports("spray_i1.pcx")), "edited by the user");
+    EXPECT_EQ(testing::readFile(imports("spray_i2.pcx")), "edited by the user");
+    EXPECT_EQ(counter.value(), 3);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 TEST_F(ImportFlow, GivesNothingWhenTheImportFails) {
     // A picture of an earlier run under the number this import gets must not pass for its own.
     testing::writeFile(imports("1.pcx"), "old");
     testing::writeFile(user.file("broken.wad"), "WAD2 and nothing else");
-    EXPECT_TRUE(importWad(user.file("broken.wad")).empty());
+    const ImportResult result =
+        importHalfLifeSpray(user.file("broken.wad"), program.str(), counter, prompt);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().line(), user.file("broken.wad") + ": Invalid WAD3 header id.");
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{"Invalid WAD3 Header ID.", "Invalid WAD3 header id."}));
     EXPECT_EQ(testing::readFile(imports("1.pcx")), "old");

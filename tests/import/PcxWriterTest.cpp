@@ -178,7 +178,6 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     PcxImage image = imageOf(texture.pixels, texture.width, texture.height, texture.palette);
     image.path = dir.file("round.pcx");
     PcxWriter().write(image);
-    PcxWriter().write(image); // replaces the file
     const std::string written = testing::readFile(image.path);
     const Bytes file(written.begin(), written.end());
     EXPECT_EQ(file, toBytes(encodePcx(image)));

@@ -2,6 +2,7 @@
 #include "import/ImportFolder.h"
 #include "platform/SystemError.h"
 
+#include "FileSizeLimit.h"
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
 #include "Wad3Builder.h"
@@ -216,24 +217,50 @@ TEST_F(Wad3Import, AcceptsDataEndingExactlyAtTheEndOfTheFile) {
     EXPECT_EQ(written(), expectedPcx(shifted));
 }
 
-TEST_F(Wad3Import, WritesAndShowsNothingWithoutSprayEntries) {
+TEST_F(Wad3Import, ShowsNothingAndGivesNoPictureWithoutSprayEntries) {
     Bytes empty{'W', 'A', 'D', '3', 0, 0, 0, 0, 12, 0, 0, 0};
     MipTexture other = testing::sampleTexture(2, 2, 4);
     other.type = 0x42;
     for (const Bytes& wad : {empty, buildWad3({other}).bytes}) {
         EXPECT_FALSE(import(wad));
+        testing::writeFile(dir.file("~temp.wad"), wad);
+        const auto picture = Wad3Importer(prompt).readSpray(dir.file("~temp.wad"));
+        ASSERT_TRUE(picture.ok());
+        EXPECT_TRUE(picture.value().empty());
         EXPECT_TRUE(prompt.shown().empty());
         EXPECT_FALSE(std::filesystem::exists(output()));
     }
 }
 
-TEST_F(Wad3Import, KeepsThePictureOfAnEarlierEntryWhenALaterOneFails) {
-    const MipTexture first = testing::sampleTexture(6, 4, 16);
-    Wad3File wad = buildWad3({first, testing::sampleTexture(2, 2, 4)});
+// Every entry is checked before anything is written, so a later broken entry leaves no picture
+// of an earlier one behind.
+TEST_F(Wad3Import, WritesNothingWhenALaterEntryFails) {
+    Wad3File wad = buildWad3({testing::sampleTexture(6, 4, 16), testing::sampleTexture(2, 2, 4)});
     wad.set32(wad.textureOffsets[1] + 20, 0); // height 0
     EXPECT_FALSE(import(wad.bytes));
     EXPECT_EQ(prompt.texts().size(), 2u);
-    EXPECT_EQ(written(), expectedPcx(first));
+    EXPECT_FALSE(std::filesystem::exists(output()));
+}
+
+// A picture already under the name, left from a crash or the user's own, is never replaced.
+TEST_F(Wad3Import, KeepsAFileAlreadyThere) {
+    testing::writeFile(output(), "the user's");
+    EXPECT_FALSE(import(oneSpray().bytes));
+    EXPECT_EQ(prompt.texts(), Texts{platform::systemErrorText(EEXIST)});
+    EXPECT_EQ(testing::readFile(output()), "the user's");
+}
+
+// A write that fails half-way (here past the file size limit, as on a full disk) leaves neither
+// an empty nor a partial picture.
+TEST_F(Wad3Import, LeavesNothingBehindWhenThePictureCannotBeWritten) {
+    const Wad3File wad = buildWad3({testing::sampleTexture(64, 64, 256)});
+    testing::writeFile(dir.file("~temp.wad"), wad.bytes);
+    const testing::ScopedFileSizeLimit limit(1000);
+    EXPECT_FALSE(importPath(dir.file("~temp.wad")));
+    EXPECT_EQ(prompt.texts(), Texts{platform::systemErrorText(EFBIG)});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("convt/imports")),
+                            std::filesystem::directory_iterator()),
+              0);
 }
 
 } // namespace

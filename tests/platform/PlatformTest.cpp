@@ -18,8 +18,8 @@ namespace tavrix::platform {
 namespace {
 
 std::array<std::byte, 6> sample() {
-    return {std::byte{0x47}, std::byte{0x49}, std::byte{0x46}, std::byte{0x01}, std::byte{0x80},
-            std::byte{0xFF}};
+    return {std::byte{0x47}, std::byte{0x49}, std::byte{0x46},
+            std::byte{0x01}, std::byte{0x80}, std::byte{0xFF}};
 }
 
 TEST(ByteReader, ReadsLittleEndianAndRefusesReadsPastTheEnd) {
@@ -63,9 +63,20 @@ TEST(Paths, FixedFolderNamesMatchWhateverTheirCase) {
 }
 
 TEST(ProgramName, IsTheExecutablesNameWithoutExtension) {
-    setProgramNameFromPath("/opt/tavrix/tavrix.exe");
-    EXPECT_EQ(programName(), "tavrix");
-    setProgramNameFromPath("./tavrix");
+    // Names other than the default, so that a setter doing nothing fails; each case starts from
+    // the one before, and an empty name keeps it.
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/sprays/maker.exe", "maker"},
+        {"./spray-tool", "spray-tool"},
+        {"tools/v1.2/painter.bin", "painter"},
+        {".hidden", ".hidden"},
+        {"/usr/bin/", ".hidden"},
+    };
+    for (const auto& [path, name] : cases) {
+        setProgramNameFromPath(path);
+        EXPECT_EQ(programName(), name) << path;
+    }
+    setProgramNameFromPath("tavrix");
     EXPECT_EQ(programName(), "tavrix");
 }
 
@@ -95,7 +106,8 @@ TEST(TerminalPrompt, ReadsTheAnswerFromATerminal) {
     const struct {
         const char* typed;
         Answer expected;
-    } cases[] = {{"y\n", Answer::Yes}, {"no\n", Answer::No}, {"x\nC\n", Answer::Cancel}, {"", Answer::No}};
+    } cases[] = {
+        {"y\n", Answer::Yes}, {"no\n", Answer::No}, {"x\nC\n", Answer::Cancel}, {"", Answer::No}};
     for (const auto& c : cases) {
         std::FILE* in = fmemopen(const_cast<char*>(c.typed), std::strlen(c.typed) + 1, "r");
         std::FILE* out = std::tmpfile();

@@ -56,7 +56,13 @@ TEST_F(SteamRegistryTest, FindsSteamsFolderInItsUsualPlacesInOrder) {
     EXPECT_FALSE(SteamRegistry(home.str()).canOpen(Hive::LocalMachine, kInstallKey));
     EXPECT_EQ(installPath(), "<absent>");
 
+    folder("snap/steam/common/.local/share/Steam");
+    EXPECT_EQ(installPath(), home.file("snap/steam/common/.local/share/Steam"));
     folder(".var/app/com.valvesoftware.Steam/.local/share/Steam");
+    EXPECT_EQ(installPath(), home.file(".var/app/com.valvesoftware.Steam/.local/share/Steam"));
+    folder(".steam/debian-installation");
+    EXPECT_EQ(installPath(), home.file(".steam/debian-installation"));
+    fs::remove(home.path() / ".steam/debian-installation");
     EXPECT_EQ(installPath(), home.file(".var/app/com.valvesoftware.Steam/.local/share/Steam"));
     folder(".local/share/Steam");
     EXPECT_EQ(installPath(), home.file(".local/share/Steam"));
@@ -80,6 +86,18 @@ TEST_F(SteamRegistryTest, FolderStandsInForAMissingInstallPathOnly) {
     // A broken file counts as missing: the folder still stands in, the language is gone.
     registry(registryFile("\"InstallPath\" \"/games/Steam\"", "\"language\" \"english"));
     EXPECT_EQ(installPath(), home.file(".local/share/Steam"));
+    EXPECT_EQ(SteamRegistry(home.str()).value(Hive::CurrentUser, kUserKey, "Language"),
+              std::nullopt);
+}
+
+TEST_F(SteamRegistryTest, ReadsFlatpaksRegistryFileOnlyWhereTheUsualOneIsMissing) {
+    const fs::path flatpak = home.path() / ".var/app/com.valvesoftware.Steam/.steam/registry.vdf";
+    testing::writeFile(flatpak, registryFile("", "\"language\" \"german\""));
+    EXPECT_EQ(SteamRegistry(home.str()).value(Hive::CurrentUser, kUserKey, "Language"), "german");
+    registry(registryFile("", "\"language\" \"french\""));
+    EXPECT_EQ(SteamRegistry(home.str()).value(Hive::CurrentUser, kUserKey, "Language"), "french");
+    // A broken file of its own is still Steam's file: the sandbox's does not stand in for it.
+    registry("\"Registry\" {");
     EXPECT_EQ(SteamRegistry(home.str()).value(Hive::CurrentUser, kUserKey, "Language"),
               std::nullopt);
 }

@@ -12,15 +12,23 @@ namespace tavrix::app {
 
 namespace {
 
-using Import = std::vector<std::string> (*)(const std::string& chosenPath,
-                                            const std::string& programDirectory,
-                                            import::ImportCounter& counter,
-                                            platform::Prompt& prompt);
+using Import = import::ImportResult (*)(const std::string& chosenPath,
+                                        const std::string& programDirectory,
+                                        import::ImportCounter& counter, platform::Prompt& prompt);
 
-std::vector<std::string> importGif(const std::string& chosenPath,
-                                   const std::string& programDirectory,
-                                   import::ImportCounter& counter, platform::Prompt&) {
-    return import::importAnimatedGif(chosenPath, programDirectory, counter);
+import::ImportResult importGif(const std::string& chosenPath, const std::string& programDirectory,
+                               import::ImportCounter& counter, platform::Prompt&){
+    std::vector<std::string> written = import::importAnimatedGif(chosenPath, programDirectory,
+                                                                 counter);
+if (written.empty())
+    return platform::Failure{chosenPath, "no frame was imported: not an animated GIF of two "
+                                         "or more frames, or its frames could not be written"};
+return written;
+} // namespace
+
+// The line of the command's own for a failure, "tavrix: FILE: REASON", beside any box.
+void reportFailure(platform::Prompt& prompt, const platform::Failure& failure) {
+    prompt.show({failure.line(), platform::programName(), platform::MessageIcon::Error});
 }
 
 int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
@@ -30,21 +38,26 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
                      platform::programName(), platform::MessageIcon::Error});
         return kExitUsage;
     }
-    NotingPrompt startUp(prompt);
-    const Session session = Session::start(startUp);
+    // Start-up reports a missing Steam as the dialog does, but an import needs no Steam: its
+    // messages do not make the command fail.
+    const Session session = Session::start(prompt);
     // Files of earlier runs stay in the import folder, so this run's numbers go on after theirs
     // instead of colliding with them.
     import::ImportCounter counter(import::lastImportNumber(session.programDirectory()));
     NotingPrompt importing(prompt); // the WAD boxes carry no icon: any box is a failure
-    const std::vector<std::string> written =
+    const import::ImportResult result =
         run(arguments[0], session.programDirectory(), counter, importing);
-    for (const std::string& path : written)
+    if (!result.ok()) {
+        reportFailure(prompt, result.failure());
+        return kExitFailed;
+    }
+    for (const std::string& path : result.value())
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
-    return written.empty() || startUp.warned() || importing.shown() > 0 ? kExitFailed : kExitOk;
+    return importing.shown() > 0 ? kExitFailed : kExitOk;
 }
 
-} // namespace
+} // namespace tavrix::app
 
 int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt) {

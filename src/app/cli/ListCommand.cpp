@@ -48,6 +48,8 @@ void printListing(std::FILE* out, const Session& session) {
     printLine(out, "steam path", session.steamPath());
     printLine(out, "steam language", session.steamLanguage());
     printLine(out, "steamapps folder", session.steamAppsFolder());
+    for (const std::string& library : session.libraries())
+        printLine(out, "library", library);
     for (const std::string& account : session.accounts())
         printLine(out, "account", account);
     printLine(out, "selected account", session.selectedAccount());

@@ -1,7 +1,8 @@
 #include "app/core/Session.h"
 
-#include "config/ProgramDirectory.h"
+#include "config/LanguageTexts.h"
 #include "platform/SteamRegistry.h"
+#include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
 
@@ -32,21 +33,42 @@ Session Session::start(platform::Prompt& prompt, const platform::Registry& regis
                        const std::string& currentDirectory) {
     Session session;
     config::ProgramSetup setup = config::chooseProgramDirectory(currentDirectory);
-    const steam::SteamLocation location = steam::locateSteam(setup, registry, prompt);
+    session.locateSteam(setup, registry, prompt);
     session.programDirectory_ = std::move(setup.programDirectory);
     session.languageReader_ = std::move(setup.languageReader);
-    session.steamPath_ = location.steamPath;
-    session.steamLanguage_ = location.steamLanguage;
     session.windowTitle_ = mainWindowTitle(session.steamLanguage_);
     session.steamAppsFolder_ = steam::steamAppsFolder(session.steamPath_);
-    session.accounts_ = steam::listAccounts(session.steamAppsFolder_);
-    session.selectedAccount_ = session.accounts_.empty() ? std::string() : session.accounts_[0];
+    session.libraries_ = steam::findLibraries(session.steamPath_);
+    session.installedGames_ = steam::findInstalledGames(session.libraries_);
+    session.listAccounts();
     session.refillGames();
     return session;
 }
 
 Session Session::start(platform::Prompt& prompt) {
     return start(prompt, platform::SteamRegistry::forCurrentUser(), currentDirectory());
+}
+
+void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
+                          platform::Prompt& prompt) {
+    // With a custom Steam folder the registry's Steam key is never opened.
+    const std::optional<std::string> path = setup.useCustomSteamDir
+                                                ? std::optional(setup.customSteamDir)
+                                                : steam::registeredSteamPath(registry);
+    if (!path)
+        config::showLanguageWarning(prompt, setup.languageReader, config::lang::kInitSteamPath);
+    steamPath_ = path.value_or("");
+    steamLanguage_ = steam::registeredSteamLanguage(registry);
+}
+
+void Session::listAccounts() {
+    accounts_ = steam::listAccounts(steamAppsFolder_);
+    // Steam today keeps no folder per account: its players stand in, so that the box shows them.
+    if (accounts_.empty()) {
+        accounts_ = steam::listLoginAccounts(steamPath_);
+        accountsAreLogins_ = !accounts_.empty();
+    }
+    selectedAccount_ = accounts_.empty() ? std::string() : accounts_[0];
 }
 
 bool Session::selectAccount(std::string_view account) {
@@ -64,13 +86,20 @@ bool Session::selectGame(std::string_view game) {
     return true;
 }
 
+std::optional<std::string_view> Session::accountFolder() const {
+    if (accountsAreLogins_)
+        return std::nullopt;
+    return selectedAccount_;
+}
+
 steam::TargetFolders Session::targetFolders() const {
-    return steam::targetFolders(steamAppsFolder_, steamLanguage_, selectedAccount_, selectedGame_,
-                                sourceModsList_);
+    const steam::GameMapping mapping{steamAppsFolder_, steamLanguage_, sourceModsList_,
+                                     installedGames_};
+    return steam::targetFolders(mapping, accountFolder(), selectedGame_);
 }
 
 void Session::refillGames() {
-    steam::GameList list = steam::listGames(steamAppsFolder_, selectedAccount_);
+    steam::GameList list = steam::listGames(steamAppsFolder_, accountFolder(), installedGames_);
     games_ = std::move(list.games);
     sourceModsList_ = std::move(list.sourceModsList);
     selectedGame_ = games_.empty() ? std::string() : games_[0];

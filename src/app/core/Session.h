@@ -1,10 +1,13 @@
 #pragma once
 
 #include "config/IniFile.h"
+#include "config/ProgramDirectory.h"
 #include "platform/Prompt.h"
 #include "platform/Registry.h"
+#include "steam/InstalledGames.h"
 #include "steam/SteamFolders.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +16,14 @@ namespace tavrix::app {
 
 // What start-up establishes, shared by the dialog and the command line so that both start the
 // same way: the program directory and language texts, Steam's folder and language, the window
-// title, the accounts and the games of the selected account.
+// title, Steam's libraries and installed spray games, the accounts and the games of the selected
+// account.
 class Session {
 public:
     // Starts up in the dialog's order: program directory and settings (from currentDirectory),
-    // Steam's folder and language (a missing Steam is reported through prompt), the title, then
-    // the accounts with the first selected and its games with the first selected.
+    // Steam's folder (CustomSteamDir when the settings ask for it, otherwise the registry, whose
+    // missing Steam key is reported through prompt) and language, the title, then the accounts
+    // with the first selected and its games with the first selected.
     static Session start(platform::Prompt& prompt, const platform::Registry& registry,
                          const std::string& currentDirectory);
 
@@ -32,7 +37,12 @@ public:
     const std::string& windowTitle() const { return windowTitle_; }
     const std::string& steamAppsFolder() const { return steamAppsFolder_; }
 
-    // In the order of the account box; the selected account is empty when there is none.
+    // Steam's libraries in the order found, Steam's own folder first.
+    const std::vector<std::string>& libraries() const { return libraries_; }
+    const std::vector<steam::InstalledGame>& installedGames() const { return installedGames_; }
+
+    // In the order of the account box: the account folders, or where there are none the players
+    // who logged in to Steam. The selected account is empty when there is none.
     const std::vector<std::string>& accounts() const { return accounts_; }
     const std::string& selectedAccount() const { return selectedAccount_; }
 
@@ -52,7 +62,12 @@ public:
     steam::TargetFolders targetFolders() const;
 
 private:
+    void locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
+                     platform::Prompt& prompt);
+    void listAccounts();
     void refillGames();
+    // The selected account's folder in the SteamApps folder; none for a player's login name.
+    std::optional<std::string_view> accountFolder() const;
 
     std::string programDirectory_;
     config::IniFile languageReader_;
@@ -60,7 +75,10 @@ private:
     std::string steamLanguage_;
     std::string windowTitle_;
     std::string steamAppsFolder_;
+    std::vector<std::string> libraries_;
+    std::vector<steam::InstalledGame> installedGames_;
     std::vector<std::string> accounts_;
+    bool accountsAreLogins_ = false;
     std::string selectedAccount_;
     std::vector<std::string> games_;
     std::vector<std::string> sourceModsList_;

@@ -392,8 +392,12 @@ void SprayDialog::importChosenHalfLifeSpray() {
 }
 
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
-    for (const std::string& frame :
-         import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_, prompt_))
+    const import::ImportResult result =
+        import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_, prompt_);
+    // A failure has shown its own boxes.
+    if (!result.ok())
+        return;
+    for (const std::string& frame : result.value())
         addImportedFrame(frame);
 }
 

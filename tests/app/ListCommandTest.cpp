@@ -32,6 +32,34 @@ protected:
                            "\"language\" \"german\" } } } } }\n");
     }
 
+    // Steam as it is installed today: a second library, a game in each, no account folders.
+    void todaysSteamTree() {
+        const fs::path steam = home / ".local/share/Steam";
+        const fs::path library = home / "Games/SteamLibrary";
+        fs::create_directories(steam / "steamapps/common/Team Fortress 2/tf");
+        fs::create_directories(steam / "steamapps/compatdata/440");
+        fs::create_directories(steam / "steamapps/shadercache/440");
+        fs::create_directories(steam / "steamapps/sourcemods");
+        fs::create_directories(steam / "steamapps/workshop");
+        fs::create_directories(library / "steamapps/common/Left 4 Dead 2/left4dead2");
+        testing::writeFile(home / ".steam/registry.vdf",
+                           "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
+                           "\"language\" \"english\" } } } } }\n");
+        testing::writeFile(steam / "steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                               steam.string() + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                               library.string() + "\"\n\t}\n}\n");
+        testing::writeFile(steam / "config/loginusers.vdf",
+                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
+                           "\"alice\"\n\t}\n}\n");
+        testing::writeFile(steam / "steamapps/appmanifest_440.acf",
+                           "\"AppState\" { \"appid\" \"440\" \"name\" \"Team Fortress 2\" "
+                           "\"StateFlags\" \"4\" \"installdir\" \"Team Fortress 2\" }\n");
+        testing::writeFile(library / "steamapps/appmanifest_550.acf",
+                           "\"AppState\" { \"appid\" \"550\" \"name\" \"Left 4 Dead 2\" "
+                           "\"StateFlags\" \"4\" \"installdir\" \"Left 4 Dead 2\" }\n");
+    }
+
     int run(const Arguments& arguments) { return CommandFixture::run(listCommand, arguments); }
 };
 
@@ -48,9 +76,11 @@ TEST_F(ListCommandTest, PrintsWhatTheDialogShowsForTheChosenAccount) {
                           "steamapps folder: " +
                           apps +
                           "\n"
+                          "library: " +
+                          home.string() +
+                          "/.local/share/Steam\n"
                           "account: alice\n"
                           "account: bob\n"
-                          "account: sourcemods\n"
                           "selected account: bob\n"
                           "game: half-life 2 deathmatch\n"
                           "game: zmod\n"
@@ -60,6 +90,41 @@ TEST_F(ListCommandTest, PrintsWhatTheDialogShowsForTheChosenAccount) {
                           "/bob/half-life 2 deathmatch/hl2mp_german\n"
                           "logo folder: " +
                           apps + "/bob/half-life 2 deathmatch/hl2mp_german/materials/vgui/logos\n");
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(ListCommandTest, PrintsTheLibrariesAndInstalledGamesOfTodaysSteam) {
+    todaysSteamTree();
+    const std::string steam = home.string() + "/.local/share/Steam";
+    const std::string library = home.string() + "/Games/SteamLibrary";
+    ASSERT_EQ(run({}), kExitOk);
+    EXPECT_EQ(output,
+              "program directory: " + program.string() +
+                  "\n"
+                  "steam path: " +
+                  steam +
+                  "\n"
+                  "steam language: english\n"
+                  "steamapps folder: " +
+                  steam +
+                  "/steamapps\n"
+                  "library: " +
+                  steam +
+                  "\n"
+                  "library: " +
+                  library +
+                  "\n"
+                  "account: alice\n"
+                  "selected account: alice\n"
+                  "game: Left 4 Dead 2\n"
+                  "game: Team Fortress 2\n"
+                  "selected game: Left 4 Dead 2\n"
+                  "game folder: " +
+                  library +
+                  "/steamapps/common/Left 4 Dead 2/left4dead2\n"
+                  "logo folder: " +
+                  library +
+                  "/steamapps/common/Left 4 Dead 2/left4dead2/materials/vgui/logos/custom\n");
     EXPECT_TRUE(prompt.shown().empty());
 }
 
