@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <optional>
+
 namespace tavrix::import {
 
 // Numbers the imports of one run so that their files never share a name. It starts at 0, so
@@ -11,8 +14,14 @@ public:
     explicit ImportCounter(int last = 0) : value_(last) {}
 
     int value() const { return value_; }
-    // Raises the counter for a new import and gives its number.
-    int advance() { return ++value_; }
+
+    // Raises the counter for a new import and gives its number; nothing, and the counter stays,
+    // once the largest number is used (a file of that number in the import folder gets there).
+    std::optional<int> advance() {
+        if (value_ == INT_MAX)
+            return std::nullopt;
+        return ++value_;
+    }
 
 private:
     int value_ = 0;

@@ -69,11 +69,14 @@ std::vector<std::string> importAnimatedGif(const std::string& chosenPath,
 std::vector<std::string> importHalfLifeSpray(const std::string& chosenPath,
                                              const std::string& programDirectory,
                                              ImportCounter& counter, platform::Prompt& prompt) {
+    const std::optional<int> advanced = counter.advance();
+    if (!advanced)
+        return {};
     fileops::FileOperation fo(prompt);
     const std::optional<std::string> temporary = copyToFreshTemporary(chosenPath, programDirectory);
     if (!temporary)
         showError(prompt, "ERROR: fo.Copy(Source-File)");
-    const std::string number = std::to_string(counter.advance());
+    const std::string number = std::to_string(*advanced);
     bool imported = false;
     if (temporary) {
         // An absolute prefix instead of changing the process's current directory.

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -51,6 +52,20 @@ int lastImportNumber(std::string_view programDirectory) {
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
         last = std::max(last, importNumberOf(it->path().filename().string()));
     return last;
+}
+
+platform::Result<int> writeUnderFreeNumber(ImportCounter& counter, const std::string& chosenFile,
+                                           const std::function<platform::Outcome(int)>& write) {
+    for (;;) {
+        const std::optional<int> number = counter.advance();
+        if (!number)
+            return platform::Failure{chosenFile, kNoImportNumberLeft, EOVERFLOW};
+        platform::Outcome failure = write(*number);
+        if (!failure)
+            return *number;
+        if (failure->error != EEXIST)
+            return std::move(*failure);
+    }
 }
 
 } // namespace tavrix::import
