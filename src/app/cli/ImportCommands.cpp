@@ -17,10 +17,15 @@ using Import = std::vector<std::string> (*)(const std::string& chosenPath,
                                             import::ImportCounter& counter,
                                             platform::Prompt& prompt);
 
+// The dialog's GIF import is silent; here every failure gets its line "tavrix: FILE: REASON",
+// which also makes the exit status 1.
 std::vector<std::string> importGif(const std::string& chosenPath,
                                    const std::string& programDirectory,
-                                   import::ImportCounter& counter, platform::Prompt&) {
-    return import::importAnimatedGif(chosenPath, programDirectory, counter);
+                                   import::ImportCounter& counter, platform::Prompt& prompt) {
+    import::GifImport result = import::importAnimatedGif(chosenPath, programDirectory, counter);
+    if (result.failure)
+        prompt.show({result.failure->line(), platform::programName(), platform::MessageIcon::Error});
+    return std::move(result.writtenPaths);
 }
 
 int runImport(const char* name, Import run, const std::vector<std::string>& arguments,

@@ -1,0 +1,124 @@
+#include "import/ColourQuantizer.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace tavrix::import {
+
+namespace {
+
+int channel(std::uint32_t rgb, int which) {
+    return static_cast<int>((rgb >> (16 - 8 * which)) & 0xFF);
+}
+
+struct Box {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    int widest = 0; // the channel with the largest spread
+    int spread = 0;
+    std::uint64_t weight = 0;
+};
+
+Box makeBox(const std::vector<WeightedColour>& colours, std::size_t begin, std::size_t end) {
+    Box box{begin, end};
+    std::array<int, 3> low{255, 255, 255};
+    std::array<int, 3> high{0, 0, 0};
+    for (std::size_t i = begin; i < end; ++i) {
+        box.weight += colours[i].weight;
+        for (int c = 0; c < 3; ++c) {
+            low[c] = std::min(low[c], channel(colours[i].rgb, c));
+            high[c] = std::max(high[c], channel(colours[i].rgb, c));
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (high[c] - low[c] > box.spread) {
+            box.spread = high[c] - low[c];
+            box.widest = c;
+        }
+    }
+    return box;
+}
+
+// Splits at the weighted median of the widest channel, leaving both halves non-empty.
+std::pair<Box, Box> split(std::vector<WeightedColour>& colours, const Box& box) {
+    const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
+    const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
+    std::sort(first, last, [c = box.widest](const WeightedColour& a, const WeightedColour& b) {
+        return channel(a.rgb, c) < channel(b.rgb, c);
+    });
+    std::uint64_t sum = 0;
+    std::size_t middle = box.begin + 1;
+    for (std::size_t i = box.begin; i + 1 < box.end; ++i) {
+        sum += colours[i].weight;
+        middle = i + 1;
+        if (2 * sum >= box.weight)
+            break;
+    }
+    return {makeBox(colours, box.begin, middle), makeBox(colours, middle, box.end)};
+}
+
+std::uint32_t meanColour(const std::vector<WeightedColour>& colours, const Box& box) {
+    std::array<std::uint64_t, 3> sums{};
+    std::uint64_t weight = 0;
+    for (std::size_t i = box.begin; i < box.end; ++i) {
+        const std::uint64_t w = std::max<std::uint64_t>(colours[i].weight, 1);
+        weight += w;
+        for (int c = 0; c < 3; ++c)
+            sums[c] += w * static_cast<std::uint64_t>(channel(colours[i].rgb, c));
+    }
+    std::uint32_t rgb = 0;
+    for (int c = 0; c < 3; ++c)
+        rgb = rgb << 8 | static_cast<std::uint32_t>((sums[c] + weight / 2) / weight);
+    return rgb;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> medianCutPalette(std::vector<WeightedColour> colours,
+                                            std::size_t maxColours) {
+    std::vector<Box> boxes;
+    if (!colours.empty())
+        boxes.push_back(makeBox(colours, 0, colours.size()));
+    while (boxes.size() < maxColours) {
+        // The box whose split helps most: a wide spread over many pixels.
+        auto widest = boxes.end();
+        double best = 0;
+        for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+            const double score = static_cast<double>(it->spread) * static_cast<double>(it->weight);
+            if (it->end - it->begin > 1 && (widest == boxes.end() || score > best)) {
+                widest = it;
+                best = score;
+            }
+        }
+        if (widest == boxes.end())
+            break;
+        const auto [low, high] = split(colours, *widest);
+        *widest = low;
+        boxes.push_back(high);
+    }
+    std::vector<std::uint32_t> palette;
+    palette.reserve(boxes.size());
+    for (const Box& box : boxes)
+        palette.push_back(meanColour(colours, box));
+    return palette;
+}
+
+std::size_t nearestColour(std::span<const std::uint32_t> palette, std::uint32_t rgb) {
+    std::size_t nearest = 0;
+    int best = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        int distance = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = channel(palette[i], c) - channel(rgb, c);
+            distance += d * d;
+        }
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+} // namespace tavrix::import

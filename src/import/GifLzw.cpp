@@ -1,0 +1,255 @@
+#include "import/GifLzw.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace tavrix::import {
+
+namespace {
+
+constexpr int kMaxCodeBits = 12;
+constexpr unsigned kTableSize = 1u << kMaxCodeBits;
+
+// The sub-blocks' payloads joined, so that codes can straddle block borders freely.
+std::vector<std::uint8_t> joinSubBlocks(const platform::ByteReader& data, std::uint64_t at) {
+    std::vector<std::uint8_t> joined;
+    for (;;) {
+        const auto size = data.u8(at);
+        if (!size || *size == 0)
+            return joined;
+        const auto block = data.bytes(at + 1, *size);
+        if (!block)
+            return joined; // the chain runs past the data: decode what is there
+        for (const std::byte b : *block)
+            joined.push_back(static_cast<std::uint8_t>(b));
+        at += 1u + *size;
+    }
+}
+
+// Reads LSB-first codes of a varying width.
+class CodeReader {
+public:
+    explicit CodeReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+    // False at the end of the data.
+    bool read(int width, unsigned& code) {
+        while (bits_ < width) {
+            if (next_ == bytes_.size())
+                return false;
+            buffer_ |= static_cast<std::uint32_t>(bytes_[next_++]) << bits_;
+            bits_ += 8;
+        }
+        code = buffer_ & ((1u << width) - 1);
+        buffer_ >>= width;
+        bits_ -= width;
+        return true;
+    }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t next_ = 0;
+    std::uint32_t buffer_ = 0;
+    int bits_ = 0;
+};
+
+// The decoder's string table: each code is an earlier code plus one index.
+struct StringTable {
+    std::array<std::uint16_t, kTableSize> prefix{};
+    std::array<std::uint8_t, kTableSize> suffix{};
+    std::array<std::uint8_t, kTableSize> first{};
+    std::array<std::uint16_t, kTableSize> length{};
+};
+
+} // namespace
+
+std::uint64_t decodeGifPixels(platform::Bytes data, std::span<std::uint8_t> pixels) {
+    const platform::ByteReader reader(data);
+    const auto minimum = reader.u8(0);
+    if (!minimum || *minimum < 2 || *minimum > 8)
+        return 0;
+    const std::vector<std::uint8_t> bytes = joinSubBlocks(reader, 1);
+    CodeReader codes(bytes);
+
+    const unsigned clear = 1u << *minimum;
+    const unsigned end = clear + 1;
+    auto table = std::make_unique<StringTable>();
+    for (unsigned literal = 0; literal < clear; ++literal) {
+        table->suffix[literal] = table->first[literal] = static_cast<std::uint8_t>(literal);
+        table->length[literal] = 1;
+    }
+    int width = *minimum + 1;
+    unsigned next = clear + 2;
+    bool havePrevious = false;
+    unsigned previous = 0;
+    std::uint64_t written = 0;
+    const std::uint64_t capacity = pixels.size();
+
+    unsigned code = 0;
+    while (written < capacity && codes.read(width, code)) {
+        if (code == clear) {
+            width = *minimum + 1;
+            next = clear + 2;
+            havePrevious = false;
+            continue;
+        }
+        if (code == end)
+            break;
+        if (!havePrevious) {
+            if (code >= clear)
+                break;
+        } else if (code <= next && next < kTableSize) {
+            // A new string: the previous one and the first index of this one (of the previous
+            // one when this code is the string being defined).
+            const unsigned firstOfCode = code < next ? table->first[code] : table->first[previous];
+            table->prefix[next] = static_cast<std::uint16_t>(previous);
+            table->suffix[next] = static_cast<std::uint8_t>(firstOfCode);
+            table->first[next] = table->first[previous];
+            table->length[next] = static_cast<std::uint16_t>(table->length[previous] + 1);
+            ++next;
+            if (next == (1u << width) && width < kMaxCodeBits)
+                ++width;
+        } else if (code >= next) {
+            break; // not defined yet
+        }
+        // Write the string backwards from its end, cut to what still fits.
+        const std::uint64_t length = table->length[code];
+        const std::uint64_t fits = std::min(length, capacity - written);
+        unsigned at = code;
+        for (std::uint64_t i = length; i > 0; --i) {
+            if (i <= fits)
+                pixels[static_cast<std::size_t>(written + i - 1)] = table->suffix[at];
+            at = table->prefix[at];
+        }
+        written += fits;
+        previous = code;
+        havePrevious = true;
+    }
+    return written;
+}
+
+namespace {
+
+// Packs codes LSB-first into sub-blocks of at most 255 bytes.
+class CodeWriter {
+public:
+    explicit CodeWriter(std::vector<std::byte>& out) : out_(out) {}
+
+    void write(unsigned code, int width) {
+        buffer_ |= static_cast<std::uint64_t>(code) << bits_;
+        bits_ += width;
+        while (bits_ >= 8) {
+            put(static_cast<std::uint8_t>(buffer_ & 0xFF));
+            buffer_ >>= 8;
+            bits_ -= 8;
+        }
+    }
+
+    // Writes the last bits and the terminator.
+    void finish() {
+        if (bits_ > 0)
+            put(static_cast<std::uint8_t>(buffer_ & 0xFF));
+        closeBlock();
+        out_.push_back(std::byte{0});
+    }
+
+private:
+    void put(std::uint8_t byte) {
+        if (blockFill_ == 255)
+            closeBlock();
+        if (blockFill_ == 0) {
+            sizeAt_ = out_.size();
+            out_.push_back(std::byte{0});
+        }
+        out_.push_back(static_cast<std::byte>(byte));
+        ++blockFill_;
+    }
+
+    void closeBlock() {
+        if (blockFill_ > 0)
+            out_[sizeAt_] = static_cast<std::byte>(blockFill_);
+        blockFill_ = 0;
+    }
+
+    std::vector<std::byte>& out_;
+    std::uint64_t buffer_ = 0;
+    int bits_ = 0;
+    std::size_t sizeAt_ = 0;
+    unsigned blockFill_ = 0;
+};
+
+// Open addressing from (code, index) to the code of that string; twice the codes in slots.
+class StringHash {
+public:
+    static constexpr unsigned kSlots = 2 * kTableSize;
+
+    void clear() { keys_.fill(0); }
+
+    // The code of the string, or kTableSize when it has none.
+    unsigned find(std::uint32_t key) const {
+        for (unsigned slot = home(key);; slot = (slot + 1) & (kSlots - 1)) {
+            if (keys_[slot] == 0)
+                return kTableSize;
+            if (keys_[slot] == key + 1)
+                return codes_[slot];
+        }
+    }
+
+    void add(std::uint32_t key, unsigned code) {
+        unsigned slot = home(key);
+        while (keys_[slot] != 0)
+            slot = (slot + 1) & (kSlots - 1);
+        keys_[slot] = key + 1;
+        codes_[slot] = static_cast<std::uint16_t>(code);
+    }
+
+private:
+    static unsigned home(std::uint32_t key) { return (key * 2654435761u) >> (32 - 13); }
+
+    std::array<std::uint32_t, kSlots> keys_{};
+    std::array<std::uint16_t, kSlots> codes_{};
+};
+
+static_assert(StringHash::kSlots == 1u << 13);
+
+} // namespace
+
+void encodeGifPixels(std::span<const std::uint8_t> pixels, int minimumCodeSize,
+                     std::vector<std::byte>& out) {
+    out.push_back(static_cast<std::byte>(minimumCodeSize));
+    CodeWriter writer(out);
+    const unsigned clear = 1u << minimumCodeSize;
+    const unsigned end = clear + 1;
+    auto strings = std::make_unique<StringHash>();
+    int width = minimumCodeSize + 1;
+    unsigned next = clear + 2;
+    writer.write(clear, width);
+    if (!pixels.empty()) {
+        unsigned current = pixels[0];
+        for (std::size_t i = 1; i < pixels.size(); ++i) {
+            const std::uint32_t key = current << 8 | pixels[i];
+            const unsigned found = strings->find(key);
+            if (found != kTableSize) {
+                current = found;
+                continue;
+            }
+            writer.write(current, width);
+            strings->add(key, next);
+            if (next == (1u << width) && width < kMaxCodeBits)
+                ++width;
+            // Start afresh one code before the table is full, as common decoders expect.
+            if (++next == kTableSize - 1) {
+                writer.write(clear, width);
+                strings->clear();
+                width = minimumCodeSize + 1;
+                next = clear + 2;
+            }
+            current = pixels[i];
+        }
+        writer.write(current, width);
+    }
+    writer.write(end, width);
+    writer.finish();
+}
+
+} // namespace tavrix::import
