@@ -104,19 +104,44 @@ std::vector<std::uint32_t> medianCutPalette(std::vector<WeightedColour> colours,
     return palette;
 }
 
-std::size_t nearestColour(std::span<const std::uint32_t> palette, std::uint32_t rgb) {
-    std::size_t nearest = 0;
+NearestColour::NearestColour(std::span<const std::uint32_t> palette) {
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        byGreen_.push_back(
+            {channel(palette[i], 0), channel(palette[i], 1), channel(palette[i], 2), i});
+    std::sort(byGreen_.begin(), byGreen_.end(),
+              [](const Entry& a, const Entry& b) { return a.green < b.green; });
+}
+
+std::size_t NearestColour::operator()(std::uint32_t rgb) const {
+    const int red = channel(rgb, 0);
+    const int green = channel(rgb, 1);
+    const int blue = channel(rgb, 2);
+    const auto start = std::lower_bound(byGreen_.begin(), byGreen_.end(), green,
+                                        [](const Entry& e, int g) { return e.green < g; });
     int best = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        int distance = 0;
-        for (int c = 0; c < 3; ++c) {
-            const int d = channel(palette[i], c) - channel(rgb, c);
-            distance += d * d;
-        }
+    std::size_t nearest = byGreen_.front().index;
+    const auto consider = [&](const Entry& e) {
+        const int dg = e.green - green;
+        if (dg * dg >= best)
+            return false; // and every entry farther along this way
+        const int dr = e.red - red;
+        const int db = e.blue - blue;
+        const int distance = dr * dr + dg * dg + db * db;
         if (distance < best) {
             best = distance;
-            nearest = i;
+            nearest = e.index;
         }
+        return true;
+    };
+    auto up = start;
+    auto down = start;
+    bool goUp = true;
+    bool goDown = true;
+    while (goUp || goDown) {
+        if (goUp)
+            goUp = up != byGreen_.end() && consider(*up++);
+        if (goDown)
+            goDown = down != byGreen_.begin() && consider(*--down);
     }
     return nearest;
 }

@@ -18,7 +18,22 @@ struct WeightedColour {
 std::vector<std::uint32_t> medianCutPalette(std::vector<WeightedColour> colours,
                                             std::size_t maxColours);
 
-// The index of the palette colour nearest to `rgb`; the palette must not be empty.
-std::size_t nearestColour(std::span<const std::uint32_t> palette, std::uint32_t rgb);
+// Finds the nearest palette colour (least squared distance) quickly: the palette is kept sorted
+// by green, and the search goes outwards from the green of the colour sought until green alone
+// is farther than the best found.
+class NearestColour {
+public:
+    // The palette must not be empty.
+    explicit NearestColour(std::span<const std::uint32_t> palette);
+    // The index in the palette given of the colour nearest to `rgb`.
+    std::size_t operator()(std::uint32_t rgb) const;
+
+private:
+    struct Entry {
+        int red, green, blue;
+        std::size_t index;
+    };
+    std::vector<Entry> byGreen_;
+};
 
 } // namespace tavrix::import

@@ -130,84 +130,74 @@ std::uint64_t decodeGifPixels(platform::Bytes data, std::span<std::uint8_t> pixe
 
 namespace {
 
-// Packs codes LSB-first into sub-blocks of at most 255 bytes.
+// Packs codes LSB-first into a buffer large enough for a code per pixel; the bytes are cut into
+// sub-blocks at the end.
 class CodeWriter {
 public:
-    explicit CodeWriter(std::vector<std::byte>& out) : out_(out) {}
+    explicit CodeWriter(std::size_t pixels) : bytes_(pixels * 2 + 16) {}
 
     void write(unsigned code, int width) {
         buffer_ |= static_cast<std::uint64_t>(code) << bits_;
         bits_ += width;
         while (bits_ >= 8) {
-            put(static_cast<std::uint8_t>(buffer_ & 0xFF));
+            bytes_[size_++] = static_cast<std::byte>(buffer_ & 0xFF);
             buffer_ >>= 8;
             bits_ -= 8;
         }
     }
 
-    // Writes the last bits and the terminator.
-    void finish() {
+    // Appends the codes as sub-blocks of at most 255 bytes and the terminator.
+    void finish(std::vector<std::byte>& out) {
         if (bits_ > 0)
-            put(static_cast<std::uint8_t>(buffer_ & 0xFF));
-        closeBlock();
-        out_.push_back(std::byte{0});
+            bytes_[size_++] = static_cast<std::byte>(buffer_ & 0xFF);
+        for (std::size_t at = 0; at < size_; at += 255) {
+            const std::size_t size = std::min<std::size_t>(255, size_ - at);
+            out.push_back(static_cast<std::byte>(size));
+            out.insert(out.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(at + size));
+        }
+        out.push_back(std::byte{0});
     }
 
 private:
-    void put(std::uint8_t byte) {
-        if (blockFill_ == 255)
-            closeBlock();
-        if (blockFill_ == 0) {
-            sizeAt_ = out_.size();
-            out_.push_back(std::byte{0});
-        }
-        out_.push_back(static_cast<std::byte>(byte));
-        ++blockFill_;
-    }
-
-    void closeBlock() {
-        if (blockFill_ > 0)
-            out_[sizeAt_] = static_cast<std::byte>(blockFill_);
-        blockFill_ = 0;
-    }
-
-    std::vector<std::byte>& out_;
+    std::vector<std::byte> bytes_;
+    std::size_t size_ = 0;
     std::uint64_t buffer_ = 0;
     int bits_ = 0;
-    std::size_t sizeAt_ = 0;
-    unsigned blockFill_ = 0;
 };
 
-// Open addressing from (code, index) to the code of that string; twice the codes in slots.
+// Open addressing from a string (its prefix code and last index, 20 bits) to its code, both
+// kept in one word (codes stay below 4095, so the key plus one fits 20 bits); two slots for
+// each code, small enough to stay in the processor's first cache.
 class StringHash {
 public:
     static constexpr unsigned kSlots = 2 * kTableSize;
 
-    void clear() { keys_.fill(0); }
+    void clear() { slots_.fill(0); }
 
     // The code of the string, or kTableSize when it has none.
     unsigned find(std::uint32_t key) const {
+        const std::uint32_t tag = (key + 1) << kMaxCodeBits;
         for (unsigned slot = home(key);; slot = (slot + 1) & (kSlots - 1)) {
-            if (keys_[slot] == 0)
+            const std::uint32_t entry = slots_[slot];
+            if (entry == 0)
                 return kTableSize;
-            if (keys_[slot] == key + 1)
-                return codes_[slot];
+            if ((entry & ~(kTableSize - 1)) == tag)
+                return entry & (kTableSize - 1);
         }
     }
 
     void add(std::uint32_t key, unsigned code) {
         unsigned slot = home(key);
-        while (keys_[slot] != 0)
+        while (slots_[slot] != 0)
             slot = (slot + 1) & (kSlots - 1);
-        keys_[slot] = key + 1;
-        codes_[slot] = static_cast<std::uint16_t>(code);
+        slots_[slot] = (key + 1) << kMaxCodeBits | code;
     }
 
 private:
     static unsigned home(std::uint32_t key) { return (key * 2654435761u) >> (32 - 13); }
 
-    std::array<std::uint32_t, kSlots> keys_{};
-    std::array<std::uint16_t, kSlots> codes_{};
+    std::array<std::uint32_t, kSlots> slots_{};
 };
 
 static_assert(StringHash::kSlots == 1u << 13);
@@ -217,7 +207,7 @@ static_assert(StringHash::kSlots == 1u << 13);
 void encodeGifPixels(std::span<const std::uint8_t> pixels, int minimumCodeSize,
                      std::vector<std::byte>& out) {
     out.push_back(static_cast<std::byte>(minimumCodeSize));
-    CodeWriter writer(out);
+    CodeWriter writer(pixels.size());
     const unsigned clear = 1u << minimumCodeSize;
     const unsigned end = clear + 1;
     auto strings = std::make_unique<StringHash>();
@@ -249,7 +239,7 @@ void encodeGifPixels(std::span<const std::uint8_t> pixels, int minimumCodeSize,
         writer.write(current, width);
     }
     writer.write(end, width);
-    writer.finish();
+    writer.finish(out);
 }
 
 } // namespace tavrix::import

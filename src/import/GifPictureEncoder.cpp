@@ -96,13 +96,12 @@ void GifPictureEncoder::indexQuantized(std::span<const std::uint32_t> pixels,
         table_.push_back(0);
     }
     // Each colour number used gets the index of its nearest table colour.
+    const NearestColour nearest(
+        std::span<const std::uint32_t>(table_).first(table_.size() - (anyEmpty ? 1 : 0)));
     std::vector<std::uint8_t> indexOf(used_.size());
     for (std::size_t s = 0; s < used_.size(); ++s)
         indexOf[s] = static_cast<std::uint8_t>(
-            used_[s] == 0 ? transparent_
-                          : static_cast<int>(nearestColour(
-                                std::span(table_).first(table_.size() - (anyEmpty ? 1 : 0)),
-                                colours[used_[s]])));
+            used_[s] == 0 ? transparent_ : static_cast<int>(nearest(colours[used_[s]])));
     for (std::size_t i = 0; i < pixels.size(); ++i)
         indices_[i] = indexOf[slot_[pixels[i]]];
 }

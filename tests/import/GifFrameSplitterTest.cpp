@@ -221,7 +221,7 @@ TEST_F(GifSplit, NumbersFramesWithAtLeastThreeDigitsAndCountsImports) {
     for (int i = 0; i < 1001; ++i)
         gif.image(1, 1, static_cast<std::uint8_t>(i % 4));
     gif.trailer();
-    split(gif.bytes(), "first");
+    counter = ImportCounter(1);
     const auto paths = split(gif.bytes(), "many");
     ASSERT_EQ(paths.size(), 1001u);
     EXPECT_EQ(paths[7], imports("many_i2f007.gif"));
