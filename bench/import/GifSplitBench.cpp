@@ -15,8 +15,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
@@ -104,16 +104,15 @@ void BM_ImportAnimatedGif(benchmark::State& state) {
     for (auto _ : state) {
         scratch.empty(state);
         tavrix::import::ImportCounter counter;
-        const auto result =
-            tavrix::import::importAnimatedGif(gif, scratch.path.string(), counter);
+        const auto result = tavrix::import::importAnimatedGif(gif, scratch.path.string(), counter);
         if (result.failure || result.writtenPaths.size() != static_cast<std::size_t>(frames))
             state.SkipWithError("the import did not write every frame");
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ImportAnimatedGif)
-    ->Apply([](auto* b) { frameCounts(b, {300, 783}); })
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportAnimatedGif)->Apply([](auto* b) {
+                                   frameCounts(b, {300, 783});
+                               }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
 
 void BM_ImageMagickCoalesce(benchmark::State& state) {
     const int frames = static_cast<int>(state.range(0));
@@ -123,8 +122,8 @@ void BM_ImageMagickCoalesce(benchmark::State& state) {
         return;
     }
     const Scratch scratch;
-    const std::string command = "convert '" + gif + "' -coalesce '" +
-                                (scratch.imports() / "out%03d.gif").string() + "'";
+    const std::string command =
+        "convert '" + gif + "' -coalesce '" + (scratch.imports() / "out%03d.gif").string() + "'";
     for (auto _ : state) {
         scratch.empty(state);
         if (std::system(command.c_str()) != 0)
@@ -132,9 +131,9 @@ void BM_ImageMagickCoalesce(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ImageMagickCoalesce)
-    ->Apply([](auto* b) { frameCounts(b, {300}); })
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageMagickCoalesce)->Apply([](auto* b) {
+                                     frameCounts(b, {300});
+                                 }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
 
 // Decoding every frame through FreeImage's GIF playback (each page played from the start of the
 // file), without writing anything.
@@ -157,8 +156,8 @@ void BM_FreeImagePlayback(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_FreeImagePlayback)
-    ->Apply([](auto* b) { frameCounts(b, {300}); })
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreeImagePlayback)->Apply([](auto* b) {
+                                   frameCounts(b, {300});
+                               }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
 
 } // namespace

@@ -70,9 +70,9 @@ GifCanvas::Rect GifCanvas::clippedRect(const GifFrame& frame) const {
 bool GifCanvas::standsAlone(const GifFrame& frame) const {
     if (frame.plainText)
         return true;
-    const bool coversScreen = gif_.u16(frame.picture + 1) == 0 && gif_.u16(frame.picture + 3) == 0 &&
-                              gif_.u16(frame.picture + 5) == width_ &&
-                              gif_.u16(frame.picture + 7) == height_;
+    const bool coversScreen =
+        gif_.u16(frame.picture + 1) == 0 && gif_.u16(frame.picture + 3) == 0 &&
+        gif_.u16(frame.picture + 5) == width_ && gif_.u16(frame.picture + 7) == height_;
     return coversScreen && (!transparentIndex(frame) || empty_);
 }
 
@@ -135,8 +135,7 @@ platform::Outcome GifCanvas::draw(const GifFrame& frame) {
     const std::uint64_t dataAt = frame.picture + 10 + 3 * tableEntries(flags);
     const std::array<std::uint32_t, 256> numbers = colourNumbers(frame);
     decoded_.resize(static_cast<std::size_t>(area));
-    const std::uint64_t count =
-        decodeGifPixels(*gif_.bytes(dataAt, frame.end - dataAt), decoded_);
+    const std::uint64_t count = decodeGifPixels(*gif_.bytes(dataAt, frame.end - dataAt), decoded_);
     // A picture cut short shows the rows it holds and leaves the rest as it was.
     const std::vector<std::uint32_t> rows = storedRowOrder(frameHeight, (flags & 0x40) != 0);
     const std::uint32_t left = gif_.u16(frame.picture + 1).value_or(0);
@@ -147,7 +146,8 @@ platform::Outcome GifCanvas::draw(const GifFrame& frame) {
         if (y >= rect.bottom || rect.left >= rect.right)
             continue;
         const std::uint8_t* source = decoded_.data() + stored * frameWidth;
-        const std::uint64_t inRow = std::min<std::uint64_t>(frameWidth, count - stored * frameWidth);
+        const std::uint64_t inRow =
+            std::min<std::uint64_t>(frameWidth, count - stored * frameWidth);
         const std::uint64_t end = std::min<std::uint64_t>(rect.right - left, inRow);
         std::uint32_t* target = pixels_.data() + y * width_ + left;
         for (std::uint64_t x = 0; x < end; ++x) {

@@ -52,7 +52,6 @@ std::optional<std::string> copyToFreshTemporary(const std::string& chosenPath,
     return std::nullopt;
 }
 
-
 // The frame file's name, with the frame number of at least three digits.
 std::string frameFileName(const std::string& title, int number, int frame) {
     char digits[16];
@@ -117,7 +116,8 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
         return {{}, platform::Failure{chosenPath, "is not a GIF file"}};
     // A still picture is not split, and uses no import number.
     if (frames < 2)
-        return {{}, platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
+        return {{},
+                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
     const std::string title = nameWithoutExtension(chosenPath);
     GifImport result;
     const platform::Result<int> number = writeUnderFreeNumber(counter, chosenPath, [&](int n) {

@@ -143,8 +143,7 @@ GifBuilder& GifBuilder::graphicControl(std::uint16_t delay) {
 GifBuilder& GifBuilder::graphicControl(std::uint16_t delay, int disposal,
                                        std::optional<std::uint8_t> transparent) {
     begin();
-    raw({0x21, 0xF9, 4,
-         static_cast<std::uint8_t>((disposal & 7) << 2 | (transparent ? 1 : 0))});
+    raw({0x21, 0xF9, 4, static_cast<std::uint8_t>((disposal & 7) << 2 | (transparent ? 1 : 0))});
     put16(delay);
     raw({transparent.value_or(0), 0});
     end();

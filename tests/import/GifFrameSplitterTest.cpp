@@ -38,9 +38,7 @@ protected:
         return import(gif, title).writtenPaths;
     }
 
-    std::string imports(const std::string& name) const {
-        return dir.file("convt/imports/" + name);
-    }
+    std::string imports(const std::string& name) const { return dir.file("convt/imports/" + name); }
 
     static Bytes contents(const std::string& path) {
         const std::string text = testing::readFile(path);
@@ -177,7 +175,9 @@ TEST_F(GifSplit, RefusesWithAReasonAndKeepsTheCounterForFilesOfFewerThanTwoFrame
     } cases[] = {
         {"one frame", one.bytes(), notAnimated},
         {"second frame cut", two.cut(two.blocks()[1].end - 1), notAnimated},
-        {"not a GIF", {'P', 'N', 'G', '8', '9', 'a', 2, 0, 2, 0, 0, 0, 0, 0x2C}, "is not a GIF file"},
+        {"not a GIF",
+         {'P', 'N', 'G', '8', '9', 'a', 2, 0, 2, 0, 0, 0, 0, 0x2C},
+         "is not a GIF file"},
         {"empty", {}, "is not a GIF file"},
         {"header cut", two.cut(12), notAnimated},
         {"global table cut", globalTable.cut(13 + 767), notAnimated},
@@ -237,7 +237,8 @@ TEST_F(GifSplit, TakesTheNextFreeNumberInsteadOfReplacingAFile) {
     fs::create_symlink(dir.file("elsewhere"), imports("dance_i2f000.gif"));
     GifBuilder gif(4, "89a", 2, 2);
     gif.image(2, 2, 1).image(2, 2, 2).trailer();
-    EXPECT_EQ(split(gif.bytes()), (Paths{imports("dance_i3f000.gif"), imports("dance_i3f001.gif")}));
+    EXPECT_EQ(split(gif.bytes()),
+              (Paths{imports("dance_i3f000.gif"), imports("dance_i3f001.gif")}));
     EXPECT_EQ(testing::readFile(imports("dance_i1f001.gif")), "edited by the user");
     EXPECT_FALSE(fs::exists(imports("dance_i1f000.gif")));
     EXPECT_FALSE(fs::exists(dir.file("elsewhere")));
@@ -344,8 +345,10 @@ std::vector<Shown> coalesce(const Animation& animation) {
         }
         shown.push_back({canvas, covers && (!frame.transparent || empty)});
         if (frame.disposal == 2) {
-            for (std::size_t y = p.top; y < std::min<std::size_t>(p.top + p.height, animation.height); ++y)
-                for (std::size_t x = p.left; x < std::min<std::size_t>(p.left + p.width, width); ++x)
+            for (std::size_t y = p.top;
+                 y < std::min<std::size_t>(p.top + p.height, animation.height); ++y)
+                for (std::size_t x = p.left; x < std::min<std::size_t>(p.left + p.width, width);
+                     ++x)
                     canvas[y * width + x].reset();
         } else if (frame.disposal == 3) {
             canvas = before;
@@ -501,8 +504,7 @@ TEST_F(GifSplit, EveryFrameFileShowsTheWholeFrame) {
                 EXPECT_EQ(contents(path), gif.frameFile(2 * k + 1, 2 * k + 2))
                     << animation.name << " frame " << k << " keeps its own bytes";
             }
-            EXPECT_EQ(loadScreen(path), expected[k].screen)
-                << animation.name << " frame " << k;
+            EXPECT_EQ(loadScreen(path), expected[k].screen) << animation.name << " frame " << k;
             if (!expected[k].standsAlone) {
                 // Exactly the colours shown (and the transparent one), rounded up to a power of
                 // two as the format asks.

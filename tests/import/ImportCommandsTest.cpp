@@ -81,6 +81,22 @@ TEST_F(ImportCommands, FailWhenNothingWasImportedOrTheCommandLineIsWrong) {
     EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
 }
 
+// The dialog's GIF import is silent; the command names each failure on a line of its own.
+TEST_F(ImportCommands, NameWhyAGifImportFailed) {
+    EXPECT_EQ(run(importGifCommand, {root.file("spray.wad")}), kExitFailed);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].caption + ": " + prompt.shown()[0].text,
+              "tavrix: " + root.file("spray.wad") + ": is not a GIF file");
+
+    fs::remove(program / "convt/imports");
+    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitFailed);
+    EXPECT_EQ(output, "");
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_TRUE(prompt.shown()[1].text.starts_with(
+        (program / "convt/imports/dance_i1f000.gif").string() + ": cannot be written"))
+        << prompt.shown()[1].text;
+}
+
 TEST_F(ImportCommands, AreListedInTheCommandTable) {
     std::vector<std::string_view> names;
     for (const Command& command : allCommands())

@@ -24,7 +24,8 @@ std::vector<std::string> importGif(const std::string& chosenPath,
                                    import::ImportCounter& counter, platform::Prompt& prompt) {
     import::GifImport result = import::importAnimatedGif(chosenPath, programDirectory, counter);
     if (result.failure)
-        prompt.show({result.failure->line(), platform::programName(), platform::MessageIcon::Error});
+        prompt.show(
+            {result.failure->line(), platform::programName(), platform::MessageIcon::Error});
     return std::move(result.writtenPaths);
 }
 
