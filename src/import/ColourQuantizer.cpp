@@ -12,6 +12,11 @@ int channel(std::uint32_t rgb, int which) {
     return static_cast<int>((rgb >> (16 - 8 * which)) & 0xFF);
 }
 
+// Every colour counts as at least one pixel, so that no box weighs nothing.
+std::uint64_t weightOf(const WeightedColour& colour) {
+    return std::max<std::uint64_t>(colour.weight, 1);
+}
+
 struct Box {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -25,7 +30,7 @@ Box makeBox(const std::vector<WeightedColour>& colours, std::size_t begin, std::
     std::array<int, 3> low{255, 255, 255};
     std::array<int, 3> high{0, 0, 0};
     for (std::size_t i = begin; i < end; ++i) {
-        box.weight += colours[i].weight;
+        box.weight += weightOf(colours[i]);
         for (int c = 0; c < 3; ++c) {
             low[c] = std::min(low[c], channel(colours[i].rgb, c));
             high[c] = std::max(high[c], channel(colours[i].rgb, c));
@@ -40,29 +45,42 @@ Box makeBox(const std::vector<WeightedColour>& colours, std::size_t begin, std::
     return box;
 }
 
-// Splits at the weighted median of the widest channel, leaving both halves non-empty.
+// Splits at the weighted median of the widest channel, leaving both halves non-empty: the
+// colours below the median value go first.
 std::pair<Box, Box> split(std::vector<WeightedColour>& colours, const Box& box) {
-    const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
-    const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
-    std::sort(first, last, [c = box.widest](const WeightedColour& a, const WeightedColour& b) {
-        return channel(a.rgb, c) < channel(b.rgb, c);
-    });
+    std::array<std::uint64_t, 256> weightAt{};
+    for (std::size_t i = box.begin; i < box.end; ++i)
+        weightAt[static_cast<std::size_t>(channel(colours[i].rgb, box.widest))] +=
+            weightOf(colours[i]);
+    // The value after the one where the colours up to it hold half the weight, kept above the
+    // lowest value present and at most the highest, so that neither half is empty.
+    int lowest = 0;
+    while (weightAt[static_cast<std::size_t>(lowest)] == 0 && lowest < 255)
+        ++lowest;
+    int highest = 255;
+    while (weightAt[static_cast<std::size_t>(highest)] == 0 && highest > 0)
+        --highest;
     std::uint64_t sum = 0;
-    std::size_t middle = box.begin + 1;
-    for (std::size_t i = box.begin; i + 1 < box.end; ++i) {
-        sum += colours[i].weight;
-        middle = i + 1;
+    int median = lowest + 1;
+    for (int value = lowest; value < highest; ++value) {
+        sum += weightAt[static_cast<std::size_t>(value)];
+        median = value + 1;
         if (2 * sum >= box.weight)
             break;
     }
-    return {makeBox(colours, box.begin, middle), makeBox(colours, middle, box.end)};
+    const auto first = colours.begin() + static_cast<std::ptrdiff_t>(box.begin);
+    const auto last = colours.begin() + static_cast<std::ptrdiff_t>(box.end);
+    const auto middle = std::partition(
+        first, last, [&](const WeightedColour& c) { return channel(c.rgb, box.widest) < median; });
+    const auto at = static_cast<std::size_t>(middle - colours.begin());
+    return {makeBox(colours, box.begin, at), makeBox(colours, at, box.end)};
 }
 
 std::uint32_t meanColour(const std::vector<WeightedColour>& colours, const Box& box) {
     std::array<std::uint64_t, 3> sums{};
     std::uint64_t weight = 0;
     for (std::size_t i = box.begin; i < box.end; ++i) {
-        const std::uint64_t w = std::max<std::uint64_t>(colours[i].weight, 1);
+        const std::uint64_t w = weightOf(colours[i]);
         weight += w;
         for (int c = 0; c < 3; ++c)
             sums[c] += w * static_cast<std::uint64_t>(channel(colours[i].rgb, c));

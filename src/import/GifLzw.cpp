@@ -134,7 +134,8 @@ namespace {
 // sub-blocks at the end.
 class CodeWriter {
 public:
-    explicit CodeWriter(std::size_t pixels) : bytes_(pixels * 2 + 16) {}
+    // Left uninitialised: only the bytes written are read.
+    explicit CodeWriter(std::size_t pixels) : bytes_(new std::byte[pixels * 2 + 16]) {}
 
     void write(unsigned code, int width) {
         buffer_ |= static_cast<std::uint64_t>(code) << bits_;
@@ -153,14 +154,13 @@ public:
         for (std::size_t at = 0; at < size_; at += 255) {
             const std::size_t size = std::min<std::size_t>(255, size_ - at);
             out.push_back(static_cast<std::byte>(size));
-            out.insert(out.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at),
-                       bytes_.begin() + static_cast<std::ptrdiff_t>(at + size));
+            out.insert(out.end(), bytes_.get() + at, bytes_.get() + at + size);
         }
         out.push_back(std::byte{0});
     }
 
 private:
-    std::vector<std::byte> bytes_;
+    std::unique_ptr<std::byte[]> bytes_;
     std::size_t size_ = 0;
     std::uint64_t buffer_ = 0;
     int bits_ = 0;
