@@ -67,8 +67,15 @@ void checkFrameFile(const std::vector<std::byte>& file, const std::vector<std::b
 
 } // namespace
 
+// Screens of more than 16384 pixels (128 x 128) run the same code, only slower: every frame
+// composites and encodes the whole screen, which under the sanitizers would stall the search.
+constexpr std::uint64_t kMaxFuzzedScreen = std::uint64_t{1} << 14;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
+    const tavrix::platform::ByteReader header(std::as_bytes(input));
+    if (std::uint64_t{header.u16(6).value_or(0)} * header.u16(8).value_or(0) > kMaxFuzzedScreen)
+        return 0;
     tavrix::import::GifFramePlayer player;
     const int frames = player.load(std::as_bytes(input));
     checkImport(input, frames);
