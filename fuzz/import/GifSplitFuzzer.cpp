@@ -1,20 +1,97 @@
-// Feeds arbitrary bytes to the GIF frame splitter. The import folder does not exist, so the
-// walk and the frame building run in full while every frame file fails to be created.
-#include "import/GifFrameSplitter.h"
+// Feeds arbitrary bytes, as a chosen GIF file, to the animated GIF import: the file is read by the
+// import itself into a program directory without an import folder, so that it stops at the first
+// frame file with a reported failure. Then every frame is played (walk, LZW decoding,
+// compositing, colour reduction, encoding), and each frame file must be a GIF of one frame whose
+// pixel data decodes in full.
+#include "import/GifFramePlayer.h"
+#include "import/GifLzw.h"
+#include "import/ImportFlow.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <span>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Made once and kept for the whole run (never destroyed, so that the exit handler can use it).
+const std::string& scratch() {
+    static const std::string* folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "tavrix-gif-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        std::atexit([] { fs::remove_all(scratch()); });
+        return new std::string(pattern);
+    }();
+    return *folder;
+}
+
+void checkImport(std::span<const std::uint8_t> data, int frames) {
+    const std::string chosen = scratch() + "/fuzz.gif";
+    std::ofstream(chosen, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data.data()),
+               static_cast<std::streamsize>(data.size()));
+    tavrix::import::ImportCounter counter;
+    const auto result = tavrix::import::importAnimatedGif(chosen, scratch(), counter);
+    // Nothing can be written, and that is said; a number is used only for two or more frames.
+    if (!result.writtenPaths.empty() || !result.failure || counter.value() != (frames >= 2 ? 1 : 0))
+        std::abort();
+}
+
+// A frame file holds one frame. One that is not the source frame's own bytes was composited:
+// its pixel data must decode to a pixel for every place of its screen.
+void checkFrameFile(const std::vector<std::byte>& file, const std::vector<std::byte>& own) {
+    tavrix::import::GifFrameSplitter walk;
+    if (walk.load(file) != 1)
+        std::abort();
+    if (file == own)
+        return;
+    const std::optional<tavrix::import::GifFrame> frame = walk.nextGraphicBlock();
+    const tavrix::platform::ByteReader reader(file);
+    if (!frame || frame->plainText || reader.u16(6) != reader.u16(frame->picture + 5) ||
+        reader.u16(8) != reader.u16(frame->picture + 7))
+        std::abort();
+    const std::uint64_t pixelCount = std::uint64_t{*reader.u16(6)} * *reader.u16(8);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pixelCount));
+    const std::uint64_t dataAt = frame->picture + 10;
+    if (tavrix::import::decodeGifPixels(*reader.bytes(dataAt, frame->end - dataAt), pixels) !=
+        pixelCount)
+        std::abort();
+}
+
+} // namespace
+
+// Screens of more than 16384 pixels (128 x 128) run the same code, only slower: every frame
+// composites and encodes the whole screen, which under the sanitizers would stall the search.
+constexpr std::uint64_t kMaxFuzzedScreen = std::uint64_t{1} << 14;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tavrix::import::ImportCounter counter;
-    tavrix::import::GifFrameSplitter splitter("/nonexistent/tavrix-fuzz", counter);
-    splitter.title = "fuzz";
-    const int frames = splitter.load(std::as_bytes(std::span(data, size)));
-    // Two or more frames are all listed under one new number; fewer list nothing.
-    const std::size_t listed = frames >= 2 ? static_cast<std::size_t>(frames) : 0;
-    if (splitter.writtenPaths.size() != listed || counter.value() != (listed > 0 ? 1 : 0))
-        std::abort();
+    const std::span<const std::uint8_t> input(data, size);
+    const tavrix::platform::ByteReader header(std::as_bytes(input));
+    if (std::uint64_t{header.u16(6).value_or(0)} * header.u16(8).value_or(0) > kMaxFuzzedScreen)
+        return 0;
+    tavrix::import::GifFramePlayer player;
+    const int frames = player.load(std::as_bytes(input));
+    checkImport(input, frames);
+    if (frames < 2)
+        return 0;
+    tavrix::import::GifFrameSplitter source;
+    source.load(std::as_bytes(input));
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto file = player.nextFrameFile();
+        const auto own = source.nextGraphicBlock();
+        if (!own)
+            std::abort();
+        if (file.ok())
+            checkFrameFile(file.value(), source.frameFile(*own));
+        else if (file.failure().reason.empty())
+            std::abort();
+    }
     return 0;
 }

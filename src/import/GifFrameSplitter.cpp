@@ -14,18 +14,10 @@
 //     3B     trailer
 //   sub-blocks: a size byte s and s bytes, repeated until a size byte 0.
 //
-// A frame file is the first 13 + global table bytes, the frame's blocks (an optional graphic
-// control extension, the extensions after it, the image or plain text block) and 0x3B.
+// A frame's span is an optional graphic control extension, the extensions after it and the image
+// or plain text block; a frame file of its own is the first 13 + global table bytes, the span
+// and 0x3B.
 #include "import/GifFrameSplitter.h"
-
-#include "import/ImportFolder.h"
-#include "platform/FileSystem.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace tavrix::import {
 
@@ -41,40 +33,9 @@ std::uint64_t colourTableSize(std::uint8_t flags) {
     return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0;
 }
 
-std::optional<std::vector<char>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0)
-        return std::nullopt;
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (!in.seekg(0) || !in.read(bytes.data(), size))
-        return std::nullopt;
-    return bytes;
-}
-
-enum class WriteResult { NotCreated, Written, Failed };
-
-WriteResult writeWholeFile(const std::string& path, platform::Bytes bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return WriteResult::NotCreated;
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        if (ok)
-            bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    const bool closed = ::close(fd) == 0;
-    return ok && closed ? WriteResult::Written : WriteResult::Failed;
-}
-
-} // namespace
-
-std::optional<std::uint64_t> gifPrefixLength(platform::Bytes data) {
-    const platform::ByteReader reader(data);
+// The length of the header, screen descriptor and global colour table, or nothing when the data
+// is not a GIF or too short to hold them. The version after "GIF" is not looked at.
+std::optional<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
     const auto flags = reader.u8(10);
     if (!reader.matches(0, "GIF") || !flags)
         return std::nullopt;
@@ -84,39 +45,32 @@ std::optional<std::uint64_t> gifPrefixLength(platform::Bytes data) {
     return length;
 }
 
-GifFrameSplitter::GifFrameSplitter(std::string programDirectory, ImportCounter& counter)
-    : programDirectory_(std::move(programDirectory)), counter_(counter) {}
-
-int GifFrameSplitter::loadFile(const std::string& path) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
-        return 0;
-    return load(std::as_bytes(std::span(*bytes)));
-}
+} // namespace
 
 int GifFrameSplitter::load(platform::Bytes data) {
     unload();
-    const auto prefix = gifPrefixLength(data);
+    const platform::ByteReader reader(data);
+    const auto prefix = prefixLengthOf(reader);
     if (!prefix)
         return 0;
-    data_ = platform::ByteReader(data);
+    data_ = reader;
     prefixLength_ = *prefix;
     offset_ = prefixLength_;
     int count = 0;
     while (skipGraphicBlock())
         ++count;
-    // A still picture is not split, and uses no import number.
-    if (count >= 2) {
-        counter_.advance();
-        offset_ = prefixLength_;
-        for (int frame = 0; const auto file = nextGraphicBlock(); ++frame) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%.3d.gif", frame);
-            writeFrame(name, *file);
-        }
-    }
-    unload();
+    offset_ = prefixLength_;
     return count;
+}
+
+void GifFrameSplitter::unload() {
+    data_ = platform::ByteReader(platform::Bytes());
+    offset_ = 0;
+    prefixLength_ = 0;
+}
+
+platform::Bytes GifFrameSplitter::prefix() const {
+    return data_.data().first(static_cast<std::size_t>(prefixLength_));
 }
 
 GifFrameSplitter::BlockKind GifFrameSplitter::blockKind() const {
@@ -199,10 +153,11 @@ bool GifFrameSplitter::skipLeadingExtensions() {
     return true;
 }
 
-std::optional<GifFrameSplitter::Span> GifFrameSplitter::walkFrame() {
+std::optional<GifFrame> GifFrameSplitter::nextGraphicBlock() {
     if (!skipLeadingExtensions())
         return std::nullopt;
-    const std::uint64_t begin = offset_;
+    GifFrame frame;
+    frame.begin = offset_;
     if (blockKind() == BlockKind::GraphicControl) {
         for (;;) {
             const BlockKind kind = blockKind();
@@ -210,49 +165,34 @@ std::optional<GifFrameSplitter::Span> GifFrameSplitter::walkFrame() {
                 break;
             const bool extension = kind == BlockKind::Application || kind == BlockKind::Comment ||
                                    kind == BlockKind::GraphicControl;
+            const std::uint64_t at = offset_;
             if (!extension || !skipBlock())
                 return std::nullopt;
+            if (kind == BlockKind::GraphicControl)
+                frame.graphicControl = at;
         }
     }
-    const BlockKind picture = blockKind();
-    if ((picture != BlockKind::Image && picture != BlockKind::PlainText) || !skipBlock())
+    frame.picture = offset_;
+    frame.plainText = blockKind() == BlockKind::PlainText;
+    if ((blockKind() != BlockKind::Image && !frame.plainText) || !skipBlock())
         return std::nullopt;
-    return Span{begin, offset_};
-}
-
-bool GifFrameSplitter::skipGraphicBlock() {
-    return walkFrame().has_value();
-}
-
-std::optional<std::vector<std::byte>> GifFrameSplitter::nextGraphicBlock() {
-    const auto span = walkFrame();
-    if (!span)
-        return std::nullopt;
-    const platform::Bytes all = data_.data();
-    std::vector<std::byte> frame;
-    frame.reserve(static_cast<std::size_t>(prefixLength_ + (span->end - span->begin) + 1));
-    frame.insert(frame.end(), all.begin(),
-                 all.begin() + static_cast<std::ptrdiff_t>(prefixLength_));
-    frame.insert(frame.end(), all.begin() + static_cast<std::ptrdiff_t>(span->begin),
-                 all.begin() + static_cast<std::ptrdiff_t>(span->end));
-    frame.push_back(std::byte{kTrailer});
+    frame.end = offset_;
     return frame;
 }
 
-void GifFrameSplitter::writeFrame(const std::string& name, platform::Bytes frame) {
-    std::string path = importFolderPath(
-        programDirectory_, title + "_i" + std::to_string(counter_.value()) + "f" + name);
-    writtenPaths.push_back(path);
-    // A frame cut short (a full disk) would pass for a picture later. The file was created or
-    // replaced just now, so removing it loses nothing.
-    if (writeWholeFile(path, frame) == WriteResult::Failed)
-        platform::removeFile(path);
+bool GifFrameSplitter::skipGraphicBlock() {
+    return nextGraphicBlock().has_value();
 }
 
-void GifFrameSplitter::unload() {
-    data_ = platform::ByteReader(platform::Bytes());
-    offset_ = 0;
-    prefixLength_ = 0;
+std::vector<std::byte> GifFrameSplitter::frameFile(const GifFrame& frame) const {
+    const platform::Bytes span = *data_.bytes(frame.begin, frame.end - frame.begin);
+    std::vector<std::byte> file;
+    file.reserve(static_cast<std::size_t>(prefixLength_ + span.size() + 1));
+    const platform::Bytes head = prefix();
+    file.insert(file.end(), head.begin(), head.end());
+    file.insert(file.end(), span.begin(), span.end());
+    file.push_back(std::byte{kTrailer});
+    return file;
 }
 
 } // namespace tavrix::import

@@ -1,15 +1,18 @@
 #include "import/ImportFlow.h"
 
 #include "fileops/FileOperation.h"
-#include "import/GifFrameSplitter.h"
+#include "import/GifFramePlayer.h"
 #include "import/ImportFolder.h"
 #include "import/Wad3Importer.h"
+#include "platform/FileReading.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWriting.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 
 namespace tavrix::import {
@@ -70,21 +73,80 @@ platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPa
     return picture;
 }
 
+// The frame file's name, with the frame number of at least three digits.
+std::string frameFileName(const std::string& title, int number, int frame) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%.3d", frame);
+    return title + "_i" + std::to_string(number) + "f" + digits + ".gif";
+}
+
+// The first frame name of this number that a file of the import folder holds already.
+std::optional<std::string> takenFrameName(const std::string& programDirectory,
+                                          const std::string& title, int number, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        std::string path = importFolderPath(programDirectory, frameFileName(title, number, frame));
+        if (platform::pathKind(path) != platform::PathKind::Missing)
+            return path;
+    }
+    return std::nullopt;
+}
+
+// Creates one frame file; it appears only complete and never replaces a file (EEXIST).
+platform::Outcome writeFrame(const std::string& path, const std::vector<std::byte>& frame) {
+    return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep);
+}
+
+// Writes every frame under one import number, appending each file's path. When a name turns
+// out to be taken (EEXIST) the files written under the number are removed again, so that the
+// next number can be tried.
+platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath,
+                              const std::string& programDirectory, const std::string& title,
+                              int number, std::vector<std::string>& written) {
+    GifFramePlayer player;
+    const int frames = player.load(gif);
+    if (auto taken = takenFrameName(programDirectory, title, number, frames))
+        return platform::Failure{*taken, "already exists", EEXIST};
+    for (int frame = 0; frame < frames; ++frame) {
+        platform::Result<std::vector<std::byte>> file = player.nextFrameFile();
+        if (!file.ok())
+            return platform::Failure{chosenPath, file.failure().reason, file.failure().error};
+        std::string path = importFolderPath(programDirectory, frameFileName(title, number, frame));
+        if (platform::Outcome failed = writeFrame(path, file.value())) {
+            if (failed->error == EEXIST) {
+                for (const std::string& ours : written)
+                    platform::removeFile(ours);
+                written.clear();
+            }
+            return failed;
+        }
+        written.push_back(std::move(path));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::vector<std::string> importAnimatedGif(const std::string& chosenPath,
-                                           const std::string& programDirectory,
-                                           ImportCounter& counter) {
-    GifFrameSplitter splitter(programDirectory, counter);
-    splitter.title = nameWithoutExtension(chosenPath);
-    splitter.loadFile(chosenPath);
-    splitter.unload();
-    std::vector<std::string> written;
-    for (const std::string& path : splitter.writtenPaths) {
-        if (platform::pathKind(path) == platform::PathKind::File)
-            written.push_back(path);
-    }
-    return written;
+GifImport importAnimatedGif(const std::string& chosenPath, const std::string& programDirectory,
+                            ImportCounter& counter) {
+    const platform::Result<std::vector<std::byte>> bytes = platform::readWholeFile(chosenPath);
+    if (!bytes.ok())
+        return {{}, bytes.failure()};
+    const platform::Bytes gif = bytes.value();
+    const int frames = GifFramePlayer().load(gif);
+    if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
+        return {{}, platform::Failure{chosenPath, "is not a GIF file"}};
+    // A still picture is not split, and uses no import number.
+    if (frames < 2)
+        return {{},
+                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
+    const std::string title = nameWithoutExtension(chosenPath);
+    GifImport result;
+    const platform::Result<int> number = writeUnderFreeNumber(counter, chosenPath, [&](int n) {
+        return writeFrames(gif, chosenPath, programDirectory, title, n, result.writtenPaths);
+    });
+    if (!number.ok())
+        result.failure = number.failure();
+    return result;
 }
 
 ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,

@@ -13,11 +13,19 @@ namespace tavrix::import {
 // picture files it wrote into the import folder, in frame order: the entries to add to the
 // frame list and to the imported frames. Only files that exist are given.
 
-// Splits the chosen animated GIF into one GIF file per frame, named after the chosen file. A
-// file that is not a GIF or holds fewer than two frames gives nothing and uses no number.
-std::vector<std::string> importAnimatedGif(const std::string& chosenPath,
-                                           const std::string& programDirectory,
-                                           ImportCounter& counter);
+// What an animated GIF import gave: the frame files it wrote, in frame order, and why it
+// stopped when it failed. Frames written before a failure stay and are listed.
+struct GifImport {
+    std::vector<std::string> writtenPaths;
+    platform::Outcome failure;
+};
+
+// Writes one GIF file per frame of the chosen animated GIF, each showing the whole frame, named
+// "<name>_i<number>f<frame>.gif" after the chosen file. Every file is created new: when a name
+// of the import's number is taken, the import takes the next free number. A file that is not a
+// GIF or holds fewer than two frames gives nothing and uses no number.
+GifImport importAnimatedGif(const std::string& chosenPath, const std::string& programDirectory,
+                            ImportCounter& counter);
 
 // The files an import wrote, or why it wrote none (the chosen file and a reason, for a line of
 // its own on the command line; the dialog shows only its boxes).

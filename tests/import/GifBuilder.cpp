@@ -90,11 +90,18 @@ void GifBuilder::put16(std::uint16_t value) {
     put(static_cast<std::uint8_t>(value >> 8));
 }
 
-void GifBuilder::putColourTable(int colours) {
+std::uint32_t GifBuilder::tableColour(int i, int shade) {
+    const auto channel = [](int value) { return static_cast<std::uint32_t>(value & 0xFF); };
+    return channel(i + shade) << 16 | channel(255 - i + 3 * shade) << 8 |
+           channel(i * 7 + 5 * shade);
+}
+
+void GifBuilder::putColourTable(int colours, int shade) {
     for (int i = 0; i < colours; ++i) {
-        put(static_cast<std::uint8_t>(i));
-        put(static_cast<std::uint8_t>(255 - i));
-        put(static_cast<std::uint8_t>(i * 7 % 256));
+        const std::uint32_t rgb = tableColour(i, shade);
+        put(static_cast<std::uint8_t>(rgb >> 16));
+        put(static_cast<std::uint8_t>(rgb >> 8));
+        put(static_cast<std::uint8_t>(rgb));
     }
 }
 
@@ -133,6 +140,16 @@ GifBuilder& GifBuilder::graphicControl(std::uint16_t delay) {
     return *this;
 }
 
+GifBuilder& GifBuilder::graphicControl(std::uint16_t delay, int disposal,
+                                       std::optional<std::uint8_t> transparent) {
+    begin();
+    raw({0x21, 0xF9, 4, static_cast<std::uint8_t>((disposal & 7) << 2 | (transparent ? 1 : 0))});
+    put16(delay);
+    raw({transparent.value_or(0), 0});
+    end();
+    return *this;
+}
+
 GifBuilder& GifBuilder::image(std::uint16_t width, std::uint16_t height, std::uint8_t colour,
                               int localColours) {
     return image(width, height, std::vector<std::uint8_t>(std::size_t{width} * height, colour),
@@ -141,15 +158,32 @@ GifBuilder& GifBuilder::image(std::uint16_t width, std::uint16_t height, std::ui
 
 GifBuilder& GifBuilder::image(std::uint16_t width, std::uint16_t height,
                               const std::vector<std::uint8_t>& pixels, int localColours) {
+    return image(Picture{0, 0, width, height, pixels, localColours, 0, false});
+}
+
+GifBuilder& GifBuilder::image(const Picture& picture) {
     begin();
     put(0x2C);
-    put16(0);
-    put16(0);
-    put16(width);
-    put16(height);
-    put(localColours > 0 ? static_cast<std::uint8_t>(0x80 | tableBits(localColours)) : 0);
-    putColourTable(localColours);
-    const std::vector<std::uint8_t> data = gifImageData(pixels);
+    put16(picture.left);
+    put16(picture.top);
+    put16(picture.width);
+    put16(picture.height);
+    std::uint8_t flags = picture.interlaced ? 0x40 : 0;
+    if (picture.localColours > 0)
+        flags |= static_cast<std::uint8_t>(0x80 | tableBits(picture.localColours));
+    put(flags);
+    putColourTable(picture.localColours, picture.shade);
+    std::vector<std::uint8_t> stored;
+    if (picture.interlaced) {
+        // Rows 0, 8, 16 ...; 4, 12 ...; 2, 6 ...; 1, 3 ...
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < picture.height; y += step)
+                stored.insert(stored.end(), picture.pixels.begin() + y * picture.width,
+                              picture.pixels.begin() + (y + 1) * picture.width);
+    } else {
+        stored = picture.pixels;
+    }
+    const std::vector<std::uint8_t> data = gifImageData(stored);
     bytes_.insert(bytes_.end(), data.begin(), data.end());
     end();
     return *this;

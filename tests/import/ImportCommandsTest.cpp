@@ -73,7 +73,7 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         std::string file;
         std::string reason; // the start of the reason
     } cases[] = {
-        {importGifCommand, root.file("spray.wad"), "no frame was imported"},
+        {importGifCommand, root.file("spray.wad"), "is not a GIF file"},
         {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
         {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
         {importWadCommand, missing, "cannot be copied into the program directory"},
@@ -115,6 +115,22 @@ TEST_F(ImportCommands, SucceedWithoutSteam) {
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
     EXPECT_EQ(output, imported("spray_i1.pcx"));
     EXPECT_FALSE(prompt.shown().empty());
+}
+
+// The dialog's GIF import is silent; the command names each failure on a line of its own.
+TEST_F(ImportCommands, NameWhyAGifImportFailed) {
+    EXPECT_EQ(run(importGifCommand, {root.file("spray.wad")}), kExitFailed);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].caption + ": " + prompt.shown()[0].text,
+              "tavrix: " + root.file("spray.wad") + ": is not a GIF file");
+
+    fs::remove(program / "convt/imports");
+    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitFailed);
+    EXPECT_EQ(output, "");
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_TRUE(prompt.shown()[1].text.starts_with(
+        (program / "convt/imports/dance_i1f000.gif").string() + ": cannot be written"))
+        << prompt.shown()[1].text;
 }
 
 TEST_F(ImportCommands, AreListedInTheCommandTable) {

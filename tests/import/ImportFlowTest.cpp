@@ -65,13 +65,15 @@ TEST_F(ImportFlow, NumbersEachImportThatWritesFiles) {
     testing::writeFile(user.file("still.gif"), still.bytes());
     testing::writeFile(user.file("spray.wad"), spray());
 
-    EXPECT_EQ(importAnimatedGif(user.file("dance.gif"), program.str(), counter),
+    EXPECT_EQ(importAnimatedGif(user.file("dance.gif"), program.str(), counter).writtenPaths,
               (Paths{imports("dance_i1f000.gif"), imports("dance_i1f001.gif"),
                      imports("dance_i1f002.gif")}));
-    EXPECT_TRUE(importAnimatedGif(user.file("still.gif"), program.str(), counter).empty());
+    EXPECT_TRUE(
+        importAnimatedGif(user.file("still.gif"), program.str(), counter).writtenPaths.empty());
     EXPECT_EQ(importWad(user.file("spray.wad")), Paths{imports("spray_i2.pcx")});
-    EXPECT_EQ(importAnimatedGif(user.file("dance.gif"), program.str(), counter).front(),
-              imports("dance_i3f000.gif"));
+    EXPECT_EQ(
+        importAnimatedGif(user.file("dance.gif"), program.str(), counter).writtenPaths.front(),
+        imports("dance_i3f000.gif"));
     EXPECT_TRUE(prompt.shown().empty());
 }
 
@@ -145,7 +147,8 @@ TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeCopied) {
 TEST_F(ImportFlow, GivesOnlyFramesThatWereWritten) {
     fs::remove(program.file("convt/imports"));
     testing::writeFile(user.file("dance.gif"), threeFrames());
-    EXPECT_TRUE(importAnimatedGif(user.file("dance.gif"), program.str(), counter).empty());
+    EXPECT_TRUE(
+        importAnimatedGif(user.file("dance.gif"), program.str(), counter).writtenPaths.empty());
     EXPECT_EQ(counter.value(), 1);
 }
 

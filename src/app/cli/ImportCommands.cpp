@@ -12,19 +12,30 @@ namespace tavrix::app {
 
 namespace {
 
-using Import = import::ImportResult (*)(const std::string& chosenPath,
-                                        const std::string& programDirectory,
-                                        import::ImportCounter& counter, platform::Prompt& prompt);
+// What an import gave, whichever import it was: the files written, and why it failed.
+struct Imported {
+    std::vector<std::string> written;
+    platform::Outcome failure;
+};
 
-import::ImportResult importGif(const std::string& chosenPath, const std::string& programDirectory,
-                               import::ImportCounter& counter, platform::Prompt&){
-    std::vector<std::string> written = import::importAnimatedGif(chosenPath, programDirectory,
-                                                                 counter);
-if (written.empty())
-    return platform::Failure{chosenPath, "no frame was imported: not an animated GIF of two "
-                                         "or more frames, or its frames could not be written"};
-return written;
-} // namespace
+using Import = Imported (*)(const std::string& chosenPath, const std::string& programDirectory,
+                            import::ImportCounter& counter, platform::Prompt& prompt);
+
+// Frames written before a GIF import failed stay in the import folder, so they are listed too.
+Imported importGif(const std::string& chosenPath, const std::string& programDirectory,
+                   import::ImportCounter& counter, platform::Prompt&) {
+    import::GifImport result = import::importAnimatedGif(chosenPath, programDirectory, counter);
+    return {std::move(result.writtenPaths), std::move(result.failure)};
+}
+
+Imported importWad(const std::string& chosenPath, const std::string& programDirectory,
+                   import::ImportCounter& counter, platform::Prompt& prompt) {
+    import::ImportResult result =
+        import::importHalfLifeSpray(chosenPath, programDirectory, counter, prompt);
+    if (!result.ok())
+        return {{}, result.failure()};
+    return {std::move(result.value()), std::nullopt};
+}
 
 // The line of the command's own for a failure, "tavrix: FILE: REASON", beside any box.
 void reportFailure(platform::Prompt& prompt, const platform::Failure& failure) {
@@ -45,19 +56,18 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     // instead of colliding with them.
     import::ImportCounter counter(import::lastImportNumber(session.programDirectory()));
     NotingPrompt importing(prompt); // the WAD boxes carry no icon: any box is a failure
-    const import::ImportResult result =
-        run(arguments[0], session.programDirectory(), counter, importing);
-    if (!result.ok()) {
-        reportFailure(prompt, result.failure());
-        return kExitFailed;
-    }
-    for (const std::string& path : result.value())
+    const Imported result = run(arguments[0], session.programDirectory(), counter, importing);
+    for (const std::string& path : result.written)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
+    if (result.failure) {
+        reportFailure(prompt, *result.failure);
+        return kExitFailed;
+    }
     return importing.shown() > 0 ? kExitFailed : kExitOk;
 }
 
-} // namespace tavrix::app
+} // namespace
 
 int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt) {
@@ -66,7 +76,7 @@ int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
 
 int importWadCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt) {
-    return runImport("import-wad", &import::importHalfLifeSpray, arguments, out, prompt);
+    return runImport("import-wad", &importWad, arguments, out, prompt);
 }
 
 int runImportGifCommand(const std::vector<std::string>& arguments) {

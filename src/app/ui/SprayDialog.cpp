@@ -12,6 +12,7 @@
 #include "fileops/FileOperation.h"
 #include "import/ImportFlow.h"
 #include "info/FrameListBox.h"
+#include "platform/ProgramName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -377,9 +378,14 @@ void SprayDialog::importChosenAnimatedGif() {
     const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest());
     if (!chosen)
         return;
-    for (const std::string& frame :
-         import::importAnimatedGif(*chosen, session_.programDirectory(), importCounter_))
+    const import::GifImport result =
+        import::importAnimatedGif(*chosen, session_.programDirectory(), importCounter_);
+    // Frames written before a failure stay and are added.
+    for (const std::string& frame : result.writtenPaths)
         addImportedFrame(frame);
+    if (result.failure)
+        prompt_.show({result.failure->line(), platform::programName(),
+                      platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     // The frames of a GIF are meant as one animation, whether or not any came out.
     if (!animationBox_->isChecked())
         animationBox_->setChecked(true);
