@@ -104,18 +104,14 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
               "Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||");
     EXPECT_FALSE(chooser.requests()[0].multipleSelection);
 
-    // A GIF of one frame adds nothing, uses no number and says why; cancelled choices change
-    // nothing.
-    const std::string still = gif("still.gif", 1);
-    importThroughMenu(kImportGif, still);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, still + ": is not animated: it holds fewer than two frames");
-    EXPECT_EQ(prompt.shown()[0].icon, platform::MessageIcon::Exclamation);
+    // A GIF of one frame adds nothing and uses no number, silently as the menu always was;
+    // cancelled choices change nothing.
+    importThroughMenu(kImportGif, gif("still.gif", 1));
     importThroughMenu(kImportGif, std::nullopt);
     importThroughMenu(kImportSpray, std::nullopt);
     EXPECT_EQ(shownEntries(), frames);
     EXPECT_EQ(importedFrames(), frames);
-    EXPECT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown().empty());
 
     importThroughMenu(kImportSpray, spray("spray.wad"));
     EXPECT_EQ(chooser.requests().back().filter,
@@ -123,7 +119,7 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
     EXPECT_EQ(importedFrames().back(), imported("spray_i2.pcx"));
     importThroughMenu(kImportGif, dance);
     EXPECT_EQ(importedFrames().back(), imported("dance_i3f002.gif"));
-    EXPECT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(AddMenuTest, ImportsGoOnAfterFilesThatAnEarlierRunLeft) {

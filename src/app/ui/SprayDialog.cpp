@@ -380,12 +380,10 @@ void SprayDialog::importChosenAnimatedGif() {
         return;
     const import::GifImport result =
         import::importAnimatedGif(*chosen, session_.programDirectory(), importCounter_);
-    // Frames written before a failure stay and are added.
+    // Frames written before a failure stay and are added. The menu's GIF import says nothing
+    // of a failure: the list shows what came out.
     for (const std::string& frame : result.writtenPaths)
         addImportedFrame(frame);
-    if (result.failure)
-        prompt_.show({result.failure->line(), platform::programName(),
-                      platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     // The frames of a GIF are meant as one animation, whether or not any came out.
     if (!animationBox_->isChecked())
         animationBox_->setChecked(true);
