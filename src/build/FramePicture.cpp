@@ -1,5 +1,8 @@
 #include "build/FramePicture.h"
 
+#include "compiler/PictureFile.h"
+#include "compiler/TargaCheck.h"
+#include "compiler/TargaDecoder.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
 
@@ -12,10 +15,30 @@ namespace tavrix::build {
 
 namespace {
 
-struct MemoryCloser {
-    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-using Memory = std::unique_ptr<FIMEMORY, MemoryCloser>;
+using Memory = compiler::FreeImageMemory;
+
+// Targa pictures are decoded by our own bounds-checked reader: the image library's Targa reader
+// corrupts memory on some broken files. A run-length file can claim far more pixels than it
+// holds, so the size is capped before anything is allocated.
+constexpr std::uint64_t kLargestTargaPixels = std::uint64_t{1} << 28;
+
+platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::string& path) {
+    const compiler::TargaCheck check = compiler::checkTarga(data);
+    if (!check.info)
+        return platform::Failure{path, check.reason};
+    if (std::uint64_t(check.info->width) * std::uint64_t(check.info->height) > kLargestTargaPixels)
+        return platform::Failure{path, "the picture is too large"};
+    const std::optional<compiler::Image> image = compiler::decodeCheckedTarga(data);
+    if (!image)
+        return platform::Failure{path, "the picture cannot be read"};
+    FrameImage frame;
+    frame.bitmap = compiler::toBitmap(*image);
+    if (!frame.bitmap)
+        return platform::Failure{path, "the picture cannot be read"};
+    frame.width = image->width;
+    frame.height = image->height;
+    return frame;
+}
 
 // The content decides; a file FreeImage cannot identify is tried as its extension says.
 FREE_IMAGE_FORMAT readableFormat(FIMEMORY* memory, const std::string& path) {
@@ -28,10 +51,6 @@ FREE_IMAGE_FORMAT readableFormat(FIMEMORY* memory, const std::string& path) {
 }
 
 } // namespace
-
-void BitmapUnloader::operator()(FIBITMAP* bitmap) const {
-    FreeImage_Unload(bitmap);
-}
 
 platform::Result<FrameImage> loadFrameImage(const std::string& path) {
     auto bytes = platform::readWholeFile(path);
@@ -46,6 +65,8 @@ platform::Result<FrameImage> loadFrameImage(const std::string& path) {
     const FREE_IMAGE_FORMAT format = readableFormat(memory.get(), path);
     if (format == FIF_UNKNOWN)
         return platform::Failure{path, "the picture's format is not known"};
+    if (format == FIF_TARGA)
+        return loadTargaFrame(data, path);
     FrameImage image;
     image.bitmap.reset(FreeImage_LoadFromMemory(format, memory.get(), 0));
     if (!image.bitmap)

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "compiler/FreeImageBitmap.h"
 #include "platform/Result.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-struct FIBITMAP;
 
 namespace tavrix::build {
 
-struct BitmapUnloader {
-    void operator()(FIBITMAP* bitmap) const;
-};
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapUnloader>;
+using Bitmap = compiler::FreeImageBitmap;
 
 // A picture loaded for one frame's pass, with its size in pixels.
 struct FrameImage {

@@ -4,9 +4,8 @@
 
 namespace tavrix::compiler {
 
-namespace {
-
 // FreeImage keeps the bottom row in scan line 0.
+
 FreeImageBitmap toBitmap(const Image& picture) {
     FreeImageBitmap bitmap(FreeImage_Allocate(picture.width, picture.height, 32));
     if (!bitmap)
@@ -23,8 +22,6 @@ FreeImageBitmap toBitmap(const Image& picture) {
     }
     return bitmap;
 }
-
-} // namespace
 
 platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
                                                        const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compiler/FreeImageBitmap.h"
 #include "compiler/Image.h"
 #include "platform/Result.h"
 
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace tavrix::compiler {
+
+// A 32-bit bitmap of the picture; empty when FreeImage cannot allocate it.
+FreeImageBitmap toBitmap(const Image& picture);
 
 // The picture as the bytes of a file in the format FreeImage names for the path's extension;
 // the failure names the path.
