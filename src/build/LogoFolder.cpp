@@ -2,26 +2,14 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace tavrix::build {
-
-namespace {
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-} // namespace
 
 std::string sprayLogoFolder(std::string_view gameFolder, std::string_view logoFolder) {
     const std::string prefix = std::string(gameFolder) + platform::kSeparator;
     if (logoFolder.starts_with(prefix)) {
-        const std::string below = lowerAscii(logoFolder.substr(prefix.size()));
+        const std::string below = platform::toLowerAscii(logoFolder.substr(prefix.size()));
         if (below == kLogoPath || below == kCustomLogoPath)
             return prefix + below;
     }

@@ -1,16 +1,9 @@
 #include "build/SprayName.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace tavrix::build {
-
-namespace {
-
-char toLowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
 
 std::string deriveSprayName(std::string_view path) {
     while (!path.empty() && path.back() == platform::kSeparator)
@@ -21,10 +14,7 @@ std::string deriveSprayName(std::string_view path) {
         return {};
     fileName.remove_prefix(start);
     fileName = fileName.substr(0, fileName.find_first_of(kSprayNameSeparators));
-    std::string name;
-    for (const char c : fileName)
-        name += toLowerAscii(c);
-    return name;
+    return platform::toLowerAscii(fileName);
 }
 
 } // namespace tavrix::build

@@ -1,6 +1,7 @@
 #include "import/ImportFolder.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,28 +18,25 @@ std::string importFolderPath(std::string_view programDirectory, std::string_view
 
 namespace {
 
-bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The number of an import file name, or 0 when the name is not one of ours.
 int importNumberOf(std::string_view name) {
     std::string_view number;
     if (name.ends_with(".pcx")) {
         const std::string_view stem = name.substr(0, name.size() - 4);
         const auto mark = stem.rfind("_i");
-        number = allDigits(stem) ? stem : mark == stem.npos ? "" : stem.substr(mark + 2);
+        number = platform::isAllDigits(stem) ? stem
+                 : mark == stem.npos         ? ""
+                                             : stem.substr(mark + 2);
     } else if (name.ends_with(".gif")) {
         const std::string_view stem = name.substr(0, name.size() - 4);
         const auto mark = stem.rfind("_i");
         const auto frame = stem.rfind('f');
         if (mark != stem.npos && frame != stem.npos && frame > mark + 2 &&
-            allDigits(stem.substr(frame + 1)))
+            platform::isAllDigits(stem.substr(frame + 1)))
             number = stem.substr(mark + 2, frame - mark - 2);
     }
     int value = 0;
-    if (allDigits(number))
+    if (platform::isAllDigits(number))
         std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "steam/SteamFolders.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace tavrix::steam {
 namespace {
 
 using platform::KeyValuesEntry;
-
-bool isNumber(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -38,7 +34,7 @@ void addFromLibraryFolders(const std::string& file, std::vector<std::string>& pa
     if (!folders || !folders->isBlock)
         return;
     for (const KeyValuesEntry& entry : folders->children) {
-        if (!isNumber(entry.name))
+        if (!platform::isAllDigits(entry.name))
             continue;
         if (!entry.isBlock) {
             addAbsolute(entry.value, paths);

@@ -3,6 +3,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/core/Session.h"
+#include "build/FrameInfo.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "platform/ProgramName.h"
@@ -33,9 +34,9 @@ void showError(platform::Prompt& prompt, const std::string& text) {
 
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
-    for (int size = 1; size <= 256; size *= 2) {
-        if (text == std::to_string(size))
-            return size;
+    for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
+        if (text == std::to_string(choice.edge))
+            return choice.edge;
     }
     return std::nullopt;
 }
