@@ -4,8 +4,8 @@
 #include "build/FrameInfo.h"
 #include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
+#include "config/ProgramDirectory.h"
 #include "info/DialogUnits.h"
-#include "platform/Paths.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -47,7 +47,7 @@ QImage previewImage(const build::PreviewPixels& preview) {
 
 CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
-      languageReader_(platform::joinPath(programDirectory, "language.ini")),
+      languageReader_(config::languageFilePath(programDirectory)),
       pathLabel_(makeLabel(this, "< titel >")), preview_(makeLabel(this)),
       typeCaption_(makeLabel(this, "Type:")), widthCaption_(makeLabel(this, "Breite:")),
       heightCaption_(makeLabel(this, "Höhe:")), sizeCaption_(makeLabel(this, "Größe:")),
