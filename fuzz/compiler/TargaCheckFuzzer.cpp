@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the Targa check that guards the decoder and, through it, to
-// FreeImage's Targa decoder, as the compiler loads a frame.
+// Feeds arbitrary bytes to the Targa check that guards the decoder and, through it, to the
+// Targa decoder, as the compiler loads a frame.
 #include "compiler/TargaCheck.h"
 #include "compiler/TargaLoader.h"
 

@@ -1,6 +1,6 @@
 #include "build/FramePicture.h"
 
-#include "compiler/PictureFile.h"
+#include "build/PictureFile.h"
 #include "compiler/TargaCheck.h"
 #include "compiler/TargaDecoder.h"
 #include "platform/FileReading.h"
@@ -15,7 +15,7 @@ namespace tavrix::build {
 
 namespace {
 
-using Memory = compiler::FreeImageMemory;
+using Memory = FreeImageMemory;
 
 // Targa pictures are decoded by our own bounds-checked reader: the image library's Targa reader
 // corrupts memory on some broken files. A run-length file can claim far more pixels than it
@@ -32,7 +32,7 @@ platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::str
     if (!image)
         return platform::Failure{path, "the picture cannot be read"};
     FrameImage frame;
-    frame.bitmap = compiler::toBitmap(*image);
+    frame.bitmap = toBitmap(*image);
     if (!frame.bitmap)
         return platform::Failure{path, "the picture cannot be read"};
     frame.width = image->width;

@@ -1,6 +1,6 @@
 #include "compiler/TargaDecoder.h"
 
-#include "compiler/FreeImageBitmap.h"
+#include "build/FreeImageBitmap.h"
 #include "compiler/TargaCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,9 @@
 
 namespace tavrix::compiler {
 namespace {
+
+using build::FreeImageBitmap;
+using build::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
 FreeImageBitmap makeBitmap(int bits, bool grey, int width, int height) {
