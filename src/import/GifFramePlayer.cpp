@@ -1,8 +1,8 @@
 #include "import/GifFramePlayer.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include "import/FrameLine.h"
+
+#include <algorithm>
 #include <system_error>
 #include <thread>
 
@@ -10,53 +10,14 @@ namespace tavrix::import {
 
 namespace {
 
-// Hands jobs from the playing thread to the taking one, a few at a time so that memory stays
-// bounded.
-template <typename Job> class HandOff {
-public:
-    // False once the taker has stopped.
-    bool push(Job job) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || jobs_.size() < kRoom; });
-        if (stopped_)
-            return false;
-        jobs_.push_back(std::move(job));
-        changed_.notify_all();
-        return true;
-    }
-    // The next job; nothing once the queue is closed and empty.
-    std::optional<Job> pop() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return closed_ || !jobs_.empty(); });
-        if (jobs_.empty())
-            return std::nullopt;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        changed_.notify_all();
-        return job;
-    }
-    // No further jobs come.
-    void close() {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
-    }
-    // No further jobs are wanted.
-    void stop() {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        changed_.notify_all();
-    }
+// Frames under way at once: drawn and waiting, being encoded, or encoded and waiting for their
+// turn.
+constexpr std::size_t kFramesUnderWay = 6;
 
-private:
-    static constexpr std::size_t kRoom = 4;
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Job> jobs_;
-    bool closed_ = false;
-    bool stopped_ = false;
-};
+// Two encoders beside the playing thread keep two cores busy, whichever side takes longer.
+unsigned encoderThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+}
 
 } // namespace
 
@@ -108,28 +69,21 @@ platform::Outcome GifFramePlayer::playOnOneThread(const Take& take) {
 platform::Outcome GifFramePlayer::play(const Take& take) {
     if (encoding_ == Encoding::SameThread || frames_ < 2)
         return playOnOneThread(take);
-    // Encoding and taking run on the second thread, in frame order, while this one draws the
-    // next frames.
-    HandOff<Job> jobs;
-    platform::Outcome taken;
-    std::optional<std::jthread> taker;
+    // Encoding and taking run on other threads, the frames taken in their order, while this one
+    // draws the next frames.
+    FrameLine<Job, PlayedFrame> line(&GifFramePlayer::finish, take, kFramesUnderWay);
+    std::vector<std::jthread> encoders;
     try {
-        taker.emplace([&] {
-            while (std::optional<Job> job = jobs.pop()) {
-                taken = take(finish(std::move(*job)));
-                if (taken) {
-                    jobs.stop();
-                    return;
-                }
-            }
-        });
+        for (unsigned i = 0; i < encoderThreads(); ++i)
+            encoders.emplace_back([&line] { line.work(); });
     } catch (const std::system_error&) {
-        return playOnOneThread(take); // no second thread to be had
+        if (encoders.empty())
+            return playOnOneThread(take); // no other thread to be had
     }
     struct CloseFirst {
-        HandOff<Job>& jobs;
-        ~CloseFirst() { jobs.close(); } // before the taker is joined, also when this throws
-    } closeFirst{jobs};
+        FrameLine<Job, PlayedFrame>& line;
+        ~CloseFirst() { line.close(); } // before the encoders are joined, also when this throws
+    } closeFirst{line};
     platform::Outcome played;
     for (int number = 0; number < frames_; ++number) {
         platform::Result<Job> job = nextJob(number);
@@ -137,13 +91,13 @@ platform::Outcome GifFramePlayer::play(const Take& take) {
             played = job.failure();
             break;
         }
-        if (!jobs.push(std::move(job.value())))
+        if (!line.push(std::move(job.value())))
             break;
     }
-    jobs.close();
-    taker.reset();
-    // The taker's failure concerns an earlier frame than any of this thread's.
-    return taken ? taken : played;
+    line.close();
+    encoders.clear();
+    // A failure to take concerns an earlier frame than any failure to draw.
+    return line.failure() ? line.failure() : played;
 }
 
 } // namespace tavrix::import

@@ -24,11 +24,11 @@ struct PlayedFrame {
 // at that moment, since most GIFs store after their first frame only what changed.
 class GifFramePlayer {
 public:
-    // Where composited frames are written: beside the playing on a second thread (the files are
-    // the same either way), or on the caller's.
-    enum class Encoding { SecondThread, SameThread };
+    // Where composited frames are encoded and taken: on other threads beside the playing (the
+    // files are the same either way, and taken in frame order), or on the caller's.
+    enum class Encoding { OtherThreads, SameThread };
 
-    explicit GifFramePlayer(Encoding encoding = Encoding::SecondThread) : encoding_(encoding) {}
+    explicit GifFramePlayer(Encoding encoding = Encoding::OtherThreads) : encoding_(encoding) {}
 
     // Takes the bytes (they must outlive the player) and gives the number of frames, 0 when they
     // are not a GIF. Playing starts at the first frame.
@@ -36,9 +36,9 @@ public:
 
     // What receives each frame, in frame order; a failure stops the play.
     using Take = std::function<platform::Outcome(PlayedFrame&&)>;
-    // Plays the frames counted and gives each to `take`, always on one thread at a time. Stops at
-    // the first frame that cannot be drawn or the first failure of `take`, and gives it; the
-    // frames before it have been taken.
+    // Plays the frames counted and gives each to `take`, in frame order and on one thread at a
+    // time (not necessarily the caller's). Stops at the first frame that cannot be drawn or the
+    // first failure of `take`, and gives it; the frames before it have been taken.
     platform::Outcome play(const Take& take);
 
 private:

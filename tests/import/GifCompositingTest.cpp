@@ -334,7 +334,7 @@ std::vector<PlayedFrame> playAll(const GifBuilder& gif, GifFramePlayer::Encoding
     return played;
 }
 
-TEST_F(GifCompositing, TheSecondThreadWritesTheSameFilesInTheSameOrder) {
+TEST_F(GifCompositing, OtherThreadsWriteTheSameFilesInTheSameOrder) {
     // Frames of many colours beside small ones, so that encoding times differ.
     Animation large{"large", 64, 48, 0, {{local(pattern(0, 0, 64, 48, 256, 0), 256, 0)}}};
     for (int k = 1; k < 12; ++k)
@@ -349,7 +349,7 @@ TEST_F(GifCompositing, TheSecondThreadWritesTheSameFilesInTheSameOrder) {
         SCOPED_TRACE(animation->name);
         const GifBuilder gif = build(*animation);
         const auto alone = playAll(gif, GifFramePlayer::Encoding::SameThread);
-        const auto beside = playAll(gif, GifFramePlayer::Encoding::SecondThread);
+        const auto beside = playAll(gif, GifFramePlayer::Encoding::OtherThreads);
         ASSERT_EQ(alone.size(), animation->frames.size());
         ASSERT_EQ(beside.size(), alone.size());
         for (std::size_t k = 0; k < alone.size(); ++k) {
@@ -364,7 +364,7 @@ TEST_F(GifCompositing, TheSecondThreadWritesTheSameFilesInTheSameOrder) {
 TEST_F(GifCompositing, AFailureToTakeAFrameStopsThePlay) {
     const GifBuilder gif = build(kAnimations[0]);
     for (const auto encoding :
-         {GifFramePlayer::Encoding::SameThread, GifFramePlayer::Encoding::SecondThread}) {
+         {GifFramePlayer::Encoding::SameThread, GifFramePlayer::Encoding::OtherThreads}) {
         GifFramePlayer player(encoding);
         ASSERT_EQ(player.load(std::as_bytes(std::span(gif.bytes()))), 4);
         std::vector<int> taken;
