@@ -23,10 +23,11 @@ using Memory = FreeImageMemory;
 constexpr std::uint64_t kLargestTargaPixels = std::uint64_t{1} << 28;
 
 platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::string& path) {
-    const compiler::TargaCheck check = compiler::checkTarga(data);
-    if (!check.info)
-        return platform::Failure{path, check.reason};
-    if (std::uint64_t(check.info->width) * std::uint64_t(check.info->height) > kLargestTargaPixels)
+    const auto check = compiler::checkTarga(data);
+    if (!check.ok())
+        return platform::Failure{path, check.failure().reason};
+    if (std::uint64_t(check.value().width) * std::uint64_t(check.value().height) >
+        kLargestTargaPixels)
         return platform::Failure{path, "the picture is too large"};
     const std::optional<compiler::Image> image = compiler::decodeCheckedTarga(data);
     if (!image)

@@ -27,8 +27,8 @@ platform::Outcome compile(const CompileRequest& request) {
         auto frame = loadTarga(path);
         if (!frame.ok())
             return frame.failure();
-        if (auto problem = builder.addFrame(std::move(frame.value())))
-            return platform::Failure{path, *problem};
+        if (platform::Outcome refused = builder.addFrame(std::move(frame.value())))
+            return platform::Failure{path, refused->reason};
     }
     const std::vector<std::byte> file = builder.finish();
 

@@ -82,7 +82,7 @@ TEST(TargaDecoder, ReadsEveryKindAsTheImageLibraryDoes) {
             const std::vector<std::byte> file = saveTarga(bitmap.get(), flags);
             SCOPED_TRACE(testing::Message()
                          << kind.bits << " bits, grey " << kind.grey << ", flags " << flags);
-            ASSERT_TRUE(checkTarga(file).info) << checkTarga(file).reason;
+            ASSERT_TRUE(checkTarga(file).ok()) << checkTarga(file).failure().reason;
             const std::optional<Image> ours = decodeCheckedTarga(file);
             ASSERT_TRUE(ours);
             const Image reference = referenceDecode(file);
