@@ -4,8 +4,8 @@
 #include "ChildProcess.h"
 #include "SyntheticPictures.h"
 #include "build/FramePicture.h"
+#include "build/PictureFile.h"
 #include "build/SpraySizeRules.h"
-#include "compiler/PictureFile.h"
 #include "platform/FileWriting.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ void writeBytes(const fs::path& path, const std::string& text) {
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bytes = tavrix::compiler::encodePicture(image, path.string());
+    const auto bytes = tavrix::build::encodePicture(image, path.string());
     if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()))
         throw std::runtime_error("cannot write " + path.string());
 }

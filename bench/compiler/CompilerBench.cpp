@@ -2,10 +2,11 @@
 // -bc3 (DXT5 DDS with mip levels), on a 256 x 256 photo with soft transparent corners and a
 // 30-frame 128 x 128 animation, all from the same Targa frames; and against libsquish's cluster
 // fit, run in this process on the same mip levels vtex makes. After the runs a table gives, per
-// encoder, the wall and processor time of one run, the colour PSNR of the largest level (visible
-// pixels) and the alpha PSNR of every level, each level against that encoder's own uncompressed
-// level so that only the block encoding counts, not the way each makes its levels; averaged over
-// the frames. Counters colour_dB and alpha_dB give the largest level's figures in the usual report.
+// encoder, the mean and best wall time and the processor time of one run, the colour PSNR of the
+// largest level (visible pixels) and the alpha PSNR of every level, each level against that
+// encoder's own uncompressed level so that only the block encoding counts, not the way each makes
+// its levels; averaged over the frames. Counters colour_dB and alpha_dB give the largest level's
+// figures in the usual report.
 #include "ChildProcess.h"
 #include "DdsLevels.h"
 #include "PictureCompare.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <squish.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +99,7 @@ Job job(bool animation) {
 // What one encoder achieved on one workload, for the table after the runs.
 struct Row {
     double milliseconds = 0;     // one run: the whole process for programs, the encoding in process
+    double bestMilliseconds = 0; // the fastest run: on a shared machine the fairest comparison
     double cpuMilliseconds = 0;  // the processor time of that run, all threads, user and system
     double colourDb = 0;         // largest level
     std::vector<double> alphaDb; // per level, largest first
@@ -172,7 +175,17 @@ public:
             1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count() /
             runs;
         row.cpuMilliseconds = 1000 * (cpu() - cpu_) / runs;
+        row.bestMilliseconds = best_;
     }
+
+    // Wall time of each run, for the fastest one.
+    void lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double lap = 1000 * std::chrono::duration<double>(now - lapStart_).count();
+        best_ = best_ == 0 ? lap : std::min(best_, lap);
+        lapStart_ = now;
+    }
+    double best() const { return best_; }
 
 private:
     double cpu() const {
@@ -185,12 +198,14 @@ private:
     int who_; // RUSAGE_CHILDREN for the programs, RUSAGE_SELF in process
     std::chrono::steady_clock::time_point wall_;
     double cpu_;
+    std::chrono::steady_clock::time_point lapStart_ = wall_;
+    double best_ = 0;
 };
 
 void BM_Vtex(benchmark::State& state) {
     const Job j = job(state.range(0) != 0);
     const std::string input = std::string(kSource) + (state.range(0) ? "/spray.txt" : "/spray.tga");
-    const Stopwatch stopwatch(RUSAGE_CHILDREN);
+    Stopwatch stopwatch(RUSAGE_CHILDREN);
     for (auto _ : state) {
         const auto run = tavrix::testing::runProgram(
             TAVRIX_VTEX, {"-nopause", "-mkdir", "-shader", "LightmappedGeneric", input},
@@ -199,6 +214,7 @@ void BM_Vtex(benchmark::State& state) {
             state.SkipWithError("vtex failed");
             return;
         }
+        stopwatch.lap();
     }
     Row row;
     stopwatch.stop(state, row);
@@ -257,12 +273,13 @@ void runPeer(benchmark::State& state, const std::string& name, const std::string
         return;
     }
     const Job j = job(state.range(0) != 0);
-    const Stopwatch stopwatch(RUSAGE_CHILDREN);
+    Stopwatch stopwatch(RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (!runPeerOnce(program, arguments, j, true)) {
             state.SkipWithError("the peer encoder failed");
             return;
         }
+        stopwatch.lap();
     }
     Row row;
     stopwatch.stop(state, row);
@@ -316,7 +333,7 @@ void BM_LibsquishClusterFit(benchmark::State& state) {
     for (const Image& source : *j.sources)
         chains.push_back(tavrix::compiler::buildMipChain(source));
     std::vector<std::vector<std::vector<unsigned char>>> blocks(chains.size());
-    const Stopwatch stopwatch(RUSAGE_SELF);
+    Stopwatch stopwatch(RUSAGE_SELF);
     for (auto _ : state) {
         for (std::size_t f = 0; f < chains.size(); ++f) {
             blocks[f].clear();
@@ -328,6 +345,7 @@ void BM_LibsquishClusterFit(benchmark::State& state) {
                 blocks[f].push_back(std::move(out));
             }
         }
+        stopwatch.lap();
     }
     Row row;
     stopwatch.stop(state, row);
@@ -369,9 +387,10 @@ void printGoals(const std::vector<std::pair<std::string, Row>>& rows) {
             below += vtex->alphaDb[level] < magick->alphaDb[level] ? 1 : 0;
         std::printf("  alpha at least ImageMagick's at every level: %s\n",
                     below == 0 ? "yes" : "NO");
-        std::printf("  whole process below ImageMagick's: %s (%.1f ms against %.1f ms; processor "
-                    "time %.1f ms against %.1f ms)\n",
-                    vtex->milliseconds < magick->milliseconds ? "yes" : "NO", vtex->milliseconds,
+        std::printf("  whole process below ImageMagick's: %s (best run %.1f ms against %.1f ms; "
+                    "mean %.1f ms against %.1f ms; processor time %.1f ms against %.1f ms)\n",
+                    vtex->bestMilliseconds < magick->bestMilliseconds ? "yes" : "NO",
+                    vtex->bestMilliseconds, magick->bestMilliseconds, vtex->milliseconds,
                     magick->milliseconds, vtex->cpuMilliseconds, magick->cpuMilliseconds);
     }
     if (squish) {
@@ -383,17 +402,17 @@ void printGoals(const std::vector<std::pair<std::string, Row>>& rows) {
 
 void printTable() {
     for (const auto& [workload, rows] : table()) {
-        std::printf("\n%s: wall and processor time of one run in ms (programs: the whole process; "
-                    "libsquish: encoding in process), colour dB of the largest level, alpha dB by "
-                    "level\n",
+        std::printf("\n%s: mean and best wall time and mean processor time of one run in ms "
+                    "(programs: the whole process; libsquish: encoding in process), colour dB of "
+                    "the largest level, alpha dB by level\n",
                     workload.c_str());
-        std::printf("%-22s %9s %9s %8s", "encoder", "time", "cpu", "colour");
+        std::printf("%-22s %9s %9s %9s %8s", "encoder", "time", "best", "cpu", "colour");
         for (std::size_t level = 0; level < rows.front().second.alphaDb.size(); ++level)
             std::printf("     L%zu", level);
         std::printf("\n");
         for (const auto& [encoder, row] : rows) {
-            std::printf("%-22s %9.1f %9.1f %8.2f", encoder.c_str(), row.milliseconds,
-                        row.cpuMilliseconds, row.colourDb);
+            std::printf("%-22s %9.1f %9.1f %9.1f %8.2f", encoder.c_str(), row.milliseconds,
+                        row.bestMilliseconds, row.cpuMilliseconds, row.colourDb);
             for (double db : row.alphaDb)
                 std::printf(" %6.2f", db);
             std::printf("\n");

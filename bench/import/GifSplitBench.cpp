@@ -1,11 +1,12 @@
-// Splits an optimised animated GIF as players find them (640 x 420, after the first frame only a
-// changed rectangle with transparent pixels, a local colour table of 256 colours per frame, so
-// that most frames must be composited and their colours reduced to 256) into one whole-frame GIF
-// per frame, and in the same run with ImageMagick's `convert in.gif -coalesce out%03d.gif` as the
-// peer (gifsicle refuses to unoptimise such files). FreeImage's GIF playback, the other way to
-// composite, is timed decoding alone. Times are wall clock, since the peer runs in a child
-// process. The figures asked for are 300 frames (both) and 783 frames (ours); CTest's short run
-// sets TAVRIX_BENCH_QUICK and uses 20 frames, since the peer needs minutes for 300.
+// Imports two kinds of animated GIF, timed by the wall clock (the peers run in child processes):
+// - 300 frames of 256 x 256 that each cover the screen, as a GIF of whole frames holds them,
+//   against `gifsicle --explode` in the same run: such frames are copied as bytes;
+// - an optimised GIF as players find them (640 x 421, after the first frame only a changed
+//   rectangle with see-through corners, a local colour table of 256 colours per frame), whose
+//   frames must be composited and their colours reduced to 256: 783 frames (ours alone) and 300
+//   against ImageMagick's `convert in.gif -coalesce out%03d.gif` (gifsicle refuses to unoptimise
+//   such files). FreeImage's GIF playback, the other way to composite, is timed decoding alone.
+// CTest's short run sets TAVRIX_BENCH_QUICK and uses 20 frames, since the peers need minutes.
 #include "import/ImportFlow.h"
 
 #include "GifBuilder.h"
@@ -25,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint16_t kWidth = 640;
-constexpr std::uint16_t kHeight = 420;
+constexpr std::uint16_t kHeight = 421;
+constexpr std::uint16_t kSide = 256;
 
 // The frame counts to run: the full ones, or a short one when only checking that it runs.
 void frameCounts(benchmark::internal::Benchmark* benchmark, std::initializer_list<int> full) {
@@ -37,12 +39,37 @@ void frameCounts(benchmark::internal::Benchmark* benchmark, std::initializer_lis
         benchmark->Arg(frames);
 }
 
-// Built once per frame count and kept in the build folder: building it is not what is measured.
-std::string optimisedGif(int frames) {
-    const std::string file = std::string(TAVRIX_BENCH_DATA_DIR) + "/optimised-" +
-                             std::to_string(frames) + "x640x420.gif";
+// Built once per name and kept in the build folder: building it is not what is measured.
+std::string keptGif(const std::string& name, tavrix::testing::GifBuilder (*build)(int),
+                    int frames) {
+    const std::string file =
+        std::string(TAVRIX_BENCH_DATA_DIR) + "/" + name + "-" + std::to_string(frames) + ".gif";
     if (fs::exists(file))
         return file;
+    const tavrix::testing::GifBuilder gif = build(frames);
+    const std::string partial = file + ".part";
+    std::ofstream(partial, std::ios::binary)
+        .write(reinterpret_cast<const char*>(gif.bytes().data()),
+               static_cast<std::streamsize>(gif.bytes().size()));
+    fs::rename(partial, file);
+    return file;
+}
+
+tavrix::testing::GifBuilder wholeFrames(int frames) {
+    tavrix::testing::GifBuilder gif(256, "89a", kSide, kSide);
+    gif.application();
+    std::vector<std::uint8_t> pixels(kSide * kSide);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                pixels[y * kSide + x] = static_cast<std::uint8_t>((x + 2 * y + 3 * frame) % 256);
+        gif.graphicControl(4).image(kSide, kSide, pixels);
+    }
+    gif.trailer();
+    return gif;
+}
+
+tavrix::testing::GifBuilder optimised(int frames) {
     tavrix::testing::GifBuilder gif(0, "89a", kWidth, kHeight);
     gif.application();
     tavrix::testing::GifBuilder::Picture picture{0, 0, kWidth, kHeight, {}, 256, 0, false};
@@ -71,12 +98,14 @@ std::string optimisedGif(int frames) {
         gif.graphicControl(4, 1, std::uint8_t{255}).image(picture);
     }
     gif.trailer();
-    const std::string partial = file + ".part";
-    std::ofstream(partial, std::ios::binary)
-        .write(reinterpret_cast<const char*>(gif.bytes().data()),
-               static_cast<std::streamsize>(gif.bytes().size()));
-    fs::rename(partial, file);
-    return file;
+    return gif;
+}
+
+std::string wholeFramesGif(int frames) {
+    return keptGif("whole-256x256", wholeFrames, frames);
+}
+std::string optimisedGif(int frames) {
+    return keptGif("optimised-640x421", optimised, frames);
 }
 
 // A scratch program directory with its import folder, removed at the end of the benchmark.
@@ -97,9 +126,8 @@ struct Scratch {
     fs::path path;
 };
 
-void BM_ImportAnimatedGif(benchmark::State& state) {
+void importGif(benchmark::State& state, const std::string& gif) {
     const int frames = static_cast<int>(state.range(0));
-    const std::string gif = optimisedGif(frames);
     const Scratch scratch;
     for (auto _ : state) {
         scratch.empty(state);
@@ -110,26 +138,54 @@ void BM_ImportAnimatedGif(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ImportAnimatedGif)->Apply([](auto* b) {
-                                   frameCounts(b, {300, 783});
-                               }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
 
-void BM_ImageMagickCoalesce(benchmark::State& state) {
-    const int frames = static_cast<int>(state.range(0));
-    const std::string gif = optimisedGif(frames);
-    if (std::system("command -v convert >/dev/null 2>&1") != 0) {
-        state.SkipWithError("ImageMagick is not installed; the peer is skipped");
+// Runs a peer program on the GIF; `command` gets the GIF's path and the import folder.
+void runPeer(benchmark::State& state, const char* program, const std::string& gif,
+             std::string (*command)(const std::string& gif, const fs::path& folder)) {
+    if (std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) != 0) {
+        state.SkipWithError("the peer is not installed; skipped");
         return;
     }
     const Scratch scratch;
-    const std::string command =
-        "convert '" + gif + "' -coalesce '" + (scratch.imports() / "out%03d.gif").string() + "'";
+    const std::string line = command(gif, scratch.imports());
     for (auto _ : state) {
         scratch.empty(state);
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("ImageMagick refused the file");
+        if (std::system(line.c_str()) != 0)
+            state.SkipWithError("the peer refused the file");
     }
-    state.counters["frames"] = frames;
+    state.counters["frames"] = static_cast<double>(state.range(0));
+}
+
+void BM_ImportWholeFrames(benchmark::State& state) {
+    importGif(state, wholeFramesGif(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ImportWholeFrames)->Apply([](auto* b) {
+                                   frameCounts(b, {300});
+                               }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
+
+void BM_GifsicleExplode(benchmark::State& state) {
+    runPeer(state, "gifsicle", wholeFramesGif(static_cast<int>(state.range(0))),
+            [](const std::string& gif, const fs::path& folder) {
+                return "gifsicle --explode -o '" + (folder / "frame").string() + "' '" + gif + "'";
+            });
+}
+BENCHMARK(BM_GifsicleExplode)->Apply([](auto* b) {
+                                 frameCounts(b, {300});
+                             }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
+
+void BM_ImportOptimised(benchmark::State& state) {
+    importGif(state, optimisedGif(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ImportOptimised)->Apply([](auto* b) {
+                                 frameCounts(b, {300, 783});
+                             }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
+
+void BM_ImageMagickCoalesce(benchmark::State& state) {
+    runPeer(state, "convert-im6.q16", optimisedGif(static_cast<int>(state.range(0))),
+            [](const std::string& gif, const fs::path& folder) {
+                return "convert-im6.q16 '" + gif + "' -coalesce '" +
+                       (folder / "out%03d.gif").string() + "'";
+            });
 }
 BENCHMARK(BM_ImageMagickCoalesce)->Apply([](auto* b) {
                                      frameCounts(b, {300});

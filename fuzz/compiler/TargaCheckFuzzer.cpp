@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the Targa check that guards the decoder and, through it, to
-// FreeImage's Targa decoder, as the compiler loads a frame.
+// Feeds arbitrary bytes to the Targa check that guards the decoder and, through it, to the
+// Targa decoder, as the compiler loads a frame.
 #include "compiler/TargaCheck.h"
 #include "compiler/TargaLoader.h"
 
@@ -10,14 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavrix::platform::Bytes bytes(reinterpret_cast<const std::byte*>(data), size);
     const auto check = tavrix::compiler::checkTarga(bytes);
-    if (check.info && (check.info->width <= 0 || check.info->height <= 0))
+    if (check.ok() && (check.value().width <= 0 || check.value().height <= 0))
         std::abort();
-    if (!check.info && check.reason.empty())
+    if (!check.ok() && check.failure().reason.empty())
         std::abort();
     const auto image = tavrix::compiler::decodeTarga(bytes, "fuzz.tga");
     // A decoded picture has the header's size; a refusal always says why.
-    if (image.ok() && (!check.info || image.value().width != check.info->width ||
-                       image.value().height != check.info->height))
+    if (image.ok() && (!check.ok() || image.value().width != check.value().width ||
+                       image.value().height != check.value().height))
         std::abort();
     if (!image.ok() && image.failure().reason.empty())
         std::abort();

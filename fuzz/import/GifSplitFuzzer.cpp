@@ -83,15 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     tavrix::import::GifFrameSplitter source;
     source.load(std::as_bytes(input));
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto file = player.nextFrameFile();
+    int played = 0;
+    const auto failed = player.play([&](tavrix::import::PlayedFrame&& frame) {
         const auto own = source.nextGraphicBlock();
-        if (!own)
+        if (!own || frame.number != played++ || frame.delay != own->delay)
             std::abort();
-        if (file.ok())
-            checkFrameFile(file.value(), source.frameFile(*own));
-        else if (file.failure().reason.empty())
-            std::abort();
-    }
+        checkFrameFile(frame.file, source.frameFile(*own));
+        return tavrix::platform::Outcome();
+    });
+    // Every frame is played, or the play says why it stopped.
+    if (failed ? failed->reason.empty() : played != frames)
+        std::abort();
     return 0;
 }

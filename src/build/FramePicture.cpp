@@ -1,6 +1,6 @@
 #include "build/FramePicture.h"
 
-#include "compiler/PictureFile.h"
+#include "build/PictureFile.h"
 #include "compiler/TargaCheck.h"
 #include "compiler/TargaDecoder.h"
 #include "platform/FileReading.h"
@@ -15,7 +15,7 @@ namespace tavrix::build {
 
 namespace {
 
-using Memory = compiler::FreeImageMemory;
+using Memory = FreeImageMemory;
 
 // Targa pictures are decoded by our own bounds-checked reader: the image library's Targa reader
 // corrupts memory on some broken files. A run-length file can claim far more pixels than it
@@ -23,16 +23,17 @@ using Memory = compiler::FreeImageMemory;
 constexpr std::uint64_t kLargestTargaPixels = std::uint64_t{1} << 28;
 
 platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::string& path) {
-    const compiler::TargaCheck check = compiler::checkTarga(data);
-    if (!check.info)
-        return platform::Failure{path, check.reason};
-    if (std::uint64_t(check.info->width) * std::uint64_t(check.info->height) > kLargestTargaPixels)
+    const auto check = compiler::checkTarga(data);
+    if (!check.ok())
+        return platform::Failure{path, check.failure().reason};
+    if (std::uint64_t(check.value().width) * std::uint64_t(check.value().height) >
+        kLargestTargaPixels)
         return platform::Failure{path, "the picture is too large"};
     const std::optional<compiler::Image> image = compiler::decodeCheckedTarga(data);
     if (!image)
         return platform::Failure{path, "the picture cannot be read"};
     FrameImage frame;
-    frame.bitmap = compiler::toBitmap(*image);
+    frame.bitmap = toBitmap(*image);
     if (!frame.bitmap)
         return platform::Failure{path, "the picture cannot be read"};
     frame.width = image->width;

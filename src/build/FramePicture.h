@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compiler/FreeImageBitmap.h"
+#include "build/FreeImageBitmap.h"
 #include "platform/Result.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace tavrix::build {
 
-using Bitmap = compiler::FreeImageBitmap;
+using Bitmap = FreeImageBitmap;
 
 // A picture loaded for one frame's pass, with its size in pixels.
 struct FrameImage {

@@ -18,7 +18,7 @@ struct InfoRequest {
     std::string file;
 };
 
-// "vtex --decode FILE.vtf OUT": write frame 0 of the largest mip level as a picture.
+// "vtex --decode FILE.vtf OUT": write frame 0 of the largest mip level as a PNG or Targa picture.
 struct DecodeRequest {
     std::string file;
     std::string picture;

@@ -91,13 +91,13 @@ std::string packetProblem(const platform::ByteReader& reader, std::uint64_t offs
 
 } // namespace
 
-TargaCheck checkTarga(platform::Bytes data) {
+platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
     const platform::ByteReader reader(data);
     const auto header = readHeader(reader);
     if (!header)
-        return {std::nullopt, "not a Targa picture (shorter than its 18-byte header)"};
+        return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
     if (auto problem = headerProblem(*header); !problem.empty())
-        return {std::nullopt, problem};
+        return platform::Failure{"", problem};
 
     const std::uint64_t mapBytes =
         header->mapType == 1 ? std::uint64_t{header->mapLength} * ((header->mapEntryBits + 7) / 8)
@@ -111,8 +111,8 @@ TargaCheck checkTarga(platform::Bytes data) {
     else if (!reader.contains(pixelOffset, pixels * pixelBytes))
         problem = kTruncated;
     if (!problem.empty())
-        return {std::nullopt, problem};
-    return {TargaInfo{header->width, header->height}, {}};
+        return platform::Failure{"", problem};
+    return TargaInfo{header->width, header->height};
 }
 
 } // namespace tavrix::compiler

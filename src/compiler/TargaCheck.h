@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/ByteReader.h"
-
-#include <optional>
-#include <string>
+#include "platform/Result.h"
 
 namespace tavrix::compiler {
 
@@ -14,11 +12,7 @@ struct TargaInfo {
 
 // Checks that the bytes are a whole Targa picture before a decoder reads them: a header of a
 // picture type FreeImage knows, a colour map and pixel data that lie within the file (run-length
-// packets walked to the last pixel). The reason when they are not.
-struct TargaCheck {
-    std::optional<TargaInfo> info;
-    std::string reason;
-};
-TargaCheck checkTarga(platform::Bytes data);
+// packets walked to the last pixel). The failure gives the reason and names no file.
+platform::Result<TargaInfo> checkTarga(platform::Bytes data);
 
 } // namespace tavrix::compiler

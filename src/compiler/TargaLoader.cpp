@@ -15,14 +15,14 @@ platform::Result<Image> loadTarga(const std::string& path) {
 }
 
 platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path) {
-    const TargaCheck check = checkTarga(bytes);
-    if (!check.info)
-        return platform::Failure{path, check.reason};
-    if (check.info->width > kLargestSide || check.info->height > kLargestSide) {
-        return platform::Failure{path, "the picture is " + std::to_string(check.info->width) +
-                                           " x " + std::to_string(check.info->height) +
-                                           " pixels; sides above " + std::to_string(kLargestSide) +
-                                           " are not supported"};
+    const platform::Result<TargaInfo> check = checkTarga(bytes);
+    if (!check.ok())
+        return platform::Failure{path, check.failure().reason};
+    const TargaInfo& info = check.value();
+    if (info.width > kLargestSide || info.height > kLargestSide) {
+        return platform::Failure{path, "the picture is " + std::to_string(info.width) + " x " +
+                                           std::to_string(info.height) + " pixels; sides above " +
+                                           std::to_string(kLargestSide) + " are not supported"};
     }
     std::optional<Image> image = decodeCheckedTarga(bytes);
     if (!image)

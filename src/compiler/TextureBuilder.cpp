@@ -30,12 +30,13 @@ const Image& lowResLevel(const std::vector<Image>& chain) {
 
 } // namespace
 
-std::optional<std::string> TextureBuilder::start(const Image& first) {
+platform::Outcome TextureBuilder::start(const Image& first) {
     if (!isPowerOfTwo(first.width) || !isPowerOfTwo(first.height))
-        return "the picture is " + sizeText(first) + " pixels; its sides must be powers of two";
+        return platform::Failure{"", "the picture is " + sizeText(first) +
+                                         " pixels; its sides must be powers of two"};
     if (first.width > kLargestSide || first.height > kLargestSide) {
-        return "the picture is " + sizeText(first) + " pixels; sides above " +
-               std::to_string(kLargestSide) + " are not supported";
+        return platform::Failure{"", "the picture is " + sizeText(first) + " pixels; sides above " +
+                                         std::to_string(kLargestSide) + " are not supported"};
     }
     content_.width = first.width;
     content_.height = first.height;
@@ -47,16 +48,17 @@ std::optional<std::string> TextureBuilder::start(const Image& first) {
     return std::nullopt;
 }
 
-std::optional<std::string> TextureBuilder::addFrame(Image frame) {
+platform::Outcome TextureBuilder::addFrame(Image frame) {
     if (frameCount() == 0) {
-        if (auto problem = start(frame))
-            return problem;
+        if (platform::Outcome refused = start(frame))
+            return refused;
     } else if (frame.width != content_.width || frame.height != content_.height) {
-        return "the frame is " + sizeText(frame) + " pixels, the first frame " +
-               std::to_string(content_.width) + " x " + std::to_string(content_.height);
+        return platform::Failure{
+            "", "the frame is " + sizeText(frame) + " pixels, the first frame " +
+                    std::to_string(content_.width) + " x " + std::to_string(content_.height)};
     }
     if (frameCount() == std::numeric_limits<std::uint16_t>::max())
-        return "a texture holds at most 65535 frames";
+        return platform::Failure{"", "a texture holds at most 65535 frames"};
 
     reflectivity_.add(frame);
     const std::vector<Image> chain = buildMipChain(std::move(frame));
@@ -76,15 +78,15 @@ std::vector<std::byte> TextureBuilder::finish() {
     return writeVtf(content_);
 }
 
-CompiledTexture compileTexture(std::vector<Image> frames) {
+platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames) {
     TextureBuilder builder;
     for (Image& frame : frames) {
-        if (auto problem = builder.addFrame(std::move(frame)))
-            return {{}, *problem};
+        if (platform::Outcome refused = builder.addFrame(std::move(frame)))
+            return *refused;
     }
     if (builder.frameCount() == 0)
-        return {{}, "no frames"};
-    return {builder.finish(), {}};
+        return platform::Failure{"", "no frames"};
+    return builder.finish();
 }
 
 } // namespace tavrix::compiler

@@ -3,10 +3,9 @@
 #include "compiler/Image.h"
 #include "compiler/Reflectivity.h"
 #include "compiler/VtfWriter.h"
+#include "platform/Result.h"
 
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace tavrix::compiler {
@@ -16,8 +15,8 @@ namespace tavrix::compiler {
 class TextureBuilder {
 public:
     // Adds the next frame. The first frame fixes the size (power-of-two sides up to
-    // kLargestSide); the reason when the frame cannot join the texture.
-    std::optional<std::string> addFrame(Image frame);
+    // kLargestSide); a failure, naming no file, when the frame cannot join the texture.
+    platform::Outcome addFrame(Image frame);
 
     int frameCount() const { return content_.frameCount(); }
 
@@ -25,17 +24,13 @@ public:
     std::vector<std::byte> finish();
 
 private:
-    std::optional<std::string> start(const Image& first);
+    platform::Outcome start(const Image& first);
 
     VtfContent content_;
     Reflectivity reflectivity_;
 };
 
-// All frames at once; the reason of the first frame that cannot join.
-struct CompiledTexture {
-    std::vector<std::byte> file;
-    std::string failure; // empty on success
-};
-CompiledTexture compileTexture(std::vector<Image> frames);
+// All frames at once: the VTF file, or why the first frame that cannot join was refused.
+platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames);
 
 } // namespace tavrix::compiler

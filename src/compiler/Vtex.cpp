@@ -27,8 +27,8 @@ platform::Outcome compile(const CompileRequest& request) {
         auto frame = loadTarga(path);
         if (!frame.ok())
             return frame.failure();
-        if (auto problem = builder.addFrame(std::move(frame.value())))
-            return platform::Failure{path, *problem};
+        if (platform::Outcome refused = builder.addFrame(std::move(frame.value())))
+            return platform::Failure{path, refused->reason};
     }
     const std::vector<std::byte> file = builder.finish();
 
@@ -36,8 +36,10 @@ platform::Outcome compile(const CompileRequest& request) {
     if (auto failure =
             prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders))
         return failure;
-    // A compiler replaces its earlier output, as any compiler does.
-    return platform::writeFileAtomically(output, file, platform::ExistingFile::Replace);
+    // A compiler replaces its earlier output, as any compiler does. The texture is a work file
+    // that the builder moves on at once: not flushed.
+    return platform::writeFileAtomically(output, file, platform::ExistingFile::Replace,
+                                         platform::Durability::Scratch);
 }
 
 struct Dispatch {

@@ -1,7 +1,7 @@
 #include "compiler/VtfTools.h"
 
 #include "compiler/OutputFolder.h"
-#include "compiler/PictureFile.h"
+#include "compiler/PictureEncoding.h"
 #include "compiler/VtfFormat.h"
 #include "compiler/VtfReader.h"
 #include "platform/FileReading.h"
@@ -63,7 +63,7 @@ platform::Outcome decodeVtfToPicture(const std::string& file, const std::string&
     const auto frame = decodeVtfFrame(loaded.value().bytes, loaded.value().header, 0, 0);
     if (!frame.ok())
         return platform::Failure{file, frame.failure().reason};
-    const auto encoded = encodePicture(frame.value(), picture);
+    const auto encoded = encodePictureFile(frame.value(), picture);
     if (!encoded.ok())
         return encoded.failure();
     return platform::writeFileAtomically(picture, encoded.value(), platform::ExistingFile::Replace);

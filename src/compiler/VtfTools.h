@@ -10,8 +10,8 @@ namespace tavrix::compiler {
 // Prints the header fields of a VTF file, one "name: value" line each.
 platform::Outcome printVtfInfo(const std::string& file, std::FILE* out);
 
-// Writes frame 0 of the largest mip level as a picture whose format FreeImage picks by the
-// picture's extension (PNG, Targa, BMP, ...).
+// Writes frame 0 of the largest mip level as a PNG or Targa picture, chosen by the picture's
+// extension.
 platform::Outcome decodeVtfToPicture(const std::string& file, const std::string& picture);
 
 } // namespace tavrix::compiler

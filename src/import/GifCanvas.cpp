@@ -15,10 +15,6 @@ constexpr std::uint8_t kRestorePrevious = 3;
 // A table index that draws nothing.
 constexpr std::uint32_t kSeeThrough = 0xFFFFFFFF;
 
-std::uint64_t tableEntries(std::uint8_t flags) {
-    return (flags & 0x80) != 0 ? std::uint64_t{2} << (flags & 0x07) : 0;
-}
-
 // Interlaced images store every 8th row from 0, every 8th from 4, every 4th from 2, then every
 // 2nd from 1: the image row of each stored row.
 std::vector<std::uint32_t> storedRowOrder(std::uint32_t height, bool interlaced) {
@@ -42,10 +38,6 @@ std::vector<std::uint32_t> storedRowOrder(std::uint32_t height, bool interlaced)
 GifCanvas::GifCanvas(platform::Bytes gif)
     : gif_(gif), width_(gif_.u16(6).value_or(0)), height_(gif_.u16(8).value_or(0)) {}
 
-std::uint16_t GifCanvas::delay(const GifFrame& frame) const {
-    return frame.graphicControl ? gif_.u16(*frame.graphicControl + 4).value_or(0) : 0;
-}
-
 std::uint8_t GifCanvas::disposal(const GifFrame& frame) const {
     if (!frame.graphicControl)
         return 0;
@@ -67,13 +59,65 @@ GifCanvas::Rect GifCanvas::clippedRect(const GifFrame& frame) const {
             std::min<std::uint32_t>(right, width_), std::min<std::uint32_t>(bottom, height_)};
 }
 
-bool GifCanvas::standsAlone(const GifFrame& frame) const {
+bool GifCanvas::coversScreen(const GifFrame& frame) const {
+    return gif_.u16(frame.picture + 1) == 0 && gif_.u16(frame.picture + 3) == 0 &&
+           gif_.u16(frame.picture + 5) == width_ && gif_.u16(frame.picture + 7) == height_;
+}
+
+bool GifCanvas::fits(const GifFrame& frame) const {
+    const std::uint64_t area = std::uint64_t{gif_.u16(frame.picture + 5).value_or(0)} *
+                               gif_.u16(frame.picture + 7).value_or(0);
+    return std::uint64_t{width_} * height_ <= kMaxPixels && (frame.plainText || area <= kMaxPixels);
+}
+
+bool GifCanvas::standsAlone(const GifFrame& frame) {
     if (frame.plainText)
         return true;
-    const bool coversScreen =
-        gif_.u16(frame.picture + 1) == 0 && gif_.u16(frame.picture + 3) == 0 &&
-        gif_.u16(frame.picture + 5) == width_ && gif_.u16(frame.picture + 7) == height_;
-    return coversScreen && (!transparentIndex(frame) || empty_);
+    if (!coversScreen(frame))
+        return false;
+    if (!transparentIndex(frame))
+        return true;
+    // Through its transparent pixels shows what the frames before left: nothing only when the
+    // canvas is empty.
+    if (catchUp())
+        return false;
+    return empty_;
+}
+
+void GifCanvas::pass(const GifFrame& frame) {
+    if (!fits(frame)) {
+        passed_.push_back(frame); // drawing it reports the failure, when a frame needs that
+        return;
+    }
+    const std::uint8_t method = disposal(frame);
+    if (frame.plainText || method == kRestorePrevious)
+        return; // leaves the canvas as it found it
+    if (method == kRestoreBackground && coversScreen(frame)) {
+        // Leaves nothing: what came before no longer matters.
+        passed_.clear();
+        cleared_ = true;
+        return;
+    }
+    passed_.push_back(frame);
+}
+
+platform::Outcome GifCanvas::catchUp() {
+    if (broken_)
+        return broken_;
+    if (cleared_) {
+        std::fill(pixels_.begin(), pixels_.end(), 0);
+        empty_ = true;
+        cleared_ = false;
+    }
+    for (const GifFrame& frame : passed_) {
+        if (platform::Outcome failed = drawNow(frame)) {
+            broken_ = std::move(failed);
+            break;
+        }
+        dispose(frame);
+    }
+    passed_.clear();
+    return broken_;
 }
 
 std::uint32_t GifCanvas::colourNumber(std::uint32_t rgb) {
@@ -88,10 +132,10 @@ std::array<std::uint32_t, 256> GifCanvas::colourNumbers(const GifFrame& frame) {
     // The image's local table, else the global one. Indices past the table show black.
     const std::uint8_t localFlags = gif_.u8(frame.picture + 9).value_or(0);
     std::uint64_t at = frame.picture + 10;
-    std::uint64_t entries = tableEntries(localFlags);
+    std::uint64_t entries = colourTableEntries(localFlags);
     if (entries == 0) {
         at = 13;
-        entries = tableEntries(gif_.u8(10).value_or(0));
+        entries = colourTableEntries(gif_.u8(10).value_or(0));
     }
     std::array<std::uint32_t, 256> numbers{};
     const std::uint32_t black = colourNumber(0);
@@ -108,11 +152,17 @@ std::array<std::uint32_t, 256> GifCanvas::colourNumbers(const GifFrame& frame) {
 }
 
 platform::Outcome GifCanvas::draw(const GifFrame& frame) {
+    if (platform::Outcome failed = catchUp())
+        return failed;
+    return drawNow(frame);
+}
+
+platform::Outcome GifCanvas::drawNow(const GifFrame& frame) {
     const std::uint64_t screen = std::uint64_t{width_} * height_;
     const std::uint32_t frameWidth = gif_.u16(frame.picture + 5).value_or(0);
     const std::uint32_t frameHeight = gif_.u16(frame.picture + 7).value_or(0);
     const std::uint64_t area = std::uint64_t{frameWidth} * frameHeight;
-    if (screen > kMaxPixels || area > kMaxPixels) {
+    if (!fits(frame)) {
         empty_ = false; // not known any more: later frames must not count on it
         return platform::Failure{"", "is too large to import: more than " +
                                          std::to_string(kMaxPixels) + " pixels"};
@@ -132,7 +182,7 @@ platform::Outcome GifCanvas::draw(const GifFrame& frame) {
         return std::nullopt; // text is left to viewers that render it; nearly none do
 
     const std::uint8_t flags = gif_.u8(frame.picture + 9).value_or(0);
-    const std::uint64_t dataAt = frame.picture + 10 + 3 * tableEntries(flags);
+    const std::uint64_t dataAt = frame.picture + 10 + 3 * colourTableEntries(flags);
     const std::array<std::uint32_t, 256> numbers = colourNumbers(frame);
     decoded_.resize(static_cast<std::size_t>(area));
     const std::uint64_t count = decodeGifPixels(*gif_.bytes(dataAt, frame.end - dataAt), decoded_);

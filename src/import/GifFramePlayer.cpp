@@ -1,37 +1,103 @@
 #include "import/GifFramePlayer.h"
 
+#include "import/FrameLine.h"
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
 namespace tavrix::import {
+
+namespace {
+
+// Frames under way at once: drawn and waiting, being encoded, or encoded and waiting for their
+// turn.
+constexpr std::size_t kFramesUnderWay = 6;
+
+// Two encoders beside the playing thread keep two cores busy, whichever side takes longer.
+unsigned encoderThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+}
+
+} // namespace
 
 int GifFramePlayer::load(platform::Bytes gif) {
     canvas_.reset();
-    broken_.reset();
-    const int frames = splitter_.load(gif);
-    if (frames > 0)
+    frames_ = splitter_.load(gif);
+    if (frames_ > 0)
         canvas_.emplace(gif);
-    return frames;
+    return frames_;
 }
 
-platform::Result<std::vector<std::byte>> GifFramePlayer::nextFrameFile() {
+platform::Result<GifFramePlayer::Job> GifFramePlayer::nextJob(int number) {
     const std::optional<GifFrame> frame = splitter_.nextGraphicBlock();
     if (!frame || !canvas_)
         return platform::Failure{"", "has no further frame"};
     GifCanvas& canvas = *canvas_;
-    std::vector<std::byte> file;
+    Job job{{number, {}, frame->delay}, false, {}};
     if (canvas.standsAlone(*frame)) {
-        file = splitter_.frameFile(*frame);
-        // Later frames may need it; only they fail when it cannot be drawn.
-        if (platform::Outcome failed = canvas.draw(*frame))
-            broken_ = std::move(failed);
-    } else {
-        if (broken_)
-            return *broken_;
-        if (platform::Outcome failed = canvas.draw(*frame))
-            return *failed;
-        file = encoder_.encode(canvas.width(), canvas.height(), canvas.pixels(), canvas.colours(),
-                               canvas.delay(*frame));
+        canvas.pass(*frame);
+        job.frame.file = splitter_.frameFile(*frame);
+        return job;
     }
+    if (platform::Outcome failed = canvas.draw(*frame))
+        return *failed;
+    job.composited = true;
+    job.picture = encoder_.index(canvas.width(), canvas.height(), canvas.pixels(), canvas.colours(),
+                                 frame->delay);
     canvas.dispose(*frame);
-    return file;
+    return job;
+}
+
+PlayedFrame GifFramePlayer::finish(Job&& job) {
+    if (job.composited)
+        job.frame.file = encodeGifFile(job.picture);
+    return std::move(job.frame);
+}
+
+platform::Outcome GifFramePlayer::playOnOneThread(const Take& take) {
+    for (int number = 0; number < frames_; ++number) {
+        platform::Result<Job> job = nextJob(number);
+        if (!job.ok())
+            return job.failure();
+        if (platform::Outcome failed = take(finish(std::move(job.value()))))
+            return failed;
+    }
+    return std::nullopt;
+}
+
+platform::Outcome GifFramePlayer::play(const Take& take) {
+    if (encoding_ == Encoding::SameThread || frames_ < 2)
+        return playOnOneThread(take);
+    // Encoding and taking run on other threads, the frames taken in their order, while this one
+    // draws the next frames.
+    FrameLine<Job, PlayedFrame> line(&GifFramePlayer::finish, take, kFramesUnderWay);
+    std::vector<std::jthread> encoders;
+    try {
+        for (unsigned i = 0; i < encoderThreads(); ++i)
+            encoders.emplace_back([&line] { line.work(); });
+    } catch (const std::system_error&) {
+        if (encoders.empty())
+            return playOnOneThread(take); // no other thread to be had
+    }
+    struct CloseFirst {
+        FrameLine<Job, PlayedFrame>& line;
+        ~CloseFirst() { line.close(); } // before the encoders are joined, also when this throws
+    } closeFirst{line};
+    platform::Outcome played;
+    for (int number = 0; number < frames_; ++number) {
+        platform::Result<Job> job = nextJob(number);
+        if (!job.ok()) {
+            played = job.failure();
+            break;
+        }
+        if (!line.push(std::move(job.value())))
+            break;
+    }
+    line.close();
+    encoders.clear();
+    // A failure to take concerns an earlier frame than any failure to draw.
+    return line.failure() ? line.failure() : played;
 }
 
 } // namespace tavrix::import

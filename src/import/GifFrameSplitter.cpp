@@ -21,6 +21,10 @@
 
 namespace tavrix::import {
 
+std::uint64_t colourTableEntries(std::uint8_t flags) {
+    return (flags & 0x80) != 0 ? std::uint64_t{2} << (flags & 0x07) : 0;
+}
+
 namespace {
 
 constexpr std::uint64_t kScreenDescriptorEnd = 13;
@@ -28,9 +32,8 @@ constexpr std::uint8_t kExtension = 0x21;
 constexpr std::uint8_t kImage = 0x2C;
 constexpr std::uint8_t kTrailer = 0x3B;
 
-// 3 x 2^(k+1) bytes when bit 7 of the flags is set.
 std::uint64_t colourTableSize(std::uint8_t flags) {
-    return (flags & 0x80) != 0 ? 3u << ((flags & 0x07) + 1) : 0;
+    return 3 * colourTableEntries(flags);
 }
 
 // The length of the header, screen descriptor and global colour table, or nothing when the data
@@ -168,8 +171,10 @@ std::optional<GifFrame> GifFrameSplitter::nextGraphicBlock() {
             const std::uint64_t at = offset_;
             if (!extension || !skipBlock())
                 return std::nullopt;
-            if (kind == BlockKind::GraphicControl)
+            if (kind == BlockKind::GraphicControl) {
                 frame.graphicControl = at;
+                frame.delay = data_.u16(at + 4).value_or(0);
+            }
         }
     }
     frame.picture = offset_;

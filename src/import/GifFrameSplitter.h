@@ -20,7 +20,13 @@ struct GifFrame {
     std::uint64_t picture = 0;
     // A plain text extension instead of an image.
     bool plainText = false;
+    // How long the frame shows, in hundredths of a second; 0 without a graphic control extension.
+    std::uint16_t delay = 0;
 };
+
+// The entries of the colour table that a flags byte (the screen descriptor's or an image's)
+// announces: 2^(k+1) when bit 7 is set, k its low three bits; 0 when there is no table.
+std::uint64_t colourTableEntries(std::uint8_t flags);
 
 // Walks an animated GIF's block structure frame by frame, without decoding any picture. The
 // bytes are the caller's and must outlive the walk.

@@ -8,8 +8,11 @@
 
 #include "import/ColourQuantizer.h"
 #include "import/GifLzw.h"
+#include "platform/ByteReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <initializer_list>
 
 namespace tavrix::import {
@@ -17,11 +20,6 @@ namespace tavrix::import {
 namespace {
 
 constexpr std::size_t kMaxTable = 256;
-
-void put16(std::vector<std::byte>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::byte>(value & 0xFF));
-    out.push_back(static_cast<std::byte>(value >> 8));
-}
 
 void put(std::vector<std::byte>& out, std::initializer_list<std::uint8_t> bytes) {
     for (const std::uint8_t b : bytes)
@@ -50,7 +48,8 @@ void GifPictureEncoder::startPass(std::size_t colourCount) {
     used_.clear();
 }
 
-bool GifPictureEncoder::indexExactly(std::span<const std::uint32_t> pixels) {
+bool GifPictureEncoder::indexExactly(std::span<const std::uint32_t> pixels,
+                                     IndexedPicture& picture) {
     std::uint32_t last = 0;
     std::uint8_t lastIndex = 0;
     bool haveLast = false;
@@ -68,13 +67,14 @@ bool GifPictureEncoder::indexExactly(std::span<const std::uint32_t> pixels) {
             lastIndex = static_cast<std::uint8_t>(slot_[number]);
             haveLast = true;
         }
-        indices_[i] = lastIndex;
+        picture.indices[i] = lastIndex;
     }
     return true;
 }
 
 void GifPictureEncoder::indexQuantized(std::span<const std::uint32_t> pixels,
-                                       std::span<const std::uint32_t> colours) {
+                                       std::span<const std::uint32_t> colours,
+                                       IndexedPicture& picture) {
     startPass(colours.size());
     std::vector<WeightedColour> weighted;
     for (const std::uint32_t number : pixels) {
@@ -90,60 +90,69 @@ void GifPictureEncoder::indexQuantized(std::span<const std::uint32_t> pixels,
     if (anyEmpty) // the empty number is no colour
         weighted[slot_[0]].weight = 0;
     std::erase_if(weighted, [](const WeightedColour& c) { return c.weight == 0; });
-    table_ = medianCutPalette(std::move(weighted), anyEmpty ? kMaxTable - 1 : kMaxTable);
+    std::vector<std::uint32_t>& table = picture.table;
+    table = medianCutPalette(std::move(weighted), anyEmpty ? kMaxTable - 1 : kMaxTable);
     if (anyEmpty) {
-        transparent_ = static_cast<int>(table_.size());
-        table_.push_back(0);
+        picture.transparent = static_cast<int>(table.size());
+        table.push_back(0);
     }
     // Each colour number used gets the index of its nearest table colour.
     const NearestColour nearest(
-        std::span<const std::uint32_t>(table_).first(table_.size() - (anyEmpty ? 1 : 0)));
+        std::span<const std::uint32_t>(table).first(table.size() - (anyEmpty ? 1 : 0)));
     std::vector<std::uint8_t> indexOf(used_.size());
     for (std::size_t s = 0; s < used_.size(); ++s)
         indexOf[s] = static_cast<std::uint8_t>(
-            used_[s] == 0 ? transparent_ : static_cast<int>(nearest(colours[used_[s]])));
+            used_[s] == 0 ? picture.transparent : static_cast<int>(nearest(colours[used_[s]])));
     for (std::size_t i = 0; i < pixels.size(); ++i)
-        indices_[i] = indexOf[slot_[pixels[i]]];
+        picture.indices[i] = indexOf[slot_[pixels[i]]];
 }
 
-std::vector<std::byte> GifPictureEncoder::encode(std::uint16_t width, std::uint16_t height,
-                                                 std::span<const std::uint32_t> pixels,
-                                                 std::span<const std::uint32_t> colours,
-                                                 std::uint16_t delay) {
-    indices_.resize(pixels.size());
-    table_.clear();
-    transparent_ = -1;
+IndexedPicture GifPictureEncoder::index(std::uint16_t width, std::uint16_t height,
+                                        std::span<const std::uint32_t> pixels,
+                                        std::span<const std::uint32_t> colours,
+                                        std::uint16_t delay) {
+    IndexedPicture picture{width, height, {}, -1, std::vector<std::uint8_t>(pixels.size()), delay};
     startPass(colours.size());
-    if (indexExactly(pixels)) {
+    if (indexExactly(pixels, picture)) {
         for (const std::uint32_t number : used_) {
             if (number == 0)
-                transparent_ = static_cast<int>(table_.size());
-            table_.push_back(number == 0 ? 0 : colours[number]);
+                picture.transparent = static_cast<int>(picture.table.size());
+            picture.table.push_back(number == 0 ? 0 : colours[number]);
         }
     } else {
-        indexQuantized(pixels, colours);
+        indexQuantized(pixels, colours, picture);
     }
+    return picture;
+}
 
-    const int bits = tableBits(table_.size());
+std::vector<std::byte> encodeGifFile(const IndexedPicture& picture) {
+    const int bits = tableBits(picture.table.size());
+    const auto transparent = static_cast<std::uint8_t>(std::max(picture.transparent, 0));
+    std::array<std::byte, 13> screen{};
+    std::memcpy(screen.data(), "GIF89a", 6);
+    platform::storeU16(&screen[6], picture.width);
+    platform::storeU16(&screen[8], picture.height);
+    screen[10] = static_cast<std::byte>(0xF0 | (bits - 1));
+    std::array<std::byte, 8> control{
+        std::byte{0x21}, std::byte{0xF9}, std::byte{4},
+        std::byte{picture.transparent >= 0 ? std::uint8_t{1} : std::uint8_t{0}}};
+    platform::storeU16(&control[4], picture.delay);
+    control[6] = static_cast<std::byte>(transparent);
+    std::array<std::byte, 10> descriptor{std::byte{0x2C}};
+    platform::storeU16(&descriptor[5], picture.width);
+    platform::storeU16(&descriptor[7], picture.height);
+
     std::vector<std::byte> file;
-    file.reserve(pixels.size() / 2 + 1024);
-    put(file, {'G', 'I', 'F', '8', '9', 'a'});
-    put16(file, width);
-    put16(file, height);
-    put(file, {static_cast<std::uint8_t>(0xF0 | (bits - 1)), 0, 0});
+    file.reserve(picture.indices.size() / 2 + 1024);
+    file.insert(file.end(), screen.begin(), screen.end());
     for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
-        const std::uint32_t rgb = i < table_.size() ? table_[i] : 0;
+        const std::uint32_t rgb = i < picture.table.size() ? picture.table[i] : 0;
         put(file, {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                    static_cast<std::uint8_t>(rgb)});
     }
-    put(file, {0x21, 0xF9, 4, static_cast<std::uint8_t>(transparent_ >= 0 ? 1 : 0)});
-    put16(file, delay);
-    put(file, {static_cast<std::uint8_t>(std::max(transparent_, 0)), 0});
-    put(file, {0x2C, 0, 0, 0, 0});
-    put16(file, width);
-    put16(file, height);
-    put(file, {0});
-    encodeGifPixels(indices_, std::max(bits, 2), file);
+    file.insert(file.end(), control.begin(), control.end());
+    file.insert(file.end(), descriptor.begin(), descriptor.end());
+    encodeGifPixels(picture.indices, std::max(bits, 2), file);
     put(file, {0x3B});
     return file;
 }

@@ -91,37 +91,41 @@ std::optional<std::string> takenFrameName(const std::string& programDirectory,
     return std::nullopt;
 }
 
-// Creates one frame file; it appears only complete and never replaces a file (EEXIST).
+// Creates one frame file; it appears only complete and never replaces a file (EEXIST). Frame
+// files are the program's own work files: not flushed.
 platform::Outcome writeFrame(const std::string& path, const std::vector<std::byte>& frame) {
-    return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep);
+    return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep,
+                                         platform::Durability::Scratch);
 }
 
-// Writes every frame under one import number, appending each file's path. When a name turns
+// Writes every frame under one import number, noting each file in `result`. When a name turns
 // out to be taken (EEXIST) the files written under the number are removed again, so that the
 // next number can be tried.
 platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath,
                               const std::string& programDirectory, const std::string& title,
-                              int number, std::vector<std::string>& written) {
+                              int number, GifImport& result) {
     GifFramePlayer player;
     const int frames = player.load(gif);
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
         return platform::Failure{*taken, "already exists", EEXIST};
-    for (int frame = 0; frame < frames; ++frame) {
-        platform::Result<std::vector<std::byte>> file = player.nextFrameFile();
-        if (!file.ok())
-            return platform::Failure{chosenPath, file.failure().reason, file.failure().error};
-        std::string path = importFolderPath(programDirectory, frameFileName(title, number, frame));
-        if (platform::Outcome failed = writeFrame(path, file.value())) {
-            if (failed->error == EEXIST) {
-                for (const std::string& ours : written)
-                    platform::removeFile(ours);
-                written.clear();
-            }
-            return failed;
-        }
-        written.push_back(std::move(path));
+    platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
+        std::string path =
+            importFolderPath(programDirectory, frameFileName(title, number, frame.number));
+        if (platform::Outcome notWritten = writeFrame(path, frame.file))
+            return notWritten;
+        result.writtenPaths.push_back(std::move(path));
+        result.frameDelays.push_back(frame.delay);
+        return std::nullopt;
+    });
+    if (failed && failed->file.empty())
+        failed->file = chosenPath; // the GIF could not be played further
+    if (failed && failed->error == EEXIST) {
+        for (const std::string& ours : result.writtenPaths)
+            platform::removeFile(ours);
+        result.writtenPaths.clear();
+        result.frameDelays.clear();
     }
-    return std::nullopt;
+    return failed;
 }
 
 } // namespace
@@ -130,19 +134,20 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
                             ImportCounter& counter) {
     const platform::Result<std::vector<std::byte>> bytes = platform::readWholeFile(chosenPath);
     if (!bytes.ok())
-        return {{}, bytes.failure()};
+        return {{}, {}, bytes.failure()};
     const platform::Bytes gif = bytes.value();
     const int frames = GifFramePlayer().load(gif);
     if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
-        return {{}, platform::Failure{chosenPath, "is not a GIF file"}};
+        return {{}, {}, platform::Failure{chosenPath, "is not a GIF file"}};
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},
+                {},
                 platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
     const std::string title = nameWithoutExtension(chosenPath);
     GifImport result;
     const platform::Result<int> number = writeUnderFreeNumber(counter, chosenPath, [&](int n) {
-        return writeFrames(gif, chosenPath, programDirectory, title, n, result.writtenPaths);
+        return writeFrames(gif, chosenPath, programDirectory, title, n, result);
     });
     if (!number.ok())
         result.failure = number.failure();

@@ -20,11 +20,11 @@ constexpr double kBestPeerColourPsnr = 30.35;
 // Through an out-parameter, so that the ASSERTs can stop the test before a missing texture or
 // frame is read.
 void compileAndDecode(const Image& picture, Image& decoded) {
-    const CompiledTexture texture = compileTexture({picture});
-    ASSERT_EQ(texture.failure, "");
-    const auto header = readVtfHeader(texture.file);
+    const auto texture = compileTexture({picture});
+    ASSERT_TRUE(texture.ok()) << texture.failure().reason;
+    const auto header = readVtfHeader(texture.value());
     ASSERT_TRUE(header.ok()) << header.failure().reason;
-    const auto frame = decodeVtfFrame(texture.file, header.value(), 0, 0);
+    const auto frame = decodeVtfFrame(texture.value(), header.value(), 0, 0);
     ASSERT_TRUE(frame.ok()) << frame.failure().reason;
     decoded = frame.value();
 }

@@ -23,7 +23,8 @@ std::string rangeReason(platform::Bytes bytes) {
 }
 
 std::string targaReason(platform::Bytes bytes) {
-    return checkTarga(bytes).reason;
+    const auto check = checkTarga(bytes);
+    return check.ok() ? std::string() : check.failure().reason;
 }
 
 std::string vtfReason(platform::Bytes bytes) {

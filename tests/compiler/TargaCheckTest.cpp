@@ -7,7 +7,7 @@
 namespace tavrix::compiler {
 namespace {
 
-TargaCheck check(const std::string& bytes) {
+platform::Result<TargaInfo> check(const std::string& bytes) {
     return checkTarga(
         platform::Bytes(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
 }
@@ -24,20 +24,20 @@ std::string runLength(const std::string& packets) {
 
 TEST(TargaCheck, AcceptsWholePictures) {
     const std::string plain = testing::targaBytes(Image(3, 2), testing::TargaOrigin::TopLeft);
-    const auto info = check(plain).info;
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->width, 3);
-    EXPECT_EQ(info->height, 2);
-    EXPECT_TRUE(check(plain + "TRUEVISION-XFILE.").info) << "a footer may follow";
+    const auto info = check(plain);
+    ASSERT_TRUE(info.ok());
+    EXPECT_EQ(info.value().width, 3);
+    EXPECT_EQ(info.value().height, 2);
+    EXPECT_TRUE(check(plain + "TRUEVISION-XFILE.").ok()) << "a footer may follow";
     EXPECT_TRUE(check(runLength(std::string("\x81"
                                             "abc",
                                             4)))
-                    .info)
+                    .ok())
         << "one repeat packet";
     EXPECT_TRUE(check(runLength(std::string("\x01"
                                             "abcdef",
                                             7)))
-                    .info)
+                    .ok())
         << "one literal packet";
 }
 
@@ -87,10 +87,10 @@ TEST(TargaCheck, RefusesBrokenOrForeignFiles) {
          "past its last pixel"},
     };
     for (const Case& c : cases) {
-        const TargaCheck result = check(c.bytes);
-        EXPECT_FALSE(result.info) << c.what;
-        EXPECT_NE(result.reason.find(c.reason), std::string::npos)
-            << c.what << ": " << result.reason;
+        const auto result = check(c.bytes);
+        ASSERT_FALSE(result.ok()) << c.what;
+        EXPECT_NE(result.failure().reason.find(c.reason), std::string::npos)
+            << c.what << ": " << result.failure().reason;
     }
 }
 

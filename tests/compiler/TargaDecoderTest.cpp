@@ -1,6 +1,6 @@
 #include "compiler/TargaDecoder.h"
 
-#include "compiler/FreeImageBitmap.h"
+#include "build/FreeImageBitmap.h"
 #include "compiler/TargaCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,9 @@
 
 namespace tavrix::compiler {
 namespace {
+
+using build::FreeImageBitmap;
+using build::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
 FreeImageBitmap makeBitmap(int bits, bool grey, int width, int height) {
@@ -79,7 +82,7 @@ TEST(TargaDecoder, ReadsEveryKindAsTheImageLibraryDoes) {
             const std::vector<std::byte> file = saveTarga(bitmap.get(), flags);
             SCOPED_TRACE(testing::Message()
                          << kind.bits << " bits, grey " << kind.grey << ", flags " << flags);
-            ASSERT_TRUE(checkTarga(file).info) << checkTarga(file).reason;
+            ASSERT_TRUE(checkTarga(file).ok()) << checkTarga(file).failure().reason;
             const std::optional<Image> ours = decodeCheckedTarga(file);
             ASSERT_TRUE(ours);
             const Image reference = referenceDecode(file);

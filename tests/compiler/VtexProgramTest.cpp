@@ -42,10 +42,11 @@ protected:
     void writeRange(const std::string& text) { writeSource("spray.txt", text); }
 
     // Frame 0 of the largest level, as vtex --decode writes it.
-    Image decodeOutput() {
-        const auto run = vtex({"--decode", kOutput, "decoded.png"});
+    Image decodeOutput(const std::string& name = "decoded.png") {
+        const auto run = vtex({"--decode", kOutput, name});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        FIBITMAP* loaded = FreeImage_Load(FIF_PNG, work.file("decoded.png").c_str(), 0);
+        const std::string path = work.file(name);
+        FIBITMAP* loaded = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str(), 0);
         EXPECT_NE(loaded, nullptr);
         FIBITMAP* bitmap = FreeImage_ConvertTo32Bits(loaded);
         FreeImage_Unload(loaded);
@@ -110,10 +111,18 @@ TEST_F(VtexProgram, KeepsTheTopRowOnTopWhicheverCornerTheTargaStartsAt) {
         SCOPED_TRACE(origin == TargaOrigin::TopLeft ? "top-left" : "bottom-left");
         writeFrame("spray.tga", marked, origin);
         ASSERT_EQ(vtex(kSingle).exitCode, 0);
-        const Image decoded = decodeOutput();
-        ASSERT_EQ(decoded.width, 8);
-        EXPECT_EQ(decoded.rgba, marked.rgba);
+        for (const char* picture : {"decoded.png", "decoded.TGA"}) {
+            const Image decoded = decodeOutput(picture);
+            ASSERT_EQ(decoded.width, 8) << picture;
+            EXPECT_EQ(decoded.rgba, marked.rgba) << picture;
+        }
     }
+    const auto refused = vtex({"--decode", kOutput, "decoded.jpg"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find("decoded.jpg: pictures are written as .png or .tga files"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(work.path() / "decoded.jpg"));
 }
 
 TEST_F(VtexProgram, BrokenInputGivesOneLineAndNoTexture) {

@@ -16,9 +16,9 @@ namespace {
 using platform::ByteReader;
 
 std::vector<std::byte> compiled(std::vector<Image> frames) {
-    CompiledTexture texture = compileTexture(std::move(frames));
-    EXPECT_EQ(texture.failure, "");
-    return texture.file;
+    auto texture = compileTexture(std::move(frames));
+    EXPECT_TRUE(texture.ok()) << texture.failure().reason;
+    return texture.ok() ? std::move(texture.value()) : std::vector<std::byte>();
 }
 
 TEST(VtfLayout, FileSizeEqualsThePredictedSizeForEverySquareSpray) {
@@ -112,9 +112,10 @@ TEST(VtfLayout, HeaderFieldsAndDataOrderOfATwoFrameTexture) {
 }
 
 TEST(VtfLayout, FramesOfAnotherSizeOrNotPowerOfTwoAreRefused) {
-    EXPECT_NE(compileTexture({Image(8, 8), Image(8, 4)}).failure.find("first frame 8 x 8"),
+    EXPECT_NE(compileTexture({Image(8, 8), Image(8, 4)}).failure().reason.find("first frame 8 x 8"),
               std::string::npos);
-    EXPECT_NE(compileTexture({Image(12, 8)}).failure.find("powers of two"), std::string::npos);
+    EXPECT_NE(compileTexture({Image(12, 8)}).failure().reason.find("powers of two"),
+              std::string::npos);
 }
 
 } // namespace

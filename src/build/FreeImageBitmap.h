@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace tavrix::compiler {
+namespace tavrix::build {
 
 // Owners of FreeImage's handles, released when they go.
 struct FreeImageBitmapDeleter {
@@ -17,4 +17,4 @@ struct FreeImageMemoryDeleter {
 };
 using FreeImageMemory = std::unique_ptr<FIMEMORY, FreeImageMemoryDeleter>;
 
-} // namespace tavrix::compiler
+} // namespace tavrix::build

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compiler/FreeImageBitmap.h"
+#include "build/FreeImageBitmap.h"
 #include "compiler/Image.h"
 #include "platform/Result.h"
 
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-namespace tavrix::compiler {
+namespace tavrix::build {
 
 // A 32-bit bitmap of the picture; empty when FreeImage cannot allocate it.
-FreeImageBitmap toBitmap(const Image& picture);
+FreeImageBitmap toBitmap(const compiler::Image& picture);
 
 // The picture as the bytes of a file in the format FreeImage names for the path's extension;
 // the failure names the path.
-platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
+platform::Result<std::vector<std::byte>> encodePicture(const compiler::Image& picture,
                                                        const std::string& path);
 
-} // namespace tavrix::compiler
+} // namespace tavrix::build

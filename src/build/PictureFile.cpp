@@ -1,12 +1,12 @@
-#include "compiler/PictureFile.h"
+#include "build/PictureFile.h"
 
-#include "compiler/FreeImageBitmap.h"
+#include "build/FreeImageBitmap.h"
 
-namespace tavrix::compiler {
+namespace tavrix::build {
 
 // FreeImage keeps the bottom row in scan line 0.
 
-FreeImageBitmap toBitmap(const Image& picture) {
+FreeImageBitmap toBitmap(const compiler::Image& picture) {
     FreeImageBitmap bitmap(FreeImage_Allocate(picture.width, picture.height, 32));
     if (!bitmap)
         return nullptr;
@@ -23,7 +23,7 @@ FreeImageBitmap toBitmap(const Image& picture) {
     return bitmap;
 }
 
-platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
+platform::Result<std::vector<std::byte>> encodePicture(const compiler::Image& picture,
                                                        const std::string& path) {
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(format) ||
@@ -41,4 +41,4 @@ platform::Result<std::vector<std::byte>> encodePicture(const Image& picture,
     return std::vector<std::byte>(first, first + size);
 }
 
-} // namespace tavrix::compiler
+} // namespace tavrix::build
