@@ -1,6 +1,7 @@
 #include "import/ImportFlow.h"
 
 #include "fileops/FileOperation.h"
+#include "import/GifFrameDelays.h"
 #include "import/GifFramePlayer.h"
 #include "import/ImportFolder.h"
 #include "import/Wad3Importer.h"
@@ -146,6 +147,8 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     });
     if (!number.ok())
         result.failure = number.failure();
+    result.delays = gifFrameDelays(gif);
+    result.delays.resize(result.writtenPaths.size());
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 #include "platform/Result.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@ namespace tavrix::import {
 // picture files it wrote into the import folder, in frame order: the entries to add to the
 // frame list and to the imported frames. Only files that exist are given.
 
-// What an animated GIF import gave: the frame files it wrote, in frame order, and why it
-// stopped when it failed. Frames written before a failure stay and are listed.
+// What an animated GIF import gave: the frame files it wrote, in frame order, why it stopped
+// when it failed, and each written frame's delay in hundredths of a second. Frames written before
+// a failure stay and are listed.
 struct GifImport {
     std::vector<std::string> writtenPaths;
     platform::Outcome failure;
+    std::vector<std::uint16_t> delays{}; // one for each written path
 };
 
 // Writes one GIF file per frame of the chosen animated GIF, each showing the whole frame, named

@@ -8,9 +8,10 @@ namespace tavrix::steam {
 
 // A spray game that Steam installed in one of its libraries.
 struct InstalledGame {
-    std::string name;       // Steam's name of the game, as the game box shows it
-    std::string gameFolder; // <library>/steamapps/common/<installdir>/<mod folder>
-    std::string logoFolder; // the game's logo folder below gameFolder
+    std::string name;                // Steam's name of the game, as the game box shows it
+    std::string gameFolder;          // <library>/steamapps/common/<installdir>/<mod folder>
+    std::string logoFolder;          // the game's logo folder below gameFolder
+    bool spraysOffByDefault = false; // sprays show only once the player turns them on
 };
 
 // The known spray games installed in the libraries: each with a manifest

@@ -12,6 +12,8 @@ struct SprayGame {
     std::uint32_t appId;
     std::string_view modFolder;  // below common/<installdir>: the game folder
     std::string_view logoFolder; // below the game folder, in the lower case the game looks for
+    // The game shows no sprays until the player turns them on (so since 2021).
+    bool spraysOffByDefault = false;
 };
 
 // Every known spray game, one entry each.
