@@ -4,20 +4,18 @@
 // opening. The window is timed from its construction to the first frame of its default line
 // (64 x 64) on screen, the event loop running; the preview alone from play() to its first frame
 // for the frames as they are (512 x 512). Each run starts with a cold cache.
+#include "BenchSupport.h"
 #include "app/core/FitChoices.h"
 #include "app/ui/FitWindow.h"
 #include "info/AnimationPreview.h"
 
 #include <FreeImage.h>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -30,22 +28,10 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 421;
 constexpr int kFrameFiles = 24;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavrix";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Frame files as the GIF import writes them: one 640 x 421 GIF each, removed when the run ends.
 class FrameFiles {
 public:
     FrameFiles() {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-fit-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder_ = pattern;
         for (int frame = 0; frame < kFrameFiles; ++frame) {
             FIBITMAP* bitmap = FreeImage_Allocate(kWidth, kHeight, 24);
             for (int y = 0; y < kHeight; ++y) {
@@ -54,22 +40,17 @@ public:
                     line[x] = static_cast<BYTE>((x / 3 + y * 2 + frame * 9) & 0xff);
             }
             FIBITMAP* indexed = FreeImage_ColorQuantize(bitmap, FIQ_WUQUANT);
-            const fs::path path = folder_ / ("frame" + std::to_string(frame) + ".gif");
+            const fs::path path = run_.path() / ("frame" + std::to_string(frame) + ".gif");
             FreeImage_Save(FIF_GIF, indexed, path.c_str(), 0);
             FreeImage_Unload(indexed);
             FreeImage_Unload(bitmap);
             paths_.push_back(path.string());
         }
     }
-    ~FrameFiles() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     const std::vector<std::string>& paths() const { return paths_; }
 
 private:
-    fs::path folder_;
+    tavrix::bench::RunFolder run_{"tavrix-fit"};
     std::vector<std::string> paths_;
 };
 
@@ -108,7 +89,7 @@ double untilFirstFrame(tavrix::info::AnimationPreview& preview, const QElapsedTi
 
 // From opening the window for 783 frames to its default line's first frame on screen.
 void fitWindowFirstFrame(benchmark::State& state) {
-    application();
+    tavrix::bench::application();
     const tavrix::config::IniFile texts(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
     tavrix::app::FitRequest request;
     for (int frame = 0; frame < kGifFrames; ++frame)
@@ -129,7 +110,7 @@ BENCHMARK(fitWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From play() to the first frame on screen.
 void previewFirstFrame(benchmark::State& state) {
-    application();
+    tavrix::bench::application();
     const int side = static_cast<int>(state.range(0));
     const tavrix::build::AnimationPlan plan{frameFiles().paths(), side, side};
     for (auto _ : state) {
