@@ -14,8 +14,6 @@ namespace tavrix::build {
 
 namespace {
 
-// The largest animated spray the game takes: 120 KB.
-constexpr std::int64_t kAnimatedSprayLimit = 122880;
 constexpr std::string_view kAnimatedSuffix = "_ani";
 constexpr std::string_view kSizeWarningCaption = "Warnung";
 
@@ -81,8 +79,8 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
         steps.showError(target, compileFailure->line());
     } else {
         const std::int64_t size = fileSizeOf(work.compiledTexture());
-        if (size > kAnimatedSprayLimit)
-            steps.warnSize(target, size, kAnimatedSprayLimit, config::lang::kWrongAnifileSize,
+        if (size > kSprayLimit)
+            steps.warnSize(target, size, kSprayLimit, config::lang::kWrongAnifileSize,
                            kSizeWarningCaption);
         steps.installTexture(work.compiledTexture(), target, target);
     }

@@ -3,6 +3,7 @@
 #include "app/core/AnimationSettings.h"
 #include "app/core/FrameList.h"
 #include "app/core/PictureSize.h"
+#include "build/AnimationFit.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace tavrix::app {
 
 // The limit of an animated spray that the gauge measures against: 120 KiB.
-inline constexpr std::int64_t kGaugeLimit = 122880;
+inline constexpr std::int64_t kGaugeLimit = build::kSprayLimit;
 // What the gauge adds to the predicted texture size before comparing.
 inline constexpr std::int64_t kGaugeAllowance = 64;
 
