@@ -1,6 +1,6 @@
 # Third-party libraries, all from Debian's packages.
 find_package(Threads REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Concurrent)
 
 # tavrix_import_library(target header library): an imported target for a library that ships
 # neither a CMake package nor a usable pkg-config file, found by its header and its library.

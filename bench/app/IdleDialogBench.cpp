@@ -1,6 +1,7 @@
 // What the main dialog costs while it waits: the gauge runs four times a second and needs the
 // first entry's mapped size. With a 4000 x 4000 PNG first, decoding it each time would keep a
 // core busy; the dialog should stay far below 2 % of one core.
+#include "BenchSupport.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
@@ -8,16 +9,13 @@
 #include "platform/Registry.h"
 
 #include <FreeImage.h>
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -52,12 +50,7 @@ public:
 // A folder of this run with a 4000 x 4000 PNG in it, removed when the run ends.
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-idle-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder_ = pattern;
-        picture_ = folder_ / "big.png";
+    BenchFolder() : picture_(run_.path() / "big.png") {
         FIBITMAP* bitmap = FreeImage_Allocate(4000, 4000, 24);
         for (int y = 0; y < 4000; ++y) {
             BYTE* line = FreeImage_GetScanLine(bitmap, y);
@@ -67,16 +60,12 @@ public:
         FreeImage_Save(FIF_PNG, bitmap, picture_.c_str(), PNG_Z_BEST_SPEED);
         FreeImage_Unload(bitmap);
     }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
 
-    const fs::path& folder() const { return folder_; }
+    const fs::path& folder() const { return run_.path(); }
     const fs::path& picture() const { return picture_; }
 
 private:
-    fs::path folder_;
+    tavrix::bench::RunFolder run_{"tavrix-idle"};
     fs::path picture_;
 };
 
@@ -91,18 +80,10 @@ double processCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavrix";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The dialog shown with the big picture as its only entry and the animation box ticked, left
 // alone for the given seconds; reports the share of one core it used.
 void idleDialogCpu(benchmark::State& state) {
-    application();
+    tavrix::bench::application();
     const fs::path program = benchFolder().folder() / "program";
     fs::create_directories(program);
     SilentPrompt prompt;

@@ -1,3 +1,4 @@
+#include "build/AnimationFit.h"
 #include "build/BuildSteps.h"
 #include "build/FileSize.h"
 #include "build/FramePicture.h"
@@ -13,8 +14,6 @@ namespace tavrix::build {
 
 namespace {
 
-// The largest animated spray the game takes: 120 KB.
-constexpr std::int64_t kAnimatedSprayLimit = 122880;
 constexpr std::string_view kAnimatedSuffix = "_ani";
 constexpr std::string_view kSizeWarningCaption = "Warnung";
 
@@ -80,18 +79,18 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
         steps.showError(target, compileFailure->line());
     } else {
         const std::int64_t size = fileSizeOf(work.compiledTexture());
-        if (size > kAnimatedSprayLimit)
-            steps.warnSize(target, size, kAnimatedSprayLimit, config::lang::kWrongAnifileSize,
+        if (size > kSprayLimit)
+            steps.warnSize(target, size, kSprayLimit, config::lang::kWrongAnifileSize,
                            kSizeWarningCaption);
         steps.installTexture(work.compiledTexture(), target, target);
     }
     steps.writeMaterial(animation.name, target);
 }
 
-void cleanWorkTree(BuildSteps& steps) {
+void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
     const WorkTree& work = steps.work();
-    const int frames = static_cast<int>(std::min<std::size_t>(
-        steps.request().framePaths.size(), static_cast<std::size_t>(kMostAnimationFrames)));
+    const int frames = static_cast<int>(
+        std::min<std::size_t>(frameCount, static_cast<std::size_t>(kMostAnimationFrames)));
     for (int number = 1; number <= frames; ++number)
         steps.deleteFiles({work.frame(number)});
     steps.deleteFiles(
@@ -103,7 +102,8 @@ void cleanWorkTree(BuildSteps& steps) {
 BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
                                 platform::Prompt& prompt, const BuildProgress& progress) {
     BuildSteps steps(request, languageReader, prompt);
-    const std::size_t count = request.framePaths.size();
+    const std::vector<std::string> frames = keptFrames(request.framePaths, request.frameStep);
+    const std::size_t count = frames.size();
     // Frame numbers have three digits: more frames would overwrite each other.
     if (count > static_cast<std::size_t>(kMostAnimationFrames)) {
         steps.refuse({{},
@@ -116,12 +116,12 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
     Animation animation;
     for (std::size_t i = 0; i < count; ++i) {
         if (progress)
-            progress(i, count, request.framePaths[i]);
-        addFrame(steps, animation, request.framePaths[i]);
+            progress(i, count, frames[i]);
+        addFrame(steps, animation, frames[i]);
     }
     if (animation.frames > 0)
         compileAnimation(steps, animation);
-    cleanWorkTree(steps);
+    cleanWorkTree(steps, count);
     return steps.finish();
 }
 

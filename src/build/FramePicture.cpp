@@ -79,21 +79,30 @@ platform::Result<FrameImage> loadFrameImage(const std::string& path) {
     return image;
 }
 
-platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,
-                                  const std::string& path) {
+platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,
+                                    std::int32_t height, const std::string& path) {
     if (width < 1 || height < 1)
         return platform::Failure{path, "the picture's size cannot be made into a spray"};
     const Bitmap converted(FreeImage_ConvertTo32Bits(image.bitmap.get()));
     if (!converted)
         return platform::Failure{path, "the picture cannot be converted to 32 bits per pixel"};
-    const Bitmap scaled(FreeImage_Rescale(converted.get(), width, height, FILTER_BILINEAR));
+    Bitmap scaled(FreeImage_Rescale(converted.get(), width, height, FILTER_BILINEAR));
     if (!scaled)
         return platform::Failure{path, "the picture cannot be scaled to " + std::to_string(width) +
                                            " x " + std::to_string(height)};
+    return scaled;
+}
+
+platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,
+                                  const std::string& path) {
+    const platform::Result<Bitmap> scaled = scaleFrame(image, width, height, path);
+    if (!scaled.ok())
+        return scaled.failure();
     const Memory memory(FreeImage_OpenMemory());
     BYTE* data = nullptr;
     DWORD size = 0;
-    if (!memory || !FreeImage_SaveToMemory(FIF_TARGA, scaled.get(), memory.get(), TARGA_DEFAULT) ||
+    if (!memory ||
+        !FreeImage_SaveToMemory(FIF_TARGA, scaled.value().get(), memory.get(), TARGA_DEFAULT) ||
         !FreeImage_AcquireMemory(memory.get(), &data, &size))
         return platform::Failure{path, "the Targa picture cannot be encoded"};
     const auto* first = reinterpret_cast<const std::byte*>(data);

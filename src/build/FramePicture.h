@@ -22,7 +22,12 @@ struct FrameImage {
 // path and says why.
 platform::Result<FrameImage> loadFrameImage(const std::string& path);
 
-// Writes the picture at 32 bits per pixel, stretched bilinearly to exactly width x height, as an
+// The picture at 32 bits per pixel, stretched bilinearly to exactly width x height: the frame as
+// the build hands it to the compiler. The failure names `path`.
+platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,
+                                    std::int32_t height, const std::string& path);
+
+// Writes the picture scaled as scaleFrame does, as an
 // uncompressed Targa file at `path`. The file appears only complete and replaces one of that
 // name: the work tree's files are the program's own, and are not flushed to disk.
 platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, std::int32_t height,

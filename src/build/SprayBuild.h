@@ -20,6 +20,7 @@ struct BuildRequest {
     std::string logoFolder;              // where the sprays go; empty with the game folder
     std::vector<std::string> framePaths; // full paths, in list order
     int chosenFrameSize = 0;             // animated builds only; 0 = none chosen
+    int frameStep = 1; // animated builds take every frameStep-th entry, starting with the first
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
 };
@@ -42,7 +43,8 @@ struct BuildReport {
 BuildReport createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
                                platform::Prompt& prompt, const BuildProgress& progress = {});
 
-// All pictures, in order, become the frames of one animated spray named after the first.
+// The pictures, in order, become the frames of one animated spray named after the first: every
+// one, or every frameStep-th from the first.
 BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
                                 platform::Prompt& prompt, const BuildProgress& progress = {});
 

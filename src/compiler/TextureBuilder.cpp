@@ -4,6 +4,7 @@
 #include "compiler/MipChain.h"
 #include "compiler/TextureLimits.h"
 #include "compiler/VtfFormat.h"
+#include "compiler/VtfSize.h"
 
 #include <limits>
 
@@ -19,15 +20,6 @@ std::string sizeText(const Image& image) {
     return std::to_string(image.width) + " x " + std::to_string(image.height);
 }
 
-// The low-res image: the first level whose sides are both at most 16.
-const Image& lowResLevel(const std::vector<Image>& chain) {
-    for (const Image& level : chain) {
-        if (level.width <= vtf::kLowResLargestSide && level.height <= vtf::kLowResLargestSide)
-            return level;
-    }
-    return chain.back();
-}
-
 } // namespace
 
 platform::Outcome TextureBuilder::start(const Image& first) {
@@ -41,9 +33,7 @@ platform::Outcome TextureBuilder::start(const Image& first) {
     content_.width = first.width;
     content_.height = first.height;
     content_.flags = vtf::kSprayFlags;
-    // Block compression needs whole 4 x 4 blocks at the largest level.
-    content_.highResFormat =
-        first.width >= 4 && first.height >= 4 ? vtf::kFormatDxt5 : vtf::kFormatBgra8888;
+    content_.highResFormat = highResFormatFor(first.width, first.height);
     content_.levels.resize(static_cast<std::size_t>(mipLevelCount(first.width, first.height)));
     return std::nullopt;
 }
@@ -63,7 +53,8 @@ platform::Outcome TextureBuilder::addFrame(Image frame) {
     reflectivity_.add(frame);
     const std::vector<Image> chain = buildMipChain(std::move(frame));
     if (frameCount() == 0) {
-        const Image& lowRes = lowResLevel(chain);
+        const Image& lowRes =
+            chain[static_cast<std::size_t>(lowResLevelIndex(content_.width, content_.height))];
         content_.lowResWidth = lowRes.width;
         content_.lowResHeight = lowRes.height;
         content_.lowRes = encodeLevel(lowRes, vtf::kFormatDxt1);

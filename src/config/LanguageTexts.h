@@ -30,6 +30,7 @@ inline constexpr LanguageKey kCheckBoxAsAnimated{"CONTROLS", "CheckBox_AsAnimate
 inline constexpr LanguageKey kMenuAddImages{"CONTROLS", "Menu_Add_AddImages"};
 inline constexpr LanguageKey kMenuImportAnimatedGif{"CONTROLS", "Menu_Add_ImportAnimatedGif"};
 inline constexpr LanguageKey kMenuImportFromHL1{"CONTROLS", "Menu_Add_ImportFromHL1"};
+inline constexpr LanguageKey kMenuFitToSize{"CONTROLS", "Menu_Add_FitToSize"};
 // Warnings.
 inline constexpr LanguageKey kInitSteamPath{"ERROR", "InitSteamPath"};
 inline constexpr LanguageKey kAddWrongSize{"ERROR", "AddWrongSize"};
@@ -39,12 +40,32 @@ inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
+// Added to the confirmation for games that keep sprays turned off until the player turns them on.
+inline constexpr LanguageKey kSpraysTurnedOff{"STATUS", "SpraysTurnedOff"};
+inline constexpr LanguageKey kSprayChoice{"STATUS", "SprayChoice"};
 // Captions of the information popup.
 inline constexpr LanguageKey kStaticType{"INFOPOPUP", "Static_Type"};
 inline constexpr LanguageKey kStaticWidth{"INFOPOPUP", "Static_Width"};
 inline constexpr LanguageKey kStaticHeight{"INFOPOPUP", "Static_Height"};
 inline constexpr LanguageKey kStaticSize{"INFOPOPUP", "Static_Size"};
 inline constexpr LanguageKey kStaticNewSize{"INFOPOPUP", "Static_NewSize"};
+// The fit window: frame sizes and steps that bring an animation under a limit.
+inline constexpr LanguageKey kFitTitle{"FIT", "Title"};
+inline constexpr LanguageKey kFitIntro{"FIT", "Intro"};
+inline constexpr LanguageKey kFitLimit{"FIT", "Limit"};
+inline constexpr LanguageKey kFitLimitEverywhere{"FIT", "LimitEverywhere"};
+inline constexpr LanguageKey kFitLimitGames{"FIT", "LimitGames"};
+inline constexpr LanguageKey kFitFrameSize{"FIT", "FrameSize"};
+inline constexpr LanguageKey kFitStep{"FIT", "Step"};
+inline constexpr LanguageKey kFitFrames{"FIT", "Frames"};
+inline constexpr LanguageKey kFitBytes{"FIT", "Bytes"};
+inline constexpr LanguageKey kFitSpeed{"FIT", "Speed"};
+inline constexpr LanguageKey kFitPlaysAt{"FIT", "PlaysAt"};
+inline constexpr LanguageKey kFitAsIs{"FIT", "AsIs"};
+inline constexpr LanguageKey kFitNothingFits{"FIT", "NothingFits"};
+inline constexpr LanguageKey kFitUseLine{"FIT", "UseLine"};
+inline constexpr LanguageKey kFitBuildAsIs{"FIT", "BuildAsIs"};
+inline constexpr LanguageKey kFitCancel{"FIT", "Cancel"};
 
 inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kStaticGameSelect,
@@ -58,6 +79,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kMenuAddImages,
                                      kMenuImportAnimatedGif,
                                      kMenuImportFromHL1,
+                                     kMenuFitToSize,
                                      kInitSteamPath,
                                      kAddWrongSize,
                                      kAddDifSize,
@@ -65,11 +87,29 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kWrongAnifileSize,
                                      kSpraysDone,
                                      kAniSprayDone,
+                                     kSpraysTurnedOff,
+                                     kSprayChoice,
                                      kStaticType,
                                      kStaticWidth,
                                      kStaticHeight,
                                      kStaticSize,
-                                     kStaticNewSize};
+                                     kStaticNewSize,
+                                     kFitTitle,
+                                     kFitIntro,
+                                     kFitLimit,
+                                     kFitLimitEverywhere,
+                                     kFitLimitGames,
+                                     kFitFrameSize,
+                                     kFitStep,
+                                     kFitFrames,
+                                     kFitBytes,
+                                     kFitSpeed,
+                                     kFitPlaysAt,
+                                     kFitAsIs,
+                                     kFitNothingFits,
+                                     kFitUseLine,
+                                     kFitBuildAsIs,
+                                     kFitCancel};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is

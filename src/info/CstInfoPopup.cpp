@@ -5,6 +5,7 @@
 #include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
 #include "config/ProgramDirectory.h"
+#include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace tavrix::info {
 
@@ -53,7 +55,7 @@ CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
       heightCaption_(makeLabel(this, "Höhe:")), sizeCaption_(makeLabel(this, "Größe:")),
       formatLine_(makeLabel(this)), widthLine_(makeLabel(this)), heightLine_(makeLabel(this)),
       sizeLine_(makeLabel(this)), newSizeBox_(new QComboBox(this)),
-      newSizeCaption_(makeLabel(this, "New Size:")) {
+      newSizeCaption_(makeLabel(this, "New Size:")), fitButton_(new QPushButton(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -63,6 +65,7 @@ CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
             QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
     newSizeBox_->setCurrentIndex(-1);
     connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
+    connect(fitButton_, &QPushButton::clicked, this, &CstInfoPopup::fitRequested);
     layOut();
     setCaptions();
 }
@@ -92,7 +95,12 @@ void CstInfoPopup::layOut() {
     newSizeBox_->setGeometry(box.x(), box.y(), box.width(),
                              std::max(box.height(), newSizeBox_->sizeHint().height()));
     const QRect whole = units.toPixels({0, 0, 196, 76});
-    setFixedSize(whole.width(), std::max(whole.height(), newSizeBox_->geometry().bottom() + 4));
+    heightWithoutFit_ = std::max(whole.height(), newSizeBox_->geometry().bottom() + 4);
+    // Below the template, shown only in animation mode.
+    const QRect fit = units.toPixels({119, 0, 70, 14});
+    fitButton_->setGeometry(fit.x(), heightWithoutFit_, fit.width(),
+                            std::max(fit.height(), fitButton_->sizeHint().height()));
+    setFixedSize(whole.width(), heightWithoutFit_);
 }
 
 void CstInfoPopup::setCaptions() {
@@ -104,6 +112,8 @@ void CstInfoPopup::setCaptions() {
     caption(heightCaption_, config::lang::kStaticHeight);
     caption(sizeCaption_, config::lang::kStaticSize);
     caption(newSizeCaption_, config::lang::kStaticNewSize);
+    fitButton_->setText(
+        fromUtf8(config::languageText(languageReader_, config::lang::kMenuFitToSize)));
 }
 
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
@@ -122,6 +132,21 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
         preview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
     newSizeCaption_->setVisible(animationMode);
     newSizeBox_->setVisible(animationMode);
+    fitButton_->setVisible(animationMode);
+    setFixedHeight(animationMode ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
+}
+
+void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
+    if (animation_ == nullptr) {
+        animation_ = new AnimationPreview(this);
+        animation_->setGeometry(preview_->geometry());
+        // The labels around let clicks through to the popup; so does the animation.
+        animation_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    preview_->clear();
+    animation_->show();
+    animation_->raise();
+    animation_->play(plan);
 }
 
 QString CstInfoPopup::pathText() const {

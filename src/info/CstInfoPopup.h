@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build/AnimationFit.h"
 #include "config/IniFile.h"
 
 #include <QDialog>
@@ -8,14 +9,17 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace tavrix::info {
 
+class AnimationPreview;
+
 // The information popup of one frame: its path, a stretched preview, its format, its width and
 // height with the spray sides they give, its file size with the predicted spray size, and in
-// animation mode the "New Size:" box that picks one frame size for the whole animation. A
-// frameless window of its own; it closes on a click on its surface and deletes itself when
-// closed.
+// animation mode the "New Size:" box that picks one frame size for the whole animation, the way
+// to the fit window, and the animation playing where the preview is. A frameless window of its
+// own; it closes on a click on its surface and deletes itself when closed.
 class CstInfoPopup : public QDialog {
     Q_OBJECT
 
@@ -30,6 +34,8 @@ public:
     // Fills the lines and the preview for the picture at `path`; outside animation mode the
     // "New Size:" box is hidden.
     void showFrame(const std::string& path, bool animationMode, int chosenFrameSize);
+    // In animation mode: plays the animation as it will be built in place of the preview.
+    void playAnimation(const build::AnimationPlan& plan);
 
     // For tests and for the frame list: the texts shown.
     QString pathText() const;
@@ -40,10 +46,14 @@ public:
     bool hasPreview() const;
     QComboBox* newSizeBox() const { return newSizeBox_; }
     QLabel* newSizeCaption() const { return newSizeCaption_; }
+    QPushButton* fitButton() const { return fitButton_; }
+    AnimationPreview* animationPreview() const { return animation_; }
 
 signals:
     // A size was picked in the "New Size:" box.
     void frameSizeChosen(int edge);
+    // "Fit to size..." was clicked.
+    void fitRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +80,9 @@ private:
     QLabel* sizeLine_;
     QComboBox* newSizeBox_;
     QLabel* newSizeCaption_;
+    QPushButton* fitButton_;
+    AnimationPreview* animation_ = nullptr;
+    int heightWithoutFit_ = 0;
 };
 
 } // namespace tavrix::info

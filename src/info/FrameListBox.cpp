@@ -45,6 +45,10 @@ void FrameListBox::setInfoPopupContext(std::string programDirectory,
     settings_ = settings;
 }
 
+void FrameListBox::setAnimationSource(std::function<build::AnimationPlan()> source) {
+    animationSource_ = std::move(source);
+}
+
 CstInfoPopup* FrameListBox::infoPopup() const {
     return popup_.data();
 }
@@ -94,9 +98,23 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     popup->showFrame(path, animationMode, chosenFrameSize);
     if (settings_ != nullptr) {
         app::AnimationSettings* settings = settings_;
-        connect(popup, &CstInfoPopup::frameSizeChosen, this,
-                [settings](int edge) { settings->chosenFrameSize = edge; });
+        connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {
+            settings->chosenFrameSize = edge;
+            // The animation plays at the size chosen.
+            if (settings->animationMode && animationSource_)
+                popup->playAnimation(animationSource_());
+        });
     }
+    if (animationMode && animationSource_)
+        popup->playAnimation(animationSource_());
+    // After the click has ended in the popup: the popup closes before the fit window opens.
+    connect(
+        popup, &CstInfoPopup::fitRequested, this,
+        [this] {
+            closeInfoPopup();
+            emit fitToSizeRequested();
+        },
+        Qt::QueuedConnection);
     popup->move(globalPosition);
     popup->show();
     popup->raise();

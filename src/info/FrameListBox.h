@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/core/AnimationSettings.h"
+#include "build/AnimationFit.h"
 
 #include <QListWidget>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     // What the popup needs: the program directory for its captions, and the animation settings
     // it reads and whose frame size it sets. The settings must outlive the list box.
     void setInfoPopupContext(std::string programDirectory, app::AnimationSettings* settings);
+    // What the popup plays in animation mode: the animation as the build would make it now.
+    void setAnimationSource(std::function<build::AnimationPlan()> source);
 
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;
@@ -37,6 +41,8 @@ public:
 signals:
     // Local files dropped on the list, full paths in the order the drop lists them.
     void filesDropped(const std::vector<std::string>& paths);
+    // The popup's "Fit to size..." was clicked; the popup has closed.
+    void fitToSizeRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +62,7 @@ private:
 
     std::string programDirectory_;
     app::AnimationSettings* settings_ = nullptr;
+    std::function<build::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;
     // Set once the list's window was seen behind another since the popup opened: only its

@@ -11,6 +11,8 @@ struct InstalledGame {
     std::string name;       // Steam's name of the game, as the game box shows it
     std::string gameFolder; // <library>/steamapps/common/<installdir>/<mod folder>
     std::string logoFolder; // the game's logo folder below gameFolder
+    // The game shows sprays only once the player turns them on.
+    bool spraysOffByDefault = false;
 };
 
 // The known spray games installed in the libraries: each with a manifest

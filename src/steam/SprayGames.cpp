@@ -1,5 +1,8 @@
 #include "steam/SprayGames.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavrix::steam {
 
 namespace {
@@ -22,10 +25,17 @@ constexpr SprayGame kSprayGames[] = {
     {265630, "fof", kLogos},           // Fistful of Frags
 };
 
+constexpr std::uint32_t kSpraysOffByDefault[] = {440, 550};
+
 } // namespace
 
 std::span<const SprayGame> sprayGames() {
     return kSprayGames;
+}
+
+bool spraysOffByDefault(std::uint32_t appId) {
+    return std::find(std::begin(kSpraysOffByDefault), std::end(kSpraysOffByDefault), appId) !=
+           std::end(kSpraysOffByDefault);
 }
 
 } // namespace tavrix::steam

@@ -17,4 +17,8 @@ struct SprayGame {
 // Every known spray game, one entry each.
 std::span<const SprayGame> sprayGames();
 
+// Whether the game shows no sprays until the player turns them on (Team Fortress 2 and Left 4
+// Dead 2 since 2021).
+bool spraysOffByDefault(std::uint32_t appId);
+
 } // namespace tavrix::steam

@@ -6,6 +6,7 @@
 #include "DialogFixture.h"
 #include "GifBuilder.h"
 #include "MenuChoice.h"
+#include "ModalWindow.h"
 #include "Wad3Builder.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-enum MenuItem { kAddImages = 0, kImportGif = 1, kImportSpray = 2, kDismiss = -1 };
+enum MenuItem { kAddImages = 0, kImportGif = 1, kImportSpray = 2, kFitToSize = 3, kDismiss = -1 };
 
 class AddMenuTest : public testing::DialogFixture {
 protected:
@@ -71,11 +73,12 @@ protected:
     const Texts& importedFrames() { return dialog().importedFrames().paths(); }
 };
 
-TEST_F(AddMenuTest, OffersThreeItemsAndAddingImagesIsTheAddButton) {
+TEST_F(AddMenuTest, OffersItsItemsAndAddingImagesIsTheAddButton) {
     const std::string picture = this->picture("a.png", 64, 64);
     chooser.addChoice(Texts{picture});
-    EXPECT_EQ(chooseFromMenu(kAddImages), (QStringList{"Add pictures...", "Import animated GIF...",
-                                                       "Import Half-Life 1 spray..."}));
+    EXPECT_EQ(chooseFromMenu(kAddImages),
+              (QStringList{"Add pictures...", "Import animated GIF...",
+                           "Import Half-Life 1 spray...", "Fit to size..."}));
     EXPECT_EQ(shownEntries(), Texts{picture});
     EXPECT_TRUE(importedFrames().empty());
     EXPECT_TRUE(removeEnabled());
@@ -169,6 +172,25 @@ TEST_F(AddMenuTest, DroppedSpraysAreImportedAndOtherFilesAdded) {
     EXPECT_EQ(shownEntries(), (Texts{picture, imported("logo_i1.pcx")}));
     EXPECT_EQ(importedFrames(), Texts{imported("logo_i1.pcx")});
     EXPECT_TRUE(removeEnabled());
+}
+
+// The frames of a GIF keep their delays: the fit window says how fast each line plays, and the
+// line chosen sets the frame size and step, while the list keeps every frame.
+TEST_F(AddMenuTest, FitToSizeSetsTheAnimationsFrameSizeAndStep) {
+    importThroughMenu(kImportGif, gif("dance.gif", 30)); // 10 hundredths a frame
+    ASSERT_EQ(shownEntries().size(), 30u);
+    std::string speed;
+    EXPECT_TRUE(testing::answerNextModal<FitWindow>(
+        [&](FitWindow& window) {
+            speed = window.table()->item(2, 4)->text().toStdString();
+            window.useButton()->click();
+        },
+        [&] { chooseFromMenu(kFitToSize); }));
+    EXPECT_EQ(speed, "plays at 1.0 x"); // 64 x 64, every second frame: 15 frames in 3 s
+    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);
+    EXPECT_EQ(dialog().animationSettings().frameStep, 2);
+    EXPECT_EQ(dialog().predictedSize(), 5680 + 14 * 5488);
+    EXPECT_EQ(shownEntries().size(), 30u);
 }
 
 TEST_F(AddMenuTest, ThePopupChoosesTheFrameSizeAndGoesWithTheDialog) {

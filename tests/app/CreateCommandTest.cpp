@@ -70,6 +70,54 @@ TEST_F(CreateCommand, AFailedPictureFailsTheCommandWithALineOfItsOwn) {
     EXPECT_EQ(prompt.shown()[1].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[1].text;
 }
 
+// --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the
+// smallest step that fits, said before the build.
+TEST_F(CreateCommand, FitChoosesFrameSizeAndStepAndSaysSo) {
+    Arguments arguments{"--animated", "--fit", "--fit-limit", "30000"};
+    for (int i = 0; i < 40; ++i)
+        arguments.push_back(picture("f" + std::to_string(100 + i) + ".png", 40, 40));
+    ASSERT_EQ(run(arguments), kExitOk);
+    EXPECT_EQ(output, spray("f100_ani.vtf") + "\n");
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{
+                  "fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
+                  "Animation done."}));
+    EXPECT_EQ(fs::file_size(spray("f100_ani.vtf")), 28032u);
+    const std::string info = testing::textureInfo(spray("f100_ani.vtf"));
+    EXPECT_NE(info.find("width: 32\nheight: 32\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("frames: 20\n"), std::string::npos) << info;
+}
+
+TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
+    EXPECT_EQ(run({"--animated", "--fit", "--fit-limit", "500", picture("a.png", 16, 16)}),
+              kExitFailed);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"create: no frame size fits 500 bytes; no spray was made"});
+    EXPECT_FALSE(fs::exists(spray("a_ani.vtf")));
+}
+
+// Team Fortress 2 and Left 4 Dead 2 show sprays only once a player turns them on: the done
+// message says how.
+TEST_F(CreateCommand, TheDoneMessageSaysHowToTurnSpraysOnWhereTheyStartOff) {
+    const fs::path apps = home / ".local/share/Steam/steamapps";
+    fs::create_directories(apps / "common/Team Fortress 2/tf");
+    testing::writeFile(apps / "appmanifest_440.acf",
+                       "\"AppState\" { \"name\" \"Team Fortress 2\" \"StateFlags\" \"4\" "
+                       "\"installdir\" \"Team Fortress 2\" }");
+    testing::writeFile(program / "language.ini",
+                       testing::readFile(program / "language.ini") +
+                           "SpraysTurnedOff=Turn sprays on.\nSprayChoice=Pick it.\n");
+    const std::string frame = picture("a.png", 16, 16);
+    ASSERT_EQ(run({"--game", "Team Fortress 2", frame}), kExitOk);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"Sprays done.\n\nTurn sprays on.\nPick it."});
+    testing::ScriptedPrompt fresh;
+    std::swap(prompt, fresh);
+    ASSERT_EQ(run({"--game", "counter-strike source", frame}), kExitOk);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+}
+
 TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {
     const std::string frame = picture("a.png", 16, 16);
     const std::vector<Arguments> wrong{{},
@@ -78,6 +126,12 @@ TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {
                                        {"--frame-size", "64", frame},
                                        {"--account"},
                                        {"--verbose", frame},
+                                       {"--fit", frame},
+                                       {"--animated", "--fit", "--frame-size", "64", frame},
+                                       {"--animated", "--fit-limit", "30000", frame},
+                                       {"--animated", "--fit", "--fit-limit", "0", frame},
+                                       {"--animated", "--fit", "--fit-limit", "120k", frame},
+                                       {"--animated", "--fit", "--fit-limit"},
                                        {"--account", "nobody", frame},
                                        {"--game", "half-life 3", frame}};
     for (const Arguments& arguments : wrong) {

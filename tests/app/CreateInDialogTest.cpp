@@ -5,6 +5,7 @@
 #include "DialogFixture.h"
 #include "GifBuilder.h"
 #include "MenuChoice.h"
+#include "ModalWindow.h"
 #include "SprayTree.h"
 
 #include <QCheckBox>
@@ -135,6 +136,43 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
     EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+}
+
+// An animation over the limit meets the fit window before anything is built: cancelled, nothing
+// is; with the line offered first, the spray is exactly as the line says; the list stays whole.
+TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
+    const auto dialog = startDialog();
+    dialog->findChild<QCheckBox*>("animationBox")->click();
+    std::vector<std::string> frames;
+    for (int i = 0; i < 30; ++i)
+        frames.push_back(picture(("wave" + std::to_string(100 + i) + ".png").c_str(), 200, 200));
+    chooser.addChoice(frames);
+    dialog->findChild<QPushButton*>("addButton")->click();
+    auto* create = dialog->findChild<QPushButton*>("createButton");
+    const fs::path spray =
+        fs::path(dialog->session().targetFolders().logoFolder) / "wave100_ani.vtf";
+
+    EXPECT_TRUE(testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
+                                                    [&] { create->click(); }));
+    EXPECT_FALSE(fs::exists(spray));
+    EXPECT_TRUE(prompt.texts().empty());
+
+    std::optional<build::FitLine> offered;
+    EXPECT_TRUE(testing::answerNextModal<FitWindow>(
+        [&](FitWindow& window) {
+            offered = window.selectedLine();
+            window.useButton()->click();
+        },
+        [&] { create->click(); }));
+    ASSERT_EQ(offered, (build::FitLine{64, 2, 15, 192 + 15 * 5488}));
+    EXPECT_EQ(fs::file_size(spray), static_cast<std::uintmax_t>(offered->bytes));
+    EXPECT_NE(testing::textureInfo(spray).find("frames: 15\n"), std::string::npos);
+    EXPECT_EQ(dialog->frameList().size(), 30u);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+
+    // Fitted now: the next Create builds without asking.
+    EXPECT_FALSE(testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
+                                                     [&] { create->click(); }));
 }
 
 TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {

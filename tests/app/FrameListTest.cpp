@@ -109,5 +109,22 @@ TEST(ImportedFrames, DeletesOnlyExactMatchesAndEverythingAtTheEnd) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// The speed of a fit is known only when every entry is a GIF frame whose delay was kept.
+TEST(ImportedFrames, KnowTheDelaysOnlyOfListsOfGifFrames) {
+    testing::ScriptedPrompt prompt;
+    fileops::FileOperation files(prompt);
+    ImportedFrames frames;
+    frames.add("a", 4);
+    frames.add("b", 6);
+    frames.add("spray.pcx"); // a Half-Life 1 spray has no delay
+    using Delays = std::optional<std::vector<std::uint16_t>>;
+    EXPECT_EQ(frames.delaysOf(Entries{"b", "a", "a"}), (Delays{{6, 4, 4}}));
+    EXPECT_EQ(frames.delaysOf(Entries{"a", "spray.pcx"}), std::nullopt);
+    EXPECT_EQ(frames.delaysOf(Entries{"a", "by hand.png"}), std::nullopt);
+    frames.deleteMatching("a", files);
+    EXPECT_EQ(frames.delaysOf(Entries{"b"}), (Delays{{6}}));
+    EXPECT_EQ(frames.delaysOf(Entries{"a"}), std::nullopt);
+}
+
 } // namespace
 } // namespace tavrix::app

@@ -460,6 +460,19 @@ TEST(Session, StartUpFindsTheAccountsGamesAndTargetFolders) {
     }
 }
 
+TEST(Session, KnowsTheGamesThatShowSpraysOnlyOnceTurnedOn) {
+    SteamHome tree;
+    tree.build(kTodayFolders, kEnglishUser, "");
+    tree.add(kTodayFiles, kTodayLinks);
+    Session session = tree.start();
+    for (const std::string& game : kTodayGames) {
+        ASSERT_TRUE(session.selectGame(game));
+        EXPECT_EQ(session.selectedGameHidesSprays(),
+                  game == "Team Fortress 2" || game == "Left 4 Dead 2")
+            << game;
+    }
+}
+
 TEST(Session, WarnsWithTheProgramsNameAndAnExclamation) {
     SteamHome tree;
     tree.build({}, "", "");

@@ -89,6 +89,19 @@ TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
     EXPECT_EQ(gauge.predictedSize(), 5680);
 }
 
+TEST(SizeGauge, CountsTheFramesTheStepKeepsAndForgetsTheStepWithTheSize) {
+    AnimationSettings settings{true, 64, 3};
+    SizeGauge gauge(settings);
+    FrameList frames;
+    for (const char* name : {"/m/a", "/m/b", "/m/c", "/m/d", "/m/e", "/m/f", "/m/g"})
+        frames.add(name);
+    EXPECT_EQ(gauge.update(frames).predictedSize, 5680 + 2 * 5488); // a, d and g
+    settings.animationMode = false;
+    gauge.update(frames);
+    EXPECT_EQ(settings.frameStep, 1);
+    EXPECT_EQ(settings.chosenFrameSize, 0);
+}
+
 TEST(MappedSizeCache, DecodesAgainOnlyWhenTheFileChanges) {
     testing::TempDir dir;
     const std::filesystem::path picture = dir.path() / "first.png";

@@ -2,6 +2,9 @@
 
 #include "SprayTree.h"
 #include "TempDir.h"
+#include "build/ScaledFrame.h"
+#include "compiler/TargaCheck.h"
+#include "compiler/TargaDecoder.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -38,6 +41,46 @@ TEST(FramePicture, TargaPicturesLoadAsTheyLookAndBrokenOnesAreRefused) {
     const auto cut = loadFrameImage(dir.file("cut.tga"));
     ASSERT_FALSE(cut.ok());
     EXPECT_EQ(cut.failure().line(), dir.file("cut.tga") + ": the Targa picture is truncated");
+}
+
+// A preview plays what the compiler gets: the same scaled pixels, alpha included.
+TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
+    const testing::TempDir dir;
+    const std::string png = dir.file("seethrough.png");
+    const Bitmap source(FreeImage_Allocate(5, 3, 32));
+    for (unsigned y = 0; y < 3; ++y) {
+        BYTE* row = FreeImage_GetScanLine(source.get(), static_cast<int>(y));
+        for (unsigned x = 0; x < 5; ++x) {
+            row[4 * x + FI_RGBA_RED] = static_cast<BYTE>(50 * x);
+            row[4 * x + FI_RGBA_GREEN] = static_cast<BYTE>(100 * y);
+            row[4 * x + FI_RGBA_BLUE] = 77;
+            row[4 * x + FI_RGBA_ALPHA] = static_cast<BYTE>(x == 0 ? 0 : 60 * x);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, source.get(), png.c_str(), 0));
+
+    const auto preview = loadScaledFrame(png, 16, 8);
+    ASSERT_TRUE(preview.ok()) << preview.failure().line();
+    const auto image = loadFrameImage(png);
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(writeFrameTarga(image.value(), 16, 8, dir.file("frame.tga")), std::nullopt);
+    const std::string targa = testing::readFile(dir.file("frame.tga"));
+    const platform::Bytes bytes(reinterpret_cast<const std::byte*>(targa.data()), targa.size());
+    ASSERT_TRUE(compiler::checkTarga(bytes).info);
+    const auto frame = compiler::decodeCheckedTarga(bytes);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(preview.value().width, 16);
+    ASSERT_EQ(preview.value().height, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint8_t* rgba = frame->pixel(x, y);
+            const std::uint32_t argb = std::uint32_t{rgba[3]} << 24 | std::uint32_t{rgba[0]} << 16 |
+                                       std::uint32_t{rgba[1]} << 8 | rgba[2];
+            ASSERT_EQ(preview.value().pixels[static_cast<std::size_t>(y * 16 + x)], argb)
+                << x << ", " << y;
+        }
+    }
+    EXPECT_FALSE(loadScaledFrame(dir.file("missing.png"), 16, 16).ok());
 }
 
 } // namespace

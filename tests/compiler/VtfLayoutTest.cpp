@@ -1,4 +1,5 @@
 #include "compiler/TextureBuilder.h"
+#include "compiler/VtfSize.h"
 
 #include "SyntheticPictures.h"
 #include "build/SpraySizeRules.h"
@@ -31,6 +32,23 @@ TEST(VtfLayout, FileSizeEqualsThePredictedSizeForEverySquareSpray) {
                 pictures.push_back(testing::noisePicture(side, side, 100u + i));
             EXPECT_EQ(compiled(std::move(pictures)).size(),
                       static_cast<std::size_t>(build::expectedVtfSize(side, side, frames)));
+        }
+    }
+}
+
+// The size rule that predicts animations must give every file the writer makes, square or not.
+TEST(VtfLayout, FileSizeEqualsTheSizeRuleForEveryPairOfSides) {
+    for (int width = 1; width <= 256; width *= 2) {
+        for (int height = 1; height <= 256; height *= 2) {
+            for (int frames : {1, 3}) {
+                SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " +
+                             std::to_string(frames) + " frames");
+                std::vector<Image> pictures;
+                for (int i = 0; i < frames; ++i)
+                    pictures.push_back(testing::noisePicture(width, height, 30u + i));
+                EXPECT_EQ(compiled(std::move(pictures)).size(),
+                          vtfFileSize(width, height, static_cast<std::uint64_t>(frames)));
+            }
         }
     }
 }

@@ -147,9 +147,22 @@ TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeCopied) {
 TEST_F(ImportFlow, GivesOnlyFramesThatWereWritten) {
     fs::remove(program.file("convt/imports"));
     testing::writeFile(user.file("dance.gif"), threeFrames());
-    EXPECT_TRUE(
-        importAnimatedGif(user.file("dance.gif"), program.str(), counter).writtenPaths.empty());
+    const GifImport result = importAnimatedGif(user.file("dance.gif"), program.str(), counter);
+    EXPECT_TRUE(result.writtenPaths.empty());
+    EXPECT_TRUE(result.frameDelays.empty());
     EXPECT_EQ(counter.value(), 1);
+}
+
+// The delays in hundredths of a second, one per frame file; a frame without a graphic control
+// extension has none, 0.
+TEST_F(ImportFlow, GivesEachFramesDelay) {
+    testing::GifBuilder gif;
+    gif.application().graphicControl(4).image(4, 4, 1).image(4, 4, 2);
+    gif.comment("between").graphicControl(250).image(4, 4, 3).trailer();
+    testing::writeFile(user.file("dance.gif"), gif.bytes());
+    const GifImport result = importAnimatedGif(user.file("dance.gif"), program.str(), counter);
+    EXPECT_EQ(result.writtenPaths.size(), 3u);
+    EXPECT_EQ(result.frameDelays, (std::vector<std::uint16_t>{4, 0, 250}));
 }
 
 } // namespace

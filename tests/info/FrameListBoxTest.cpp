@@ -1,5 +1,6 @@
 #include "info/FrameListBox.h"
 
+#include "info/AnimationPreview.h"
 #include "info/CstInfoPopup.h"
 
 #include "PictureFiles.h"
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +162,38 @@ TEST_F(FrameListBoxPopup, ThePopupSetsTheChosenFrameSizeInAnimationMode) {
     ASSERT_TRUE(plain);
     EXPECT_TRUE(plain->newSizeBox()->isHidden());
     EXPECT_EQ(plain->widthText(), "300 px (256 px)");
+}
+
+// In animation mode the popup plays the animation as the source describes it, anew when a size
+// is chosen, and its "Fit to size..." closes it and asks the list's owner for the fit window.
+TEST_F(FrameListBoxPopup, InAnimationModeThePopupPlaysTheAnimationAndLeadsToTheFitWindow) {
+    settings.animationMode = true;
+    list->setAnimationSource([this] {
+        const int side = settings.chosenFrameSize > 0 ? settings.chosenFrameSize : 16;
+        return build::AnimationPlan{{pictures.file("a.png"), pictures.file("b.png")}, side, side};
+    });
+    QSignalSpy fitRequests(list, &FrameListBox::fitToSizeRequested);
+    rightClick(0);
+    const QPointer<CstInfoPopup> popup = openedPopup(0);
+    ASSERT_TRUE(popup);
+    AnimationPreview* animation = popup->animationPreview();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->isVisible());
+    EXPECT_TRUE(waitFor([&] { return animation->shownImage().size() == QSize(16, 16); }));
+    popup->newSizeBox()->setCurrentIndex(popup->newSizeBox()->findText(" 32x32"));
+    EXPECT_TRUE(waitFor([&] { return animation->shownImage().size() == QSize(32, 32); }));
+
+    ASSERT_TRUE(popup->fitButton()->isVisible());
+    popup->fitButton()->click();
+    EXPECT_TRUE(waitFor([&] { return fitRequests.count() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+
+    settings.animationMode = false;
+    rightClick(1);
+    const QPointer<CstInfoPopup> plain = openedPopup(1);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->fitButton()->isVisible());
+    EXPECT_EQ(plain->animationPreview(), nullptr);
 }
 
 TEST_F(FrameListBoxPopup, NothingOpensWithoutASelectedEntry) {

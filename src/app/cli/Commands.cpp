@@ -15,7 +15,9 @@ std::span<const Command> allCommands() {
                 runListCommand},
         Command{"create",
                 "create [--animated] [--frame-size N] [--account NAME] [--game NAME] FILE...\n"
-                "                        make sprays from the pictures, one each or one animated",
+                "                        make sprays from the pictures, one each or one animated\n"
+                "create --animated --fit [--fit-limit BYTES] FILE...\n"
+                "                        one animated spray, its frame size and step chosen to fit",
                 runCreateCommand},
         Command{"import-gif", "import-gif FILE       split an animated GIF into frame files",
                 runImportGifCommand},

@@ -3,12 +3,16 @@
 #include "app/cli/Command.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/core/Session.h"
+#include "app/core/SprayDoneMessage.h"
+#include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/Text.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -17,12 +21,14 @@ namespace tavrix::app {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tavrix create [--animated] [--frame-size N] "
-                               "[--account NAME] [--game NAME] FILE...";
+constexpr const char* kUsage = "usage: tavrix create [--animated [--frame-size N | --fit "
+                               "[--fit-limit BYTES]]] [--account NAME] [--game NAME] FILE...";
 
 struct CreateOptions {
     bool animated = false;
     int frameSize = 0;
+    bool fit = false;
+    std::optional<std::int64_t> fitLimit;
     std::optional<std::string> account;
     std::optional<std::string> game;
     std::vector<std::string> files;
@@ -39,6 +45,15 @@ std::optional<int> frameSize(const std::string& text) {
             return choice.edge;
     }
     return std::nullopt;
+}
+
+// A limit in bytes: a positive whole number.
+std::optional<std::int64_t> byteCount(const std::string& text) {
+    std::int64_t bytes = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+    if (!platform::isAllDigits(text) || error != std::errc() || bytes < 1)
+        return std::nullopt;
+    return bytes;
 }
 
 // The option's value, or nothing when the command line ends before it.
@@ -67,6 +82,15 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
                 return std::nullopt;
             }
             options.frameSize = *size;
+        } else if (argument == "--fit") {
+            options.fit = true;
+        } else if (argument == "--fit-limit") {
+            const std::string* value = valueOf(arguments, i);
+            options.fitLimit = value ? byteCount(*value) : std::nullopt;
+            if (!options.fitLimit) {
+                problem = "--fit-limit takes a number of bytes";
+                return std::nullopt;
+            }
         } else if (argument == "--account" || argument == "--game") {
             const std::string* value = valueOf(arguments, i);
             if (!value) {
@@ -83,6 +107,12 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
         problem = "no picture given";
     else if (options.frameSize > 0 && !options.animated)
         problem = "--frame-size applies to animated sprays only";
+    else if (options.fit && !options.animated)
+        problem = "--fit applies to animated sprays only";
+    else if (options.fit && options.frameSize > 0)
+        problem = "--fit chooses the frame size itself";
+    else if (options.fitLimit && !options.fit)
+        problem = "--fit-limit applies with --fit only";
     if (!problem.empty())
         return std::nullopt;
     return options;
@@ -108,6 +138,28 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
     return std::nullopt;
 }
 
+// Applies the fit window's default line for the limit and says what it chose; false (after the
+// command's failure line) when no frame size fits.
+bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Prompt& prompt) {
+    const int frames = static_cast<int>(request.framePaths.size());
+    const std::vector<build::FitLine> table = build::fitTable(frames, limit);
+    const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
+    if (!chosen) {
+        showError(prompt, "create: no frame size fits " + std::to_string(limit) +
+                              " bytes; no spray was made");
+        return false;
+    }
+    const build::FitLine& line = table[*chosen];
+    request.chosenFrameSize = line.frameSize;
+    request.frameStep = line.step;
+    prompt.show({"fit: frame size " + std::to_string(line.frameSize) + ", step " +
+                     std::to_string(line.step) + ", " + std::to_string(line.framesKept) + " of " +
+                     std::to_string(frames) + " frames, " + std::to_string(line.bytes) +
+                     " bytes (limit " + std::to_string(limit) + ")",
+                 platform::programName()});
+    return true;
+}
+
 } // namespace
 
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
@@ -125,9 +177,11 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitUsage;
     }
     const steam::TargetFolders folders = session.targetFolders();
-    const build::BuildRequest request{session.programDirectory(), folders.gameFolder,
-                                      folders.logoFolder, fullPaths(options->files),
-                                      options->animated ? options->frameSize : 0};
+    build::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
+                                fullPaths(options->files),
+                                options->animated ? options->frameSize : 0};
+    if (options->fit && !chooseFit(request, options->fitLimit.value_or(build::kSprayLimit), prompt))
+        return kExitFailed;
     const build::BuildReport report =
         options->animated ? build::createAnimatedSpray(request, session.languageReader(), prompt)
                           : build::createSingleSprays(request, session.languageReader(), prompt);
@@ -136,11 +190,8 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     std::fflush(out);
     for (const platform::Failure& failure : report.failures)
         showError(prompt, failure.line());
-    if (!report.installed.empty()) {
-        config::showLanguageStatus(prompt, session.languageReader(),
-                                   options->animated ? config::lang::kAniSprayDone
-                                                     : config::lang::kSpraysDone);
-    }
+    if (!report.installed.empty())
+        showSprayDone(prompt, session, options->animated);
     return report.complete && !startUp.warned() ? kExitOk : kExitFailed;
 }
 

@@ -2,6 +2,9 @@
 
 #include "fileops/FileOperation.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,11 @@ class ImportedFrames {
 public:
     const std::vector<std::string>& paths() const { return paths_; }
 
-    void add(std::string path) { paths_.push_back(std::move(path)); }
+    // A frame file, with its delay in hundredths of a second when it came from an animated GIF.
+    void add(std::string path, std::optional<std::uint16_t> delay = std::nullopt);
+
+    // The delays of the entries when every one is a GIF frame of known delay; nothing otherwise.
+    std::optional<std::vector<std::uint16_t>> delaysOf(std::span<const std::string> entries) const;
 
     // Deletes the file of every element equal to the removed entry (byte for byte) and drops
     // those elements; a failed delete is not reported.
@@ -24,6 +31,7 @@ public:
 
 private:
     std::vector<std::string> paths_;
+    std::vector<std::optional<std::uint16_t>> delays_; // one for each path
 };
 
 } // namespace tavrix::app

@@ -98,6 +98,14 @@ steam::TargetFolders Session::targetFolders() const {
     return steam::targetFolders(mapping, accountFolder(), selectedGame_);
 }
 
+bool Session::selectedGameHidesSprays() const {
+    const std::string gameFolder = targetFolders().gameFolder;
+    return !gameFolder.empty() &&
+           std::any_of(installedGames_.begin(), installedGames_.end(), [&](const auto& game) {
+               return game.gameFolder == gameFolder && game.spraysOffByDefault;
+           });
+}
+
 void Session::refillGames() {
     steam::GameList list = steam::listGames(steamAppsFolder_, accountFolder(), installedGames_);
     games_ = std::move(list.games);

@@ -61,6 +61,9 @@ public:
     // Game folder and logo folder of the selected account and game.
     steam::TargetFolders targetFolders() const;
 
+    // Whether the selected game shows sprays only once the player turns them on.
+    bool selectedGameHidesSprays() const;
+
 private:
     void locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
                      platform::Prompt& prompt);

@@ -1,5 +1,6 @@
 #include "app/core/SizeGauge.h"
 
+#include "build/AnimationFit.h"
 #include "build/SpraySizeRules.h"
 
 #include <algorithm>
@@ -27,14 +28,20 @@ GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked)
 }
 
 GaugeReading SizeGauge::update(const FrameList& frames) {
-    const std::int32_t predicted =
-        predictAnimatedSize(static_cast<int>(frames.size()), settings_.chosenFrameSize,
-                            [&] { return firstFrameSizes_.get(frames.entries().front()); });
+    const int kept = build::keptFrameCount(static_cast<int>(frames.size()), settings_.frameStep);
+    const std::int32_t predicted = predictAnimatedSize(kept, settings_.chosenFrameSize,
+                                                       [&] { return firstFrameSize(frames); });
     const GaugeReading reading = readSizeGauge(predicted, settings_.animationMode);
     predictedSize_ = reading.predictedSize;
-    if (frames.empty() || !settings_.animationMode)
+    if (frames.empty() || !settings_.animationMode) {
         settings_.chosenFrameSize = 0;
+        settings_.frameStep = 1;
+    }
     return reading;
+}
+
+MappedSize SizeGauge::firstFrameSize(const FrameList& frames) {
+    return frames.empty() ? MappedSize{} : firstFrameSizes_.get(frames.entries().front());
 }
 
 void DifferingSizeCheck::note(MappedSize size) {

@@ -3,6 +3,7 @@
 #include "app/core/AnimationSettings.h"
 #include "app/core/FrameList.h"
 #include "app/core/PictureSize.h"
+#include "build/AnimationFit.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace tavrix::app {
 
 // The limit of an animated spray that the gauge measures against: 120 KiB.
-inline constexpr std::int64_t kGaugeLimit = 122880;
+inline constexpr std::int64_t kGaugeLimit = build::kSprayLimit;
 // What the gauge adds to the predicted texture size before comparing.
 inline constexpr std::int64_t kGaugeAllowance = 64;
 
@@ -29,13 +30,17 @@ std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
 // What the gauge shows for a prediction.
 GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked);
 
-// The gauge of the main dialog: reads the list and the animation settings, keeps the last
-// prediction, and forgets the chosen frame size when the list is empty or the box unticked.
+// The gauge of the main dialog: reads the list and the animation settings (the frames the step
+// keeps), keeps the last prediction, and forgets the chosen frame size and step when the list is
+// empty or the box unticked.
 class SizeGauge {
 public:
     explicit SizeGauge(AnimationSettings& settings) : settings_(settings) {}
 
     GaugeReading update(const FrameList& frames);
+
+    // The first entry's mapped size through the gauge's cache; 0 x 0 for an empty list.
+    MappedSize firstFrameSize(const FrameList& frames);
 
     std::int32_t predictedSize() const { return predictedSize_; }
     // Pictures decoded for the gauge so far.

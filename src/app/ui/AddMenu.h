@@ -11,8 +11,9 @@ class QWidget;
 
 namespace tavrix::app {
 
-// The three ways of adding pictures that the ">" button offers.
-enum class AddMenuCommand { None, AddImages, ImportAnimatedGif, ImportHalfLifeSpray };
+// What the ">" button offers: the three ways of adding pictures, then fitting the animation to a
+// size.
+enum class AddMenuCommand { None, AddImages, ImportAnimatedGif, ImportHalfLifeSpray, FitToSize };
 
 // Shows the ">" menu with its texts from the language file, its top-left corner at `position`,
 // and waits for a choice; None when the menu was dismissed.

@@ -1,7 +1,9 @@
 #include "app/ui/SprayDialog.h"
 
+#include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/PictureSize.h"
+#include "app/core/SprayDoneMessage.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
@@ -79,6 +81,10 @@ void SprayDialog::createControls() {
     closeButton_ = new QPushButton(QStringLiteral("Beenden"), this);
     frameListBox_ = new info::FrameListBox(this);
     frameListBox_->setInfoPopupContext(session_.programDirectory(), &animationSettings_);
+    frameListBox_->setAnimationSource([this] {
+        return currentAnimation(frameList_.entries(), animationSettings_,
+                                gauge_.firstFrameSize(frameList_));
+    });
     addButton_ = new QPushButton(QStringLiteral("Hinzufügen"), this);
     removeButton_ = new QPushButton(QStringLiteral("Entfernen"), this);
     createButton_ = new QPushButton(QStringLiteral("Erstellen"), this);
@@ -175,6 +181,8 @@ void SprayDialog::connectControls() {
     connect(animationBox_, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
     connect(accountBox_, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
     connect(frameListBox_, &info::FrameListBox::filesDropped, this, &SprayDialog::onFilesDropped);
+    connect(frameListBox_, &info::FrameListBox::fitToSizeRequested, this,
+            &SprayDialog::onFitToSize);
 }
 
 void SprayDialog::setCaptions() {
@@ -236,9 +244,9 @@ void SprayDialog::addImages(const std::vector<std::string>& paths) {
     updateSizeGauge();
 }
 
-void SprayDialog::addImportedFrame(const std::string& path) {
+void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::uint16_t> delay) {
     insertFrame(path);
-    importedFrames_.add(path);
+    importedFrames_.add(path, delay);
 }
 
 void SprayDialog::onAdd() {
@@ -316,6 +324,9 @@ void SprayDialog::updateButtons() {
 }
 
 void SprayDialog::onCreate() {
+    const bool animated = animationBox_->isChecked();
+    if (animated && !fitBeforeCreate())
+        return;
     session_.selectGame(gameBox_->currentText().toStdString());
     const steam::TargetFolders target = session_.targetFolders();
     build::BuildRequest request;
@@ -324,8 +335,8 @@ void SprayDialog::onCreate() {
     request.logoFolder = target.logoFolder;
     request.framePaths = frameList_.entries();
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
+    request.frameStep = animationSettings_.frameStep;
 
-    const bool animated = animationBox_->isChecked();
     // The build holds the window as one handler; the gauge waits until it is done.
     gaugeTimer_->stop();
     build::BuildReport report;
@@ -339,8 +350,39 @@ void SprayDialog::onCreate() {
     // Saying the sprays were made when none was would report a failure as success.
     if (report.installed.empty())
         return;
-    config::showLanguageStatus(prompt_, session_.languageReader(),
-                               animated ? config::lang::kAniSprayDone : config::lang::kSpraysDone);
+    showSprayDone(prompt_, session_, animated);
+}
+
+FitRequest SprayDialog::fitRequest(bool fromCreate) {
+    FitRequest request;
+    request.entries = frameList_.entries();
+    request.asIs =
+        currentAnimation(request.entries, animationSettings_, gauge_.firstFrameSize(frameList_));
+    request.asIsStep = animationSettings_.frameStep;
+    request.delays = importedFrames_.delaysOf(request.entries);
+    request.limit = animationSettings_.fitLimit;
+    request.offerBuildAsIs = fromCreate;
+    return request;
+}
+
+bool SprayDialog::fitBeforeCreate() {
+    FitRequest request = fitRequest(true);
+    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit)
+        return true;
+    const FitOutcome outcome =
+        runFitWindow(this, session_.languageReader(), std::move(request), animationSettings_);
+    updateSizeGauge();
+    return outcome != FitOutcome::Cancelled;
+}
+
+void SprayDialog::onFitToSize() {
+    if (frameList_.empty())
+        return;
+    if (runFitWindow(this, session_.languageReader(), fitRequest(false), animationSettings_) ==
+            FitOutcome::LineUsed &&
+        !animationBox_->isChecked())
+        animationBox_->setChecked(true); // a line is a choice for the animation
+    updateSizeGauge();
 }
 
 void SprayDialog::onAbout() {
@@ -362,6 +404,9 @@ void SprayDialog::onAddMenu() {
     case AddMenuCommand::ImportHalfLifeSpray:
         importChosenHalfLifeSpray();
         break;
+    case AddMenuCommand::FitToSize:
+        onFitToSize();
+        break;
     }
     updateButtons();
     updateSizeGauge();
@@ -382,8 +427,8 @@ void SprayDialog::importChosenAnimatedGif() {
         import::importAnimatedGif(*chosen, session_.programDirectory(), importCounter_);
     // Frames written before a failure stay and are added. The menu's GIF import says nothing
     // of a failure: the list shows what came out.
-    for (const std::string& frame : result.writtenPaths)
-        addImportedFrame(frame);
+    for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
+        addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
     // The frames of a GIF are meant as one animation, whether or not any came out.
     if (!animationBox_->isChecked())
         animationBox_->setChecked(true);

@@ -6,6 +6,7 @@
 #include "app/core/Session.h"
 #include "app/core/SizeGauge.h"
 #include "app/ui/FileChooser.h"
+#include "app/ui/FitWindow.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFolder.h"
 #include "platform/Prompt.h"
@@ -57,9 +58,10 @@ public:
     void addImages(const std::vector<std::string>& paths);
 
     // Adds a frame file an importer wrote: into the list and into the imported frames, which
-    // delete it when its entry is removed or the window closes. The import ends with
-    // updateButtons and updateSizeGauge once all its frames are in.
-    void addImportedFrame(const std::string& path);
+    // delete it when its entry is removed or the window closes, with its delay when it is a GIF
+    // frame. The import ends with updateButtons and updateSizeGauge once all its frames are in.
+    void addImportedFrame(const std::string& path,
+                          std::optional<std::uint16_t> delay = std::nullopt);
 
     // Create and Remove work exactly when the list holds an entry.
     void updateButtons();
@@ -79,6 +81,8 @@ public slots:
     void onAddMenu();
     // Files dropped on the list: Half-Life 1 sprays are imported, everything else is added.
     void onFilesDropped(const std::vector<std::string>& paths);
+    // The fit window for the frame list; a line chosen there is used for the animation.
+    void onFitToSize();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,6 +102,11 @@ private:
     void importChosenAnimatedGif();
     void importChosenHalfLifeSpray();
     void importHalfLifeSpray(const std::string& path);
+
+    // The frame list and the animation as Create would build it, for the fit window.
+    FitRequest fitRequest(bool fromCreate);
+    // Before an animation over the limit is built: false when the user cancelled.
+    bool fitBeforeCreate();
 
     std::size_t insertFrame(std::string path);
     std::optional<std::size_t> selectedRow() const;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/core/AnimationSettings.h"
+#include "app/core/FitChoices.h"
+#include "build/AnimationFit.h"
+#include "config/LanguageTexts.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace tavrix::info {
+class AnimationPreview;
+}
+
+namespace tavrix::app {
+
+// What the fit window is opened with.
+struct FitRequest {
+    std::vector<std::string> entries;                 // the frame list
+    build::AnimationPlan asIs;                        // what Create builds without a line
+    int asIsStep = 1;                                 // the step it takes
+    std::optional<std::vector<std::uint16_t>> delays; // of a GIF's frames, when every entry has one
+    std::int64_t limit = build::kSprayLimit;
+    bool offerBuildAsIs = false; // opened by Create, which builds once the window is done
+};
+
+// The fit window: one line for each frame size that fits the limit, with its step (which the
+// user may raise), the frames kept, the bytes and, for a GIF, the speed, then the animation as it
+// is; the limit to measure against; the animation of the selected line playing beside. It ends
+// with a line chosen, with "Build as is" (when Create opened it) or cancelled.
+class FitWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // The results of exec() beside Accepted (a line chosen) and Rejected.
+    static constexpr int kBuildAsIs = 2;
+
+    FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent = nullptr);
+
+    const FitChoices& choices() const { return choices_; }
+    // The line selected with its step; nothing while the row of the animation as it is is.
+    std::optional<build::FitLine> selectedLine() const;
+
+    QTableWidget* table() const { return table_; }
+    QComboBox* limitBox() const { return limitBox_; }
+    QSpinBox* stepBox(int row) const;
+    QLabel* nothingFitsLabel() const { return nothingFits_; }
+    info::AnimationPreview* preview() const { return preview_; }
+    QPushButton* useButton() const { return useButton_; }
+    QPushButton* asIsButton() const { return asIsButton_; }
+
+private:
+    QString text(const config::LanguageKey& key) const;
+    void createControls();
+    void layOutControls();
+    void fillTable();
+    void fillRow(int row, int framesKept, std::int64_t bytes);
+    void addAsIsRow();
+    void onLimitChosen(int index);
+    void onStepChanged(int row, int step);
+    void onSelectionChanged();
+    int selectedRow() const;
+
+    const config::IniFile& texts_;
+    FitRequest request_;
+    FitChoices choices_;
+    QLabel* intro_ = nullptr;
+    QLabel* limitCaption_ = nullptr;
+    QComboBox* limitBox_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* nothingFits_ = nullptr;
+    info::AnimationPreview* preview_ = nullptr;
+    QPushButton* useButton_ = nullptr;
+    QPushButton* asIsButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+// What came of the fit window.
+enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
+
+// Runs the fit window; a chosen line's frame size and step, and the limit chosen, go into the
+// settings.
+FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
+                        AnimationSettings& settings);
+
+} // namespace tavrix::app
