@@ -66,7 +66,7 @@ TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
     ASSERT_EQ(writeFrameTarga(image.value(), 16, 8, dir.file("frame.tga")), std::nullopt);
     const std::string targa = testing::readFile(dir.file("frame.tga"));
     const platform::Bytes bytes(reinterpret_cast<const std::byte*>(targa.data()), targa.size());
-    ASSERT_TRUE(compiler::checkTarga(bytes).info);
+    ASSERT_TRUE(compiler::checkTarga(bytes).ok());
     const auto frame = compiler::decodeCheckedTarga(bytes);
     ASSERT_TRUE(frame);
     ASSERT_EQ(preview.value().width, 16);
