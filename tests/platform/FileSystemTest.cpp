@@ -1,12 +1,19 @@
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tavrix::platform {
 namespace {
@@ -15,6 +22,26 @@ namespace fs = std::filesystem;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
+
+bool onSameFileSystem(const fs::path& a, const fs::path& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+// A folder on another file system than `dir` (in /dev/shm), when the machine has one.
+void makeFolderElsewhere(const TempDir& dir, std::optional<TempDir>& elsewhere) {
+    if (fs::is_directory("/dev/shm") && !onSameFileSystem("/dev/shm", dir.path()))
+        elsewhere.emplace("/dev/shm");
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 mode_t modeOf(const std::string& path) {
     struct stat status {};
@@ -93,6 +120,86 @@ TEST(FileSystem, RenameNeverReplacesAFileOrAFolder) {
     EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("c")), 0);
     EXPECT_EQ(readFile(dir.file("c")), "A");
     EXPECT_FALSE(fs::exists(dir.file("a")));
+}
+
+TEST(FileSystem, ReplacingPutsTheNewFileInPlaceInOneStepButNeverOverAFolder) {
+    TempDir dir;
+    writeFile(dir.file("old"), "old spray");
+    writeFile(dir.file("new"), "new spray");
+    ASSERT_EQ(replaceFile(dir.file("new"), dir.file("old")), 0);
+    EXPECT_EQ(readFile(dir.file("old")), "new spray");
+    EXPECT_FALSE(fs::exists(dir.file("new")));
+
+    ASSERT_EQ(replaceFile(dir.file("old"), dir.file("first")), 0); // nothing there yet
+    fs::create_directory(dir.file("folder"));
+    EXPECT_EQ(replaceFile(dir.file("first"), dir.file("folder")), EISDIR);
+    EXPECT_EQ(replaceFile(dir.file("missing"), dir.file("first")), ENOENT);
+    EXPECT_EQ(readFile(dir.file("first")), "new spray");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"first", "folder"}));
+}
+
+TEST(FileSystem, ReplacingAcrossFileSystemsLeavesOneCompleteFile) {
+    TempDir dir;
+    std::optional<TempDir> elsewhere;
+    makeFolderElsewhere(dir, elsewhere);
+    if (!elsewhere)
+        GTEST_SKIP() << "no second file system (/dev/shm) at hand";
+    writeFile(dir.file("old"), "old spray");
+    writeFile(elsewhere->file("new"), "new spray");
+    fs::permissions(elsewhere->file("new"), fs::perms(0444));
+    ASSERT_EQ(replaceFile(elsewhere->file("new"), dir.file("old")), 0);
+    EXPECT_EQ(readFile(dir.file("old")), "new spray");
+    EXPECT_EQ(modeOf(dir.file("old")), 0444u);
+    EXPECT_FALSE(fs::exists(elsewhere->file("new")));
+
+    writeFile(elsewhere->file("another"), "x");
+    fs::create_directory(dir.file("folder"));
+    EXPECT_EQ(replaceFile(elsewhere->file("another"), dir.file("folder")), EISDIR);
+    EXPECT_TRUE(fs::exists(elsewhere->file("another")));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder", "old"}));
+}
+
+TEST(FileSystem, TheMountPointIsWhereTheDriveOfAPathBegins) {
+    EXPECT_EQ(mountPointOf("/"), "/");
+    if (!fs::is_directory("/dev/shm") || onSameFileSystem("/dev/shm", "/dev"))
+        GTEST_SKIP() << "/dev/shm is no file system of its own here";
+    const TempDir dir("/dev/shm");
+    EXPECT_EQ(mountPointOf(dir.file("missing/deeper")), "/dev/shm");
+    fs::create_directory_symlink("/dev/shm", dir.file("link"));
+    EXPECT_EQ(mountPointOf(dir.file("link")), "/dev/shm");
+}
+
+TEST(FolderLock, OneHolderAtATimeAndNoneAfterItsProcessEnded) {
+    TempDir dir;
+    {
+        Result<FolderLock> first = FolderLock::take(dir.str());
+        ASSERT_TRUE(first.ok()) << first.failure().line();
+        EXPECT_EQ(FolderLock::take(dir.str()).failure().error, EWOULDBLOCK);
+    }
+    EXPECT_TRUE(FolderLock::take(dir.str()).ok());
+    EXPECT_EQ(FolderLock::take(dir.file("missing")).failure().error, ENOENT);
+
+    // A holder that is killed never gets to let go: the lock goes with its process.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const Result<FolderLock> held = FolderLock::take(dir.str());
+        const char state = held.ok() ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &state, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    EXPECT_EQ(state, 'y');
+    EXPECT_EQ(FolderLock::take(dir.str()).failure().error, EWOULDBLOCK);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(FolderLock::take(dir.str()).ok());
 }
 
 TEST(FileSystem, ListingGivesDotEntriesFirstThenNamesInOrder) {

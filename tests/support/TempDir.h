@@ -14,6 +14,9 @@ namespace tavrix::testing {
 class TempDir {
 public:
     TempDir();
+    // Below another folder than the system's temporary folder: /dev/shm gives one on another
+    // file system.
+    explicit TempDir(const std::filesystem::path& under);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
