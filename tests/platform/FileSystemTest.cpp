@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,29 +17,11 @@ namespace tavrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryNames;
+using testing::onSameFileSystem;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
-
-bool onSameFileSystem(const fs::path& a, const fs::path& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
-}
-
-// A folder on another file system than `dir` (in /dev/shm), when the machine has one.
-void makeFolderElsewhere(const TempDir& dir, std::optional<TempDir>& elsewhere) {
-    if (fs::is_directory("/dev/shm") && !onSameFileSystem("/dev/shm", dir.path()))
-        elsewhere.emplace("/dev/shm");
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t modeOf(const std::string& path) {
     struct stat status {};
@@ -135,28 +115,28 @@ TEST(FileSystem, ReplacingPutsTheNewFileInPlaceInOneStepButNeverOverAFolder) {
     EXPECT_EQ(replaceFile(dir.file("first"), dir.file("folder")), EISDIR);
     EXPECT_EQ(replaceFile(dir.file("missing"), dir.file("first")), ENOENT);
     EXPECT_EQ(readFile(dir.file("first")), "new spray");
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"first", "folder"}));
+    EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"first", "folder"}));
 }
 
 TEST(FileSystem, ReplacingAcrossFileSystemsLeavesOneCompleteFile) {
     TempDir dir;
-    std::optional<TempDir> elsewhere;
-    makeFolderElsewhere(dir, elsewhere);
-    if (!elsewhere)
+    const fs::path other = testing::otherFileSystem(dir.path());
+    if (other.empty())
         GTEST_SKIP() << "no second file system (/dev/shm) at hand";
+    const TempDir elsewhere(other);
     writeFile(dir.file("old"), "old spray");
-    writeFile(elsewhere->file("new"), "new spray");
-    fs::permissions(elsewhere->file("new"), fs::perms(0444));
-    ASSERT_EQ(replaceFile(elsewhere->file("new"), dir.file("old")), 0);
+    writeFile(elsewhere.file("new"), "new spray");
+    fs::permissions(elsewhere.file("new"), fs::perms(0444));
+    ASSERT_EQ(replaceFile(elsewhere.file("new"), dir.file("old")), 0);
     EXPECT_EQ(readFile(dir.file("old")), "new spray");
     EXPECT_EQ(modeOf(dir.file("old")), 0444u);
-    EXPECT_FALSE(fs::exists(elsewhere->file("new")));
+    EXPECT_FALSE(fs::exists(elsewhere.file("new")));
 
-    writeFile(elsewhere->file("another"), "x");
+    writeFile(elsewhere.file("another"), "x");
     fs::create_directory(dir.file("folder"));
-    EXPECT_EQ(replaceFile(elsewhere->file("another"), dir.file("folder")), EISDIR);
-    EXPECT_TRUE(fs::exists(elsewhere->file("another")));
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder", "old"}));
+    EXPECT_EQ(replaceFile(elsewhere.file("another"), dir.file("folder")), EISDIR);
+    EXPECT_TRUE(fs::exists(elsewhere.file("another")));
+    EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"folder", "old"}));
 }
 
 TEST(FileSystem, TheMountPointIsWhereTheDriveOfAPathBegins) {

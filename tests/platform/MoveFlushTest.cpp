@@ -50,19 +50,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool onSameFileSystem(const fs::path& a, const fs::path& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
-}
-
 // Moves and replaces across file systems, each with the target's folder.
 class AcrossFileSystems : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fs::is_directory("/dev/shm"))
             GTEST_SKIP() << "no /dev/shm";
-        if (onSameFileSystem("/dev/shm", target))
+        if (testing::onSameFileSystem("/dev/shm", target))
             GTEST_SKIP() << "/dev/shm and the build tree are one file system";
         testing::writeFile(from, "spray");
         calls.clear();

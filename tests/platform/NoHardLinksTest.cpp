@@ -13,10 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -64,26 +62,10 @@ namespace tavrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryNames;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A folder on another file system than the system's temporary folder, when there is one.
-void makeFolderElsewhere(const TempDir& dir, std::optional<TempDir>& elsewhere) {
-    struct stat shm {};
-    struct stat here {};
-    if (::stat("/dev/shm", &shm) == 0 && ::stat(dir.path().c_str(), &here) == 0 &&
-        shm.st_dev != here.st_dev)
-        elsewhere.emplace("/dev/shm");
-}
 
 // How the file systems without hard links answer: exFAT and FAT32 in the kernel, FUSE file
 // systems (exfat-fuse, fusefat), network shares.
@@ -128,25 +110,25 @@ TEST_P(WithoutHardLinks, ARenameStillNeverReplacesAFileOrAFolder) {
     EXPECT_TRUE(fs::is_empty(dir.file("two")));
     ASSERT_EQ(renameNoReplace(dir.file("one"), dir.file("three")), 0);
     EXPECT_EQ(readFile(dir.file("three/inside")), "1");
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"b", "c", "three", "two"}));
+    EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"b", "c", "three", "two"}));
 }
 
 TEST_P(WithoutHardLinks, AMoveAcrossFileSystemsPutsItsCopyInPlaceWithoutALink) {
     TempDir dir;
-    std::optional<TempDir> elsewhere;
-    makeFolderElsewhere(dir, elsewhere);
-    if (!elsewhere)
+    const fs::path other = testing::otherFileSystem(dir.path());
+    if (other.empty())
         GTEST_SKIP() << "no second file system (/dev/shm) at hand";
-    writeFile(elsewhere->file("frame"), "frame");
-    ASSERT_EQ(renameNoReplace(elsewhere->file("frame"), dir.file("frame")), 0);
+    const TempDir elsewhere(other);
+    writeFile(elsewhere.file("frame"), "frame");
+    ASSERT_EQ(renameNoReplace(elsewhere.file("frame"), dir.file("frame")), 0);
     EXPECT_EQ(readFile(dir.file("frame")), "frame");
-    EXPECT_FALSE(fs::exists(elsewhere->file("frame")));
+    EXPECT_FALSE(fs::exists(elsewhere.file("frame")));
 
-    writeFile(elsewhere->file("again"), "again");
-    EXPECT_EQ(renameNoReplace(elsewhere->file("again"), dir.file("frame")), EEXIST);
+    writeFile(elsewhere.file("again"), "again");
+    EXPECT_EQ(renameNoReplace(elsewhere.file("again"), dir.file("frame")), EEXIST);
     EXPECT_EQ(readFile(dir.file("frame")), "frame");
-    EXPECT_TRUE(fs::exists(elsewhere->file("again")));
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"frame"});
+    EXPECT_TRUE(fs::exists(elsewhere.file("again")));
+    EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame"});
 }
 
 // A safe write that must not replace takes the same way.
@@ -157,7 +139,7 @@ TEST_P(WithoutHardLinks, ASafeWriteKeepsAnExistingFile) {
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->error, EEXIST);
     EXPECT_EQ(readFile(dir.file("frame.gif")), "first");
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"frame.gif"});
+    EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame.gif"});
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, WithoutHardLinks,
@@ -180,25 +162,25 @@ TEST(HardLinks, AnotherFailureOfTheLinkIsTheMovesOwn) {
     EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("b")), EMLINK);
     renameat2Error = 0;
     linkError = 0;
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"a"});
+    EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"a"});
 }
 
 // A drive that fills up during the copy leaves the old file and no part of the new one.
 TEST(FullDrive, AReplaceOrMoveAcrossFileSystemsLeavesEverythingAsItWas) {
     TempDir dir;
-    std::optional<TempDir> elsewhere;
-    makeFolderElsewhere(dir, elsewhere);
-    if (!elsewhere)
+    const fs::path other = testing::otherFileSystem(dir.path());
+    if (other.empty())
         GTEST_SKIP() << "no second file system (/dev/shm) at hand";
+    const TempDir elsewhere(other);
     writeFile(dir.file("my.vtf"), "old spray");
-    writeFile(elsewhere->file("spray.vtf"), std::string(100000, 's'));
+    writeFile(elsewhere.file("spray.vtf"), std::string(100000, 's'));
     fullDrive = dir.str();
-    EXPECT_EQ(replaceFile(elsewhere->file("spray.vtf"), dir.file("my.vtf")), ENOSPC);
-    EXPECT_EQ(renameNoReplace(elsewhere->file("spray.vtf"), dir.file("new.vtf")), ENOSPC);
+    EXPECT_EQ(replaceFile(elsewhere.file("spray.vtf"), dir.file("my.vtf")), ENOSPC);
+    EXPECT_EQ(renameNoReplace(elsewhere.file("spray.vtf"), dir.file("new.vtf")), ENOSPC);
     fullDrive.clear();
     EXPECT_EQ(readFile(dir.file("my.vtf")), "old spray");
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"my.vtf"});
-    EXPECT_EQ(fs::file_size(elsewhere->file("spray.vtf")), 100000u);
+    EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"my.vtf"});
+    EXPECT_EQ(fs::file_size(elsewhere.file("spray.vtf")), 100000u);
 }
 
 } // namespace

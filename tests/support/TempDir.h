@@ -30,6 +30,16 @@ private:
     std::filesystem::path path_;
 };
 
+// True when both paths lie on one file system (links followed).
+bool onSameFileSystem(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A folder on another file system than `path` (/dev/shm), for moves that must copy; empty when
+// the machine has none.
+std::filesystem::path otherFileSystem(const std::filesystem::path& path);
+
+// The names of a folder's entries, sorted.
+std::vector<std::string> entryNames(const std::filesystem::path& folder);
+
 // Writes bytes (or text) to a file, creating its folders.
 void writeFile(const std::filesystem::path& path, std::string_view content);
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& content);

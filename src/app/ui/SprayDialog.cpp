@@ -7,6 +7,7 @@
 #include "app/ui/AppIcon.h"
 #include "app/ui/BuildProgressDialog.h"
 #include "app/ui/SprayDialogLayout.h"
+#include "build/BuildSummary.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
@@ -336,11 +337,15 @@ void SprayDialog::onCreate() {
                           : build::createSingleSprays(request, texts, prompt_, progress.callback());
     }
     gaugeTimer_->start(kGaugeIntervalMs);
-    // Saying the sprays were made when none was would report a failure as success.
-    if (report.installed.empty())
-        return;
-    config::showLanguageStatus(prompt_, session_.languageReader(),
-                               animated ? config::lang::kAniSprayDone : config::lang::kSpraysDone);
+    // "Done" only when every picture became a spray; otherwise say which did and which did not.
+    if (report.failures.empty() && !report.installed.empty()) {
+        config::showLanguageStatus(prompt_, session_.languageReader(),
+                                   animated ? config::lang::kAniSprayDone
+                                            : config::lang::kSpraysDone);
+    } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
+        prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
+                      platform::Owner::MainWindow});
+    }
 }
 
 void SprayDialog::onAbout() {
