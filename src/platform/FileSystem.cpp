@@ -114,9 +114,8 @@ int dropOneOfTwoNames(const std::string& from, const std::string& to) {
     return error;
 }
 
-// The errors of a file system that has no hard links (exFAT and FAT32 give EPERM, FUSE file
-// systems ENOSYS, some network shares ENOTSUP, which is EOPNOTSUPP here) or cannot rename without
-// replacing (EINVAL).
+// The errors with which a file system says it has no hard links: exFAT and FAT32 give EPERM,
+// FUSE file systems ENOSYS, network shares ENOTSUP (which is EOPNOTSUPP here) or EINVAL.
 bool isUnsupported(int error) {
     return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }

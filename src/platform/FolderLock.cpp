@@ -11,11 +11,7 @@ Result<FolderLock> FolderLock::take(const std::string& folder) {
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
         return systemFailure(folder, "cannot be opened", errno);
-    int result = 0;
-    do
-        result = ::flock(fd.get(), LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return systemFailure(folder, "cannot be locked", errno);
     return FolderLock(std::move(fd));
 }
