@@ -1,12 +1,9 @@
 #include "build/AnimationFit.h"
 #include "build/BuildSteps.h"
-#include "build/FileSize.h"
-#include "build/FramePicture.h"
 #include "build/FrameRangeFile.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
 #include "build/SpraySizeRules.h"
-#include "build/TextureCompiler.h"
 
 #include <algorithm>
 
@@ -14,8 +11,11 @@ namespace tavrix::build {
 
 namespace {
 
+// The largest animated spray the game takes: 120 KB.
+constexpr SizeLimit kAnimatedSprayLimit{
+    kSprayLimit, config::lang::kWrongAnifileSize, "Warnung",
+    "fewer frames or a smaller frame size make a smaller spray"};
 constexpr std::string_view kAnimatedSuffix = "_ani";
-constexpr std::string_view kSizeWarningCaption = "Warnung";
 
 // What the frames so far have settled.
 struct Animation {
@@ -25,33 +25,32 @@ struct Animation {
     int frames = 0;   // frames written, numbered from 1 without gaps
 };
 
+// Every frame takes the size of the first one whose two sides are both non-zero, unless a frame
+// size was chosen.
+TargaSize frameSize(Animation& animation, int chosenFrameSize, std::int32_t width,
+                    std::int32_t height) {
+    TargaSize size{powerOfTwoSize(width), powerOfTwoSize(height)};
+    if (animation.commonWidth != 0 && animation.commonHeight != 0) {
+        size = {animation.commonWidth, animation.commonHeight};
+    } else {
+        animation.commonWidth = size.width;
+        animation.commonHeight = size.height;
+    }
+    if (chosenFrameSize > 0)
+        size = {chosenFrameSize, chosenFrameSize};
+    return size;
+}
+
 // Writes one picture as the next numbered frame; a picture that cannot be prepared or moved
 // uses up no number, so that the frames named by the range file all exist.
 void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) {
     const WorkTree& work = steps.work();
-    {
-        auto image = loadFrameImage(path);
-        if (!image.ok()) {
-            steps.pictureFailed(image.failure());
-            return;
-        }
-        const FrameImage& picture = image.value();
-        std::int32_t width = powerOfTwoSize(picture.width);
-        std::int32_t height = powerOfTwoSize(picture.height);
-        if (animation.commonWidth != 0 && animation.commonHeight != 0) {
-            width = animation.commonWidth;
-            height = animation.commonHeight;
-        } else {
-            animation.commonWidth = width;
-            animation.commonHeight = height;
-        }
-        if (steps.request().chosenFrameSize > 0)
-            width = height = steps.request().chosenFrameSize;
-        if (const auto failure = writeFrameTarga(picture, width, height, work.scratchFrame())) {
-            steps.pictureFailed({path, failure->line()});
-            return;
-        }
-    }
+    const int chosenFrameSize = steps.request().chosenFrameSize;
+    const auto sizing = [&](std::int32_t width, std::int32_t height) {
+        return frameSize(animation, chosenFrameSize, width, height);
+    };
+    if (!steps.preparePicture(path, work.scratchFrame(), sizing))
+        return;
     const std::string frame = work.frame(animation.frames + 1);
     steps.deleteFiles({frame});
     if (!steps.files().Move(work.scratchFrame(), frame)) {
@@ -65,26 +64,13 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
 
 // Compiles the frames written and installs the spray with its material.
 void compileAnimation(BuildSteps& steps, const Animation& animation) {
-    const WorkTree& work = steps.work();
     const std::string target = steps.sprayPath(animation.name, ".vtf");
-    if (const auto failure = writeFrameRangeFile(work.frameRange(), animation.frames)) {
+    if (const auto failure = writeFrameRangeFile(steps.work().frameRange(), animation.frames)) {
         steps.showError(target, failure->line());
         return;
     }
-    const platform::Outcome compileFailure =
-        runTextureCompiler(steps.request().programDirectory, kAnimatedCompilerParameters,
-                           steps.request().compilerTimeLimit);
-    // A failed compile leaves the old spray of that name in place.
-    if (compileFailure) {
-        steps.showError(target, compileFailure->line());
-    } else {
-        const std::int64_t size = fileSizeOf(work.compiledTexture());
-        if (size > kSprayLimit)
-            steps.warnSize(target, size, kSprayLimit, config::lang::kWrongAnifileSize,
-                           kSizeWarningCaption);
-        steps.installTexture(work.compiledTexture(), target, target);
-    }
-    steps.writeMaterial(animation.name, target);
+    steps.compileAndInstall(kAnimatedCompilerParameters, animation.name, target,
+                            kAnimatedSprayLimit);
 }
 
 void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
@@ -111,7 +97,7 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
                           " frames; " + std::to_string(count) + " were given. No spray was made."});
         return steps.finish();
     }
-    if (!steps.prepareLogoFolder())
+    if (!steps.start())
         return steps.finish();
     Animation animation;
     for (std::size_t i = 0; i < count; ++i) {

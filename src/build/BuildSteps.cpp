@@ -1,7 +1,10 @@
 #include "build/BuildSteps.h"
 
+#include "build/FileSize.h"
+#include "build/FramePicture.h"
 #include "build/LogoFolder.h"
 #include "build/MaterialFile.h"
+#include "build/TextureCompiler.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
@@ -12,13 +15,37 @@
 
 namespace tavrix::build {
 
+namespace {
+
+constexpr std::string_view kWorkTreeBusy =
+    "another spray is being built with this program folder; try again when it is done";
+
+// A write into the game that failed: the system's text, and for a full drive which drive it is
+// and what to do, since nothing in the text says where room must be made.
+std::string writeFailureText(const std::string& systemText, int error, const std::string& path) {
+    if (error != ENOSPC)
+        return systemText;
+    return systemText + ": the drive at " + platform::mountPointOf(path) +
+           " is full; make room on it and create the spray again";
+}
+
+} // namespace
+
 BuildSteps::BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
                        platform::Prompt& prompt)
     : request_(request), languageReader_(languageReader), prompt_(prompt), files_(prompt),
-      work_(request.programDirectory),
-      logoFolder_(sprayLogoFolder(request.gameFolder, request.logoFolder)) {}
+      work_(request.programDirectory) {}
 
-bool BuildSteps::prepareLogoFolder() {
+bool BuildSteps::start() {
+    // Two builds at once would compile each other's pictures: both use the same work files.
+    platform::Result<platform::FolderLock> lock = platform::FolderLock::take(work_.root());
+    if (!lock.ok()) {
+        const bool busy = lock.failure().error == EWOULDBLOCK;
+        refuse(busy ? platform::Failure{request_.programDirectory, std::string(kWorkTreeBusy)}
+                    : lock.failure());
+        return false;
+    }
+    workTreeLock_ = std::move(lock.value());
     // Without a game folder the logo folder would lie below the file system's root.
     if (request_.gameFolder.empty()) {
         refuse({{}, "No spray was made: the chosen account and game give no game folder."});
@@ -30,7 +57,10 @@ bool BuildSteps::prepareLogoFolder() {
         refuse({request_.gameFolder, "the game folder does not exist; no spray was made"});
         return false;
     }
-    ensureLogoFolders(request_.gameFolder, logoFolder_);
+    if (const auto failure = ensureLogoFolders(request_.gameFolder, request_.logoFolder)) {
+        refuse(*failure);
+        return false;
+    }
     return true;
 }
 
@@ -49,37 +79,74 @@ void BuildSteps::showError(const std::string& file, const std::string& text) {
     report_.failures.push_back({file, text});
 }
 
-void BuildSteps::warnSize(const std::string& file, std::int64_t size, std::int64_t limit,
-                          config::LanguageKey key, std::string_view caption) {
-    config::showLanguageWarning(prompt_, languageReader_, key, platform::Owner::MainWindow,
-                                caption);
-    report_.failures.push_back({file, "the spray is " + std::to_string(size) +
-                                          " bytes, more than the game's limit of " +
-                                          std::to_string(limit)});
+bool BuildSteps::preparePicture(const std::string& path, const std::string& targa,
+                                const TargaSizing& sizing) {
+    // The picture's bitmaps go before the compiler runs.
+    const auto image = loadFrameImage(path);
+    if (!image.ok()) {
+        pictureFailed(image.failure());
+        return false;
+    }
+    const FrameImage& picture = image.value();
+    const TargaSize size = sizing(picture.width, picture.height);
+    if (const auto failure = writeFrameTarga(picture, size.width, size.height, targa)) {
+        pictureFailed({path, failure->line()});
+        return false;
+    }
+    return true;
 }
 
-bool BuildSteps::installTexture(const std::string& compiled, const std::string& target,
-                                const std::string& file) {
-    deleteFiles({target});
-    if (!files_.Move(compiled, target)) {
-        showError(file, files_.errorText);
+void BuildSteps::compileAndInstall(std::string_view parameters, const std::string& sprayName,
+                                   const std::string& file, const SizeLimit& limit) {
+    if (const auto failure =
+            runTextureCompiler(request_.programDirectory, parameters, request_.compilerTimeLimit)) {
+        showError(file, failure->line());
+        return;
+    }
+    const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());
+    if (!size.ok()) {
+        showError(file, "the texture compiler left no texture: " + size.failure().line());
+        return;
+    }
+    if (!installTexture(sprayPath(sprayName, ".vtf"), file))
+        return;
+    if (size.value() > limit.bytes)
+        warnSize(file, size.value(), limit);
+    writeMaterial(sprayName, file);
+}
+
+bool BuildSteps::installTexture(const std::string& target, const std::string& file) {
+    if (!files_.Replace(work_.compiledTexture(), target)) {
+        showError(file,
+                  writeFailureText(files_.errorText, static_cast<int>(files_.errorCode), target));
         return false;
     }
     report_.installed.push_back(target);
     return true;
 }
 
+void BuildSteps::warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit) {
+    config::showLanguageWarning(prompt_, languageReader_, limit.warning,
+                                platform::Owner::MainWindow, limit.caption);
+    report_.warnings.push_back(
+        {file, "the spray is " + std::to_string(size) + " bytes, more than the game's limit of " +
+                   std::to_string(limit.bytes) + "; " + std::string(limit.advice)});
+}
+
 void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& file) {
     const std::string material = sprayPath(sprayName, ".vmt");
-    deleteFiles({material});
-    const platform::Outcome failure =
-        writeMaterialFile(material, logoTextureName(logoFolder_, sprayName));
-    if (failure && failure->error != EEXIST)
-        showError(file, failure->line());
+    // A material the user keeps at the read-only question stays without a word, as the spray
+    // does.
+    if (!files_.MayReplace(material))
+        return;
+    const std::string texture =
+        logoTextureName(request_.gameFolder, request_.logoFolder, sprayName);
+    if (const auto failure = writeMaterialFile(material, texture))
+        showError(file, writeFailureText(failure->line(), failure->error, material));
 }
 
 void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {
-    // Files only: a folder of a spray's name is the user's, and the move onto it then fails.
+    // Files only: a folder of a spray's name is the user's, and the install onto it then fails.
     for (const std::string& file : files) {
         if (platform::pathKind(file) == platform::PathKind::File)
             files_.Delete(file);
@@ -87,11 +154,11 @@ void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {
 }
 
 std::string BuildSteps::sprayPath(const std::string& sprayName, std::string_view extension) const {
-    return platform::joinPath(logoFolder_, sprayName + std::string(extension));
+    return platform::joinPath(request_.logoFolder, sprayName + std::string(extension));
 }
 
 BuildReport BuildSteps::finish() {
-    report_.complete = report_.failures.empty();
+    report_.complete = report_.failures.empty() && report_.warnings.empty();
     return std::move(report_);
 }
 

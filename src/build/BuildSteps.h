@@ -4,25 +4,45 @@
 #include "build/WorkTree.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
+#include "platform/FolderLock.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace tavrix::build {
 
+// The largest spray of a kind that every game and server takes, and what the build says about
+// one that is larger.
+struct SizeLimit {
+    std::int64_t bytes;
+    config::LanguageKey warning; // the language text of the warning box
+    std::string_view caption;    // the box's caption; the program's name when empty
+    std::string_view advice;     // how to make the spray smaller
+};
+
+// The size in pixels of the Targa file that a picture becomes.
+struct TargaSize {
+    std::int32_t width;
+    std::int32_t height;
+};
+// Picks it from the picture's own width and height.
+using TargaSizing = std::function<TargaSize(std::int32_t width, std::int32_t height)>;
+
 // The steps both builds share, on the state of one build: its request, its file operation, the
-// logo folder it writes into, and the report it fills. Every box shown is also noted in the
-// report as a failure of the file it names.
+// work tree it holds, and the report it fills. Every box shown is also noted in the report, as a
+// failure or a warning about the file it names.
 class BuildSteps {
 public:
     BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
                platform::Prompt& prompt);
 
-    // Checks that the choice names an existing game folder and makes the logo folders below it;
-    // false (after a message) when there is nowhere to put sprays.
-    bool prepareLogoFolder();
+    // Takes the work tree for this build, checks that the choice names an existing game folder
+    // and makes the logo folders below it; false (after a message) when another build holds the
+    // work tree or there is nowhere to put sprays.
+    bool start();
 
     // Refuses the whole build with a warning.
     void refuse(const platform::Failure& failure);
@@ -30,17 +50,19 @@ public:
     void pictureFailed(const platform::Failure& failure);
     // The "Error" box of a spray that failed, noted against `file`.
     void showError(const std::string& file, const std::string& text);
-    // The size warning of a spray over `limit` bytes: the language text `key`, with `caption`
-    // (the program's name when empty).
-    void warnSize(const std::string& file, std::int64_t size, std::int64_t limit,
-                  config::LanguageKey key, std::string_view caption = {});
 
-    // Replaces the spray `target` by the compiled texture; false after an "Error" box.
-    bool installTexture(const std::string& compiled, const std::string& target,
-                        const std::string& file);
-    // Replaces the material beside the spray; a material the user kept at the read-only question
-    // stays without a word, as the spray does.
-    void writeMaterial(const std::string& sprayName, const std::string& file);
+    // Loads the picture at `path` and writes it as the Targa file `targa`, of the size `sizing`
+    // picks; false after a warning that names the picture.
+    bool preparePicture(const std::string& path, const std::string& targa,
+                        const TargaSizing& sizing);
+
+    // Runs the compiler with `parameters` and installs its texture as the spray `sprayName`, then
+    // its material. The old spray of that name is replaced in one step (after the read-only
+    // question) and stays as it was, its material too, when the compile or the install fails.
+    // Failures and the size warning are noted against `file`.
+    void compileAndInstall(std::string_view parameters, const std::string& sprayName,
+                           const std::string& file, const SizeLimit& limit);
+
     // Deletes those of the files that are there (asking before a read-only one); a missing file is
     // no failure, and a folder of such a name is never deleted.
     void deleteFiles(std::initializer_list<std::string> files);
@@ -53,12 +75,16 @@ public:
     BuildReport finish();
 
 private:
+    bool installTexture(const std::string& target, const std::string& file);
+    void warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit);
+    void writeMaterial(const std::string& sprayName, const std::string& file);
+
     const BuildRequest& request_;
     const config::IniFile& languageReader_;
     platform::Prompt& prompt_;
     fileops::FileOperation files_;
     WorkTree work_;
-    std::string logoFolder_;
+    platform::FolderLock workTreeLock_;
     BuildReport report_;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
 #include <string>
 
 namespace tavrix::build {
 
-// The size of a regular file in bytes; 0 when it cannot be opened or is no regular file.
-std::int64_t fileSizeOf(const std::string& path);
+// The size of a regular file in bytes, or why it cannot be taken (a missing file, a folder).
+platform::Result<std::int64_t> fileSizeOf(const std::string& path);
 
 } // namespace tavrix::build

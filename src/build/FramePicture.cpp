@@ -107,8 +107,7 @@ platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, s
         return platform::Failure{path, "the Targa picture cannot be encoded"};
     const auto* first = reinterpret_cast<const std::byte*>(data);
     return platform::writeFileAtomically(path, std::span<const std::byte>(first, size),
-                                         platform::ExistingFile::Replace,
-                                         platform::Durability::Scratch);
+                                         platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::build

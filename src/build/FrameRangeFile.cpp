@@ -10,8 +10,7 @@ std::string frameRangeText(int count) {
 
 platform::Outcome writeFrameRangeFile(const std::string& path, int count) {
     return platform::writeTextAtomically(path, frameRangeText(count),
-                                         platform::ExistingFile::Replace,
-                                         platform::Durability::Scratch);
+                                         platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::build

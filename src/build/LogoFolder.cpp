@@ -2,38 +2,64 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "steam/SteamFolders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace tavrix::build {
 
-std::string sprayLogoFolder(std::string_view gameFolder, std::string_view logoFolder) {
-    const std::string prefix = std::string(gameFolder) + platform::kSeparator;
-    if (logoFolder.starts_with(prefix)) {
-        const std::string below = platform::toLowerAscii(logoFolder.substr(prefix.size()));
-        if (below == kLogoPath || below == kCustomLogoPath)
-            return prefix + below;
-    }
-    return platform::joinPath(gameFolder, kLogoPath);
+namespace {
+
+// What of `path` lies below `folder`; nothing when it does not lie below it.
+std::optional<std::string_view> below(std::string_view path, std::string_view folder) {
+    const std::string prefix = std::string(folder) + platform::kSeparator;
+    if (!path.starts_with(prefix))
+        return std::nullopt;
+    return path.substr(prefix.size());
 }
 
-void ensureLogoFolders(std::string_view gameFolder, std::string_view logoFolder) {
-    const std::string prefix = std::string(gameFolder) + platform::kSeparator;
-    if (!logoFolder.starts_with(prefix))
-        return;
+platform::Outcome ensureFolder(const std::string& folder) {
+    const int error = platform::makeFolder(folder);
+    std::error_code ec;
+    // A link to a folder serves as well as the folder.
+    if (error == 0 || (error == EEXIST && std::filesystem::is_directory(folder, ec)))
+        return std::nullopt;
+    return platform::systemFailure(folder, "cannot be made", error == EEXIST ? ENOTDIR : error);
+}
+
+} // namespace
+
+platform::Outcome ensureLogoFolders(std::string_view gameFolder, std::string_view logoFolder) {
+    std::optional<std::string_view> rest = below(logoFolder, gameFolder);
+    if (!rest)
+        return platform::Failure{std::string(logoFolder),
+                                 "does not lie in the game folder " + std::string(gameFolder)};
     std::string folder(gameFolder);
-    std::string_view below = logoFolder.substr(prefix.size());
-    while (!below.empty()) {
-        const std::size_t end = std::min(below.find(platform::kSeparator), below.size());
-        folder = platform::joinPath(folder, below.substr(0, end));
-        platform::makeFolder(folder);
-        below.remove_prefix(std::min(end + 1, below.size()));
+    while (!rest->empty()) {
+        const std::size_t end = std::min(rest->find(platform::kSeparator), rest->size());
+        folder = platform::joinPath(folder, rest->substr(0, end));
+        if (auto failure = ensureFolder(folder))
+            return failure;
+        rest->remove_prefix(std::min(end + 1, rest->size()));
     }
+    return std::nullopt;
 }
 
-std::string logoTextureName(std::string_view logoFolder, std::string_view sprayName) {
-    if (logoFolder.ends_with(kCustomLogoPath))
-        return "custom\\" + std::string(sprayName);
-    return std::string(sprayName);
+std::string logoTextureName(std::string_view gameFolder, std::string_view logoFolder,
+                            std::string_view sprayName) {
+    const std::string logos = platform::joinPath(gameFolder, steam::kLogoPath);
+    std::string name;
+    if (const std::optional<std::string_view> deeper = below(logoFolder, logos)) {
+        // The game reads the material's path with backslashes.
+        for (const char c : *deeper)
+            name.push_back(c == platform::kSeparator ? '\\' : c);
+        name.push_back('\\');
+    }
+    return name.append(sprayName);
 }
 
 } // namespace tavrix::build

@@ -17,7 +17,7 @@ std::string materialText(std::string_view textureName) {
 
 platform::Outcome writeMaterialFile(const std::string& path, std::string_view textureName) {
     return platform::writeTextAtomically(path, materialText(textureName),
-                                         platform::ExistingFile::Keep);
+                                         platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::build

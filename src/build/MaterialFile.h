@@ -12,8 +12,7 @@ namespace tavrix::build {
 // backslashes included.
 std::string materialText(std::string_view textureName);
 
-// Writes the material file; it appears only complete, and an existing file (one the user kept
-// at the read-only question) is not replaced.
+// Writes the material file; it appears only complete, and replaces one of that name in one step.
 platform::Outcome writeMaterialFile(const std::string& path, std::string_view textureName);
 
 } // namespace tavrix::build

@@ -1,17 +1,15 @@
 #include "build/BuildSteps.h"
-#include "build/FileSize.h"
-#include "build/FramePicture.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
 #include "build/SpraySizeRules.h"
-#include "build/TextureCompiler.h"
 
 namespace tavrix::build {
 
 namespace {
 
 // The largest single spray the game takes: 130 KB.
-constexpr std::int64_t kSingleSprayLimit = 133120;
+constexpr SizeLimit kSingleSprayLimit{
+    133120, config::lang::kWrongSprayfileSize, {}, "a smaller picture makes a smaller spray"};
 
 std::string sprayNameOf(const std::string& path) {
     std::string name = deriveSprayName(path);
@@ -22,36 +20,12 @@ std::string sprayNameOf(const std::string& path) {
 // again, so that the next pass cannot pick up this one's files.
 void buildSpray(BuildSteps& steps, const std::string& path) {
     const WorkTree& work = steps.work();
-    {
-        auto image = loadFrameImage(path);
-        if (!image.ok()) {
-            steps.pictureFailed(image.failure());
-            return;
-        }
-        const FrameImage& picture = image.value();
-        if (const auto failure =
-                writeFrameTarga(picture, powerOfTwoSize(picture.width),
-                                powerOfTwoSize(picture.height), work.singleSource())) {
-            steps.pictureFailed({path, failure->line()});
-            steps.deleteFiles({work.singleSource()});
-            return;
-        }
-    } // the picture's bitmaps are released before the compiler runs
-
-    const std::string name = sprayNameOf(path);
-    const std::string target = steps.sprayPath(name, ".vtf");
-    const platform::Outcome compileFailure =
-        runTextureCompiler(steps.request().programDirectory, kSingleCompilerParameters,
-                           steps.request().compilerTimeLimit);
-    // A failed compile leaves the old spray of that name in place.
-    if (compileFailure)
-        steps.showError(path, compileFailure->line());
-    else if (steps.installTexture(work.compiledTexture(), target, path)) {
-        const std::int64_t size = fileSizeOf(target);
-        if (size > kSingleSprayLimit)
-            steps.warnSize(path, size, kSingleSprayLimit, config::lang::kWrongSprayfileSize);
-    }
-    steps.writeMaterial(name, path);
+    const auto ownSize = [](std::int32_t width, std::int32_t height) {
+        return TargaSize{powerOfTwoSize(width), powerOfTwoSize(height)};
+    };
+    if (steps.preparePicture(path, work.singleSource(), ownSize))
+        steps.compileAndInstall(kSingleCompilerParameters, sprayNameOf(path), path,
+                                kSingleSprayLimit);
     steps.deleteFiles(
         {work.singleSource(), work.frameRange(), work.compiledTexture(), work.compiledMaterial()});
 }
@@ -61,7 +35,7 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
 BuildReport createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
                                platform::Prompt& prompt, const BuildProgress& progress) {
     BuildSteps steps(request, languageReader, prompt);
-    if (!steps.prepareLogoFolder())
+    if (!steps.start())
         return steps.finish();
     const std::size_t count = request.framePaths.size();
     for (std::size_t i = 0; i < count; ++i) {

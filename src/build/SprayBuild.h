@@ -31,15 +31,20 @@ using BuildProgress =
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
-    // Every picture built and installed with neither an error box nor a size warning.
-    bool complete = false;
-    // One entry per box the build showed, naming the picture (or the animated spray's .vtf)
-    // concerned: what the command line reports as "tavrix: FILE: REASON". Empty when complete.
+    // The pictures (or the animated spray's .vtf) that did not become sprays, each with its
+    // reason; a build refused as a whole has one entry. Empty when every picture was installed.
     std::vector<platform::Failure> failures;
+    // Sprays installed although they are over the game's size limit.
+    std::vector<platform::Failure> warnings;
+    // Every picture built and installed with neither a failure nor a warning.
+    bool complete = false;
 };
 
 // Every picture becomes a spray of its own in the logo folder. Messages go through `prompt`;
-// language texts come from `languageReader`.
+// language texts come from `languageReader`. Every box a build shows is noted in its report.
+// A build holds the work tree of its program directory until it ends: a second build with the
+// same program directory, in this process or another, is refused at once with a message. The
+// builds may run on any thread; the prompt is their only way out.
 BuildReport createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
                                platform::Prompt& prompt, const BuildProgress& progress = {});
 

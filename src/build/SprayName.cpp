@@ -14,7 +14,12 @@ std::string deriveSprayName(std::string_view path) {
         return {};
     fileName.remove_prefix(start);
     fileName = fileName.substr(0, fileName.find_first_of(kSprayNameSeparators));
-    return platform::toLowerAscii(fileName);
+    std::string name;
+    for (const char c : platform::toLowerAscii(fileName)) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')
+            name.push_back(c);
+    }
+    return name;
 }
 
 } // namespace tavrix::build

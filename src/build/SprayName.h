@@ -13,9 +13,11 @@ inline constexpr std::string_view kSprayNameSeparators = ".: ,;-";
 inline constexpr std::string_view kUnnamedSpray = "spray";
 
 // The spray name of a picture: of the path's last component (separators at its end skipped),
-// the first run of characters that holds no separator, with ASCII letters in lower case (the
-// games on Linux find only lower-case file names). "/pics/My Logo.png" gives "my". Empty when
-// the file name is made only of separators.
+// the first run of characters that holds no separator, keeping only what the game and its
+// material file take: ASCII letters, in lower case (the games on Linux find only lower-case
+// file names), digits and "_". Every other character is dropped: a quote or backslash would break
+// the material's texture line, and other characters may keep the game from finding the file.
+// "/pics/My Logo.png" gives "my", "/x/Ärger.png" "rger". Empty when nothing is left.
 std::string deriveSprayName(std::string_view path);
 
 } // namespace tavrix::build

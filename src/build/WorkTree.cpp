@@ -7,8 +7,9 @@
 namespace tavrix::build {
 
 WorkTree::WorkTree(std::string_view programDirectory)
-    : sourceFolder_(platform::joinPath(programDirectory, "convt/hl2/materialsrc/animated")),
-      outputFolder_(platform::joinPath(programDirectory, "convt/hl2/materials/animated")) {}
+    : root_(platform::joinPath(programDirectory, "convt")),
+      sourceFolder_(platform::joinPath(root_, "hl2/materialsrc/animated")),
+      outputFolder_(platform::joinPath(root_, "hl2/materials/animated")) {}
 
 std::string WorkTree::frame(int number) const {
     char name[16];

@@ -19,6 +19,8 @@ class WorkTree {
 public:
     explicit WorkTree(std::string_view programDirectory);
 
+    // convt itself, which one build at a time holds.
+    const std::string& root() const { return root_; }
     std::string singleSource() const { return source("spray.tga"); }
     std::string frameRange() const { return source("spray.txt"); }
     std::string scratchFrame() const { return source("temp.tga"); }
@@ -31,6 +33,7 @@ private:
     std::string source(std::string_view name) const;
     std::string output(std::string_view name) const;
 
+    std::string root_;
     std::string sourceFolder_;
     std::string outputFolder_;
 };

@@ -36,10 +36,8 @@ platform::Outcome compile(const CompileRequest& request) {
     if (auto failure =
             prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders))
         return failure;
-    // A compiler replaces its earlier output, as any compiler does. The texture is a work file
-    // that the builder moves on at once: not flushed.
-    return platform::writeFileAtomically(output, file, platform::ExistingFile::Replace,
-                                         platform::Durability::Scratch);
+    // A compiler replaces its earlier output, as any compiler does.
+    return platform::writeFileAtomically(output, file, platform::ExistingFile::Replace);
 }
 
 struct Dispatch {

@@ -3,6 +3,7 @@
 #include "fileops/CFExeption.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace tavrix::fileops {
@@ -21,6 +22,32 @@ bool FileOperation::Move(const std::string& from, const std::string& to) {
         keepFailure(failure);
         return false;
     }
+}
+
+bool FileOperation::Replace(const std::string& from, const std::string& to) {
+    try {
+        if (!MayReplace(to))
+            throw CFExeption::fromSystemError(EEXIST);
+        if (const int error = platform::replaceFile(from, to))
+            throw CFExeption::fromSystemError(error);
+        return true;
+    } catch (const CFExeption& failure) {
+        keepFailure(failure);
+        return false;
+    }
+}
+
+bool FileOperation::MayReplace(const std::string& path) {
+    if (platform::pathKind(path) != PathKind::File)
+        return true;
+    try {
+        if (prepareForDelete(path) == DeleteDecision::GoAhead)
+            return true;
+    } catch (const CFExeption&) {
+        // Cancel at the question: the file stays, as with No.
+    }
+    keptReadOnly = true;
+    return false;
 }
 
 bool FileOperation::Delete(const std::string& path) {

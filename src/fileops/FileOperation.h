@@ -26,6 +26,13 @@ public:
     bool Copy(const std::string& source, const std::string& destination);
     // Renames or moves a file or folder; `to` must not exist.
     bool Move(const std::string& from, const std::string& to);
+    // Puts the file `from` in place of the file `to` in one step (see platform::replaceFile);
+    // a missing `to` is no failure. A read-only `to` is replaced only when the user agrees, as
+    // Delete asks; one the user keeps fails with EEXIST.
+    bool Replace(const std::string& from, const std::string& to);
+    // Asks, as Delete does, whether the read-only file `path` may go: true when it is no
+    // read-only file or the user agreed, false when it stays.
+    bool MayReplace(const std::string& path);
     // Deletes a file, or a folder with everything in it; a link goes as a link. A read-only
     // file is deleted only when the user agrees. False only for a system failure; a delete the
     // user cancelled is true with errorCode 0.

@@ -91,11 +91,9 @@ std::optional<std::string> takenFrameName(const std::string& programDirectory,
     return std::nullopt;
 }
 
-// Creates one frame file; it appears only complete and never replaces a file (EEXIST). Frame
-// files are the program's own work files: not flushed.
+// Creates one frame file; it appears only complete and never replaces a file (EEXIST).
 platform::Outcome writeFrame(const std::string& path, const std::vector<std::byte>& frame) {
-    return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep,
-                                         platform::Durability::Scratch);
+    return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep);
 }
 
 // Writes every frame under one import number, noting each file in `result`. When a name turns

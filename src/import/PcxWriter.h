@@ -43,7 +43,7 @@ public:
 };
 
 // Writes an encoded picture so that it appears only complete and never replaces a file: under a
-// temporary name in the same folder, flushed, then renamed into place; fails with EEXIST when
+// temporary name in the same folder, then renamed into place; fails with EEXIST when
 // the path is taken, and leaves nothing behind on any failure.
 platform::Outcome writePcxFile(const std::string& path, std::span<const std::byte> file);
 

@@ -45,6 +45,12 @@ QImage previewImage(const build::PreviewPixels& preview) {
     return image;
 }
 
+// The popup shows 0 KB for a file it cannot measure.
+std::int64_t fileBytes(const std::string& path) {
+    const platform::Result<std::int64_t> size = build::fileSizeOf(path);
+    return size.ok() ? size.value() : 0;
+}
+
 } // namespace
 
 CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
@@ -121,7 +127,7 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
     showElidedPath();
     const build::FrameInspection picture = build::inspectFrame(path, kPreviewWidth, kPreviewHeight);
     const build::FrameInfoLines lines =
-        build::frameInfoLines(picture, build::fileSizeOf(path), animationMode, chosenFrameSize);
+        build::frameInfoLines(picture, fileBytes(path), animationMode, chosenFrameSize);
     formatLine_->setText(fromUtf8(lines.format));
     widthLine_->setText(fromUtf8(lines.width));
     heightLine_->setText(fromUtf8(lines.height));

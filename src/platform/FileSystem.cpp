@@ -114,30 +114,77 @@ int dropOneOfTwoNames(const std::string& from, const std::string& to) {
     return error;
 }
 
-// Links `temporary` in as `to` (never replacing), flushes the target folder and only then
-// removes the source: otherwise the removal could reach the disk before the new name, and a
-// power loss in between would lose the file. A file system that cannot flush a folder (EINVAL)
-// does not stop the move.
-int finishMove(const std::string& temporary, const std::string& to, const std::string& from) {
-    const int linkError = errorOf(::link(temporary.c_str(), to.c_str()));
-    ::unlink(temporary.c_str());
-    if (linkError != 0)
-        return linkError;
-    if (const int error = syncFolder(folderOf(to)); error != 0 && error != EINVAL) {
-        ::unlink(to.c_str());
-        return error;
-    }
-    return dropOneOfTwoNames(from, to);
+// The errors with which a file system says it has no hard links: exFAT and FAT32 give EPERM,
+// FUSE file systems ENOSYS, network shares ENOTSUP (which is EOPNOTSUPP here) or EINVAL.
+bool isUnsupported(int error) {
+    return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
-int moveFileAcross(const std::string& from, const std::string& to) {
-    std::string temporary;
+// Takes the name `to` with a new empty file or folder, which fails with EEXIST when anything is
+// there: a claim that nobody else can make at the same time.
+int claimName(const std::string& to, bool folder) {
+    if (folder)
+        return errorOf(::mkdir(to.c_str(), 0700));
+    UniqueFd claim(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    return claim ? claim.close() : errno;
+}
+
+// rename() replaces only what was claimed for it; a rename that fails gives the name back.
+int renameOverClaim(const std::string& from, const std::string& to, bool folder) {
+    if (const int error = claimName(to, folder))
+        return error;
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return 0;
+    const int error = errno;
+    if (folder)
+        ::rmdir(to.c_str());
+    else
+        ::unlink(to.c_str());
+    return error;
+}
+
+// Gives the file (or link) `from` the name `to` unless something is there; `from` is gone
+// afterwards. A hard link does it in one step where the file system has them.
+int placeWithoutReplacing(const std::string& from, const std::string& to) {
+    const int linkError = errorOf(::link(from.c_str(), to.c_str()));
+    if (linkError == 0)
+        return dropOneOfTwoNames(from, to);
+    if (!isUnsupported(linkError))
+        return linkError;
+    return renameOverClaim(from, to, false);
+}
+
+// A copy of `from` under a fresh temporary name beside `to`, flushed to disk.
+int copyBeside(const std::string& from, const std::string& to, std::string& temporary) {
     int error = EEXIST;
     for (unsigned attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
         temporary = temporaryNameBeside(to, attempt);
         error = copyToNewFile(from, temporary, {.keepTimes = true, .flush = true});
     }
-    return error != 0 ? error : finishMove(temporary, to, from);
+    return error;
+}
+
+// Flushes the target folder before the source goes: otherwise the removal could reach the disk
+// before the new name, and a power loss in between would lose the file. A file system that
+// cannot flush a folder (EINVAL) does not stop the move.
+int flushTargetFolder(const std::string& to) {
+    const int error = syncFolder(folderOf(to));
+    return error == EINVAL ? 0 : error;
+}
+
+int moveFileAcross(const std::string& from, const std::string& to) {
+    std::string temporary;
+    if (const int error = copyBeside(from, to, temporary))
+        return error;
+    if (const int error = placeWithoutReplacing(temporary, to)) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    if (const int error = flushTargetFolder(to)) {
+        ::unlink(to.c_str());
+        return error;
+    }
+    return dropOneOfTwoNames(from, to);
 }
 
 int moveLinkAcross(const std::string& from, const std::string& to) {
@@ -161,7 +208,7 @@ int moveAcrossFileSystems(const std::string& from, const std::string& to) {
     struct stat source {};
     if (::lstat(from.c_str(), &source) != 0)
         return errno;
-    // Checked early only to spare a long copy; link() and symlink() decide for certain.
+    // Checked early only to spare a long copy; placing the copy decides for certain.
     if (const int error = missingOrError(to))
         return error;
     if (S_ISREG(source.st_mode))
@@ -171,16 +218,12 @@ int moveAcrossFileSystems(const std::string& from, const std::string& to) {
     return EXDEV;
 }
 
-// For file systems without RENAME_NOREPLACE. Folders cannot be hard linked, so for them the
-// target is checked first: a narrow race, but rename() never replaces a folder that has files.
+// For file systems without RENAME_NOREPLACE. Folders cannot be hard linked: an empty folder
+// claims the name, and rename() replaces only an empty folder.
 int renameWithoutNoReplace(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0)
-        return dropOneOfTwoNames(from, to);
-    if (errno != EPERM)
-        return errno;
-    if (const int error = missingOrError(to))
-        return error;
-    return errorOf(::rename(from.c_str(), to.c_str()));
+    if (pathKind(from) == PathKind::Folder)
+        return renameOverClaim(from, to, true);
+    return placeWithoutReplacing(from, to);
 }
 
 bool isFolderEntry(const std::string& path, const dirent& entry) {
@@ -220,6 +263,24 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     if (error == EXDEV)
         error = moveAcrossFileSystems(from, to);
     return error;
+}
+
+int replaceFile(const std::string& from, const std::string& to) {
+    const int error = errorOf(::rename(from.c_str(), to.c_str()));
+    if (error != EXDEV)
+        return error;
+    std::string temporary;
+    if (const int copyError = copyBeside(from, to, temporary))
+        return copyError;
+    if (::rename(temporary.c_str(), to.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.c_str());
+        return renameError;
+    }
+    // The new file is in place whatever follows; a source that stays is a spare copy.
+    if (flushTargetFolder(to) == 0)
+        ::unlink(from.c_str());
+    return 0;
 }
 
 int copyFileExclusive(const std::string& from, const std::string& to) {
@@ -278,6 +339,21 @@ int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
     entries.push_back({"..", prefix + "..", true});
     entries.insert(entries.end(), found.begin(), found.end());
     return 0;
+}
+
+std::string mountPointOf(const std::string& path) {
+    std::string folder = resolvedPath(path);
+    struct stat status {};
+    while (::stat(folder.c_str(), &status) != 0 && folder != "/")
+        folder = folderOf(folder);
+    for (;;) {
+        const std::string parent = folderOf(folder);
+        struct stat above {};
+        if (parent == folder || ::stat(parent.c_str(), &above) != 0 ||
+            above.st_dev != status.st_dev)
+            return folder;
+        folder = parent;
+    }
 }
 
 } // namespace tavrix::platform

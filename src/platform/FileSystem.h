@@ -20,12 +20,21 @@ PathKind pathKind(const std::string& path, int& error);
 bool opensForReading(const std::string& path);
 
 // Renames `from` to `to` and fails with EEXIST when `to` exists; never replaces it. Where the
-// file system cannot rename without replacing, a hard link takes its place. Across file systems
-// a file is copied to a temporary name in the target folder (permissions and times kept, flushed to
-// disk), linked into place and only then removed at the source, so exactly one complete file
+// file system cannot rename without replacing, a hard link takes its place, and where it has no
+// hard links either (exFAT, FAT32, many network shares) the name `to` is claimed first (a new
+// empty file, or folder) and `from` renamed over that claim. Across file systems a file is
+// copied to a temporary name in the target folder (permissions and times kept, flushed to disk),
+// put into place the same way and only then removed at the source, so exactly one complete file
 // is left whatever fails; a symbolic link is recreated as a link. A folder or other special file
 // across file systems fails with EXDEV.
 int renameNoReplace(const std::string& from, const std::string& to);
+
+// Puts the file `from` in place of `to` in one step, replacing a file there: whoever opens `to`
+// finds the old file or the new one, never neither and never a part. Across file systems the
+// file is copied to a temporary name beside `to`, flushed to disk, renamed over `to`, and only
+// then removed at the source. On failure `to` is as it was and nothing new is left beside it. A
+// folder at `to` is never replaced (EISDIR).
+int replaceFile(const std::string& from, const std::string& to);
 
 // Copies the bytes of `from` into a new file `to` with the same read/write/execute permission
 // bits; fails with EEXIST when `to` exists (a dangling link included) and never writes through
@@ -53,5 +62,9 @@ struct FolderEntry {
 // Lists a folder: "." and ".." first, then its entries sorted by name, so that walks are the
 // same on every run. A link is never a folder here.
 int listFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+
+// The folder at which the file system holding `path` (or, while it does not exist, its nearest
+// existing folder) is mounted: what a user knows as the drive. Links are followed.
+std::string mountPointOf(const std::string& path);
 
 } // namespace tavrix::platform

@@ -34,10 +34,8 @@ UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) 
     }
 }
 
-int fillAndFlush(UniqueFd& fd, std::span<const std::byte> bytes, Durability durability) {
-    int error = writeAll(fd.get(), bytes);
-    if (error == 0 && durability == Durability::Flushed && ::fsync(fd.get()) != 0)
-        error = errno;
+int fill(UniqueFd& fd, std::span<const std::byte> bytes) {
+    const int error = writeAll(fd.get(), bytes);
     const int closeError = fd.close();
     return error != 0 ? error : closeError;
 }
@@ -45,7 +43,7 @@ int fillAndFlush(UniqueFd& fd, std::span<const std::byte> bytes, Durability dura
 int renameIntoPlace(const std::string& temporary, const std::string& path, ExistingFile existing) {
     if (existing == ExistingFile::Keep)
         return renameNoReplace(temporary, path);
-    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+    return replaceFile(temporary, path);
 }
 
 } // namespace
@@ -63,27 +61,25 @@ int writeAll(int fd, std::span<const std::byte> bytes) {
 }
 
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
-                            ExistingFile existing, Durability durability) {
+                            ExistingFile existing) {
     std::string temporary;
     UniqueFd fd = createTemporaryBeside(path, temporary);
     if (!fd)
         return systemFailure(path, "cannot be written", errno);
-    int error = fillAndFlush(fd, bytes, durability);
+    int error = fill(fd, bytes);
     if (error == 0)
         error = renameIntoPlace(temporary, path, existing);
     if (error != 0) {
         ::unlink(temporary.c_str());
         return systemFailure(path, error == EEXIST ? "already exists" : "cannot be written", error);
     }
-    if (durability == Durability::Flushed)
-        syncFolder(folderOf(path));
     return std::nullopt;
 }
 
-Outcome writeTextAtomically(const std::string& path, const std::string& text, ExistingFile existing,
-                            Durability durability) {
+Outcome writeTextAtomically(const std::string& path, const std::string& text,
+                            ExistingFile existing) {
     return writeFileAtomically(path, std::as_bytes(std::span<const char>(text.data(), text.size())),
-                               existing, durability);
+                               existing);
 }
 
 int syncFolder(const std::string& folder) {

@@ -17,25 +17,18 @@ enum class ExistingFile {
     Replace, // replace it in one step, so readers see the old or the new file, never a mix
 };
 
-// Whether a written file must survive a power loss.
-enum class Durability {
-    Flushed, // flushed to disk with its folder entry before the write counts as done
-    Scratch, // a work file of the program's own, rebuilt on every run: not flushed, which spares
-             // two disk waits per file
-};
-
-// Writes the file under a hidden temporary name in its folder, flushes it to disk and renames it
-// into place, so that the file appears only complete; on failure the temporary file is removed
-// and nothing appears. With ExistingFile::Keep an existing target fails with EEXIST (the
-// failure's `error`), so that callers can pick the next free name.
+// Writes the file under a hidden temporary name in its folder and renames it into place, so that
+// the file appears only complete; on failure the temporary file is removed and nothing appears.
+// With ExistingFile::Keep an existing target fails with EEXIST (the failure's `error`), so that
+// callers can pick the next free name. Nothing is flushed to disk: a program that dies leaves at
+// worst a hidden temporary file, never a part under the file's name, and what a power loss could
+// take can be made again. Only a move that removes its source flushes (see renameNoReplace).
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
-                            ExistingFile existing = ExistingFile::Keep,
-                            Durability durability = Durability::Flushed);
+                            ExistingFile existing = ExistingFile::Keep);
 
 // The same for text.
 Outcome writeTextAtomically(const std::string& path, const std::string& text,
-                            ExistingFile existing = ExistingFile::Keep,
-                            Durability durability = Durability::Flushed);
+                            ExistingFile existing = ExistingFile::Keep);
 
 // Flushes a folder's entries to disk, so that a rename or link in it survives a power loss.
 int syncFolder(const std::string& folder);

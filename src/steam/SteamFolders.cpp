@@ -32,7 +32,7 @@ std::string languageSuffix(std::string_view steamLanguage) {
 std::string logoFolder(std::string_view gameFolder) {
     if (gameFolder.empty())
         return {};
-    return joinPath(gameFolder, "materials/vgui/logos");
+    return joinPath(gameFolder, kLogoPath);
 }
 
 namespace {

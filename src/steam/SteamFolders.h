@@ -16,6 +16,11 @@ inline constexpr std::string_view kCounterStrikeGame = "counter-strike source";
 inline constexpr std::string_view kCounterStrikeContent = "cstrike";
 inline constexpr std::string_view kSourceModsName = "SourceMods";
 
+// Where the sprays of a game go, below its game folder, in the lower case the games on Linux look
+// for; the Left 4 Dead games look for players' sprays one folder deeper.
+inline constexpr std::string_view kLogoPath = "materials/vgui/logos";
+inline constexpr std::string_view kCustomLogoPath = "materials/vgui/logos/custom";
+
 // Steam path + "/SteamApps", or Steam path + "SteamApps" when it already ends in a separator;
 // an existing folder of that name in any case is taken as it is written on disk.
 std::string steamAppsFolder(std::string_view steamPath);
@@ -45,8 +50,8 @@ struct GameMapping {
 TargetFolders targetFolders(const GameMapping& mapping,
                             std::optional<std::string_view> accountFolder, std::string_view game);
 
-// The logo folder below a game folder: always materials/vgui/logos in lower case, since the games
-// on Linux look for nothing else (a folder of another case is not used).
+// The logo folder below a game folder: always kLogoPath in lower case, since the games on Linux
+// look for nothing else (a folder of another case is not used).
 std::string logoFolder(std::string_view gameFolder);
 
 } // namespace tavrix::steam

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace tavrix::app {
@@ -59,15 +61,36 @@ TEST_F(CreateCommand, MakesOneAnimatedSprayOfTheChosenFrameSize) {
     EXPECT_NE(info.find("frames: 2\n"), std::string::npos) << info;
 }
 
-TEST_F(CreateCommand, AFailedPictureFailsTheCommandWithALineOfItsOwn) {
+// Each failure is told once, as the command's own line, and "done" is not said then.
+TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     const std::string broken = (root.path() / "broken.png").string();
     testing::writeFile(broken, "not a picture");
-    EXPECT_EQ(run({broken, picture("good.png", 16, 16)}), kExitFailed);
+    const std::string kept = picture("kept.png", 16, 16);
+    testing::writeFile(spray("kept.vtf"), "old spray");
+    fs::permissions(spray("kept.vtf"), fs::perms::owner_write, fs::perm_options::remove);
+    prompt.addAnswer(platform::Answer::No);
+
+    EXPECT_EQ(run({broken, picture("good.png", 16, 16), kept}), kExitFailed);
+
     EXPECT_EQ(output, spray("good.vtf") + "\n");
-    // The build's warning, the command's own line, the confirmation.
+    EXPECT_EQ(prompt.captions(), (std::vector<std::string>{"Warning", "tavrix", "tavrix"}));
     ASSERT_EQ(prompt.shown().size(), 3u);
-    EXPECT_EQ(prompt.shown()[1].caption, "tavrix");
     EXPECT_EQ(prompt.shown()[1].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[1].text;
+    EXPECT_EQ(prompt.shown()[2].text, kept + ": " + std::strerror(EEXIST));
+}
+
+// A spray over the limit is installed and warned about in one line; every picture was made.
+TEST_F(CreateCommand, ASprayOverTheLimitIsOneLineAndStillDone) {
+    const std::string big = picture("big.png", 16, 16);
+    testing::useStandInCompiler(program, "head -c 133121 /dev/zero > "
+                                         "hl2/materials/animated/spray.vtf");
+    EXPECT_EQ(run({big}), kExitFailed);
+    EXPECT_EQ(output, spray("big.vtf") + "\n");
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{big + ": the spray is 133121 bytes, more than the game's "
+                                              "limit of 133120; a smaller picture makes a "
+                                              "smaller spray",
+                                        "Sprays done."}));
 }
 
 // --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the

@@ -175,13 +175,28 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
                                                      [&] { create->click(); }));
 }
 
-TEST_F(CreateInDialogTest, NothingMadeIsNotReportedAsDone) {
+// "Done" is said only when every picture became a spray; otherwise the last box names what was
+// made and what was not.
+TEST_F(CreateInDialogTest, AnUnfinishedBuildIsNotReportedAsDone) {
     const auto dialog = startDialog();
-    chooser.addChoice(std::vector<std::string>{root.file("missing.png")});
+    const std::string missing = root.file("missing.png");
+    chooser.addChoice(std::vector<std::string>{missing});
     dialog->findChild<QPushButton*>("addButton")->click();
     dialog->findChild<QPushButton*>("createButton")->click();
-    const std::vector<std::string> texts = prompt.texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Sprays done."), 0);
+    ASSERT_EQ(prompt.shown().size(), 1u); // the picture's own warning says it all
+    EXPECT_EQ(prompt.texts()[0].rfind(missing + ": ", 0), 0u) << prompt.texts()[0];
+
+    chooser.addChoice(std::vector<std::string>{picture("good.png", 16, 16)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    prompt = testing::ScriptedPrompt();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    const platform::Message& summary = prompt.shown()[1];
+    EXPECT_EQ(summary.text, "Not every spray was made.\n\nMade:\n" + (logos / "good.vtf").string() +
+                                "\n\nNot made:\n" + prompt.texts()[0]);
+    EXPECT_EQ(summary.icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(isSpray(logos / "good.vtf"));
 }
 
 TEST_F(CreateInDialogTest, AnAnimatedSprayFromAnImportedGifInstalls) {

@@ -106,7 +106,7 @@ TEST_F(FitAgainstBuilds, EveryLinesBytesAreTheBuiltFilesSize) {
         const BuildReport report = createAnimatedSpray(lineRequest, languageReader, prompt);
         ASSERT_EQ(report.installed, std::vector<std::string>{spray("f100_ani.vtf")});
         EXPECT_TRUE(report.complete);
-        EXPECT_EQ(fileSizeOf(spray("f100_ani.vtf")), line.bytes);
+        EXPECT_EQ(fileSizeOf(spray("f100_ani.vtf")).value(), line.bytes);
         EXPECT_NE(testing::textureInfo(spray("f100_ani.vtf"))
                       .find("frames: " + std::to_string(line.framesKept) + "\n"),
                   std::string::npos);
@@ -114,7 +114,7 @@ TEST_F(FitAgainstBuilds, EveryLinesBytesAreTheBuiltFilesSize) {
     const std::vector<std::string> wide{picture("wide.png", 300, 120), frames[0], frames[1]};
     const AnimationPlan asIs{wide, 256, 128};
     animated(wide);
-    EXPECT_EQ(fileSizeOf(spray("wide_ani.vtf")), plannedBytes(asIs));
+    EXPECT_EQ(fileSizeOf(spray("wide_ani.vtf")).value(), plannedBytes(asIs));
 }
 
 // The build takes only the entries the step keeps: the broken ones between are never read.

@@ -190,7 +190,7 @@ TEST(FrameInspection, ReadsDimensionsBeyondTheSprayLimit) {
     testing::saveBlankPicture(dir.file("wide.bmp"), PictureFormat::Bmp, 98305, 1);
     const FrameInspection picture = inspect(dir.file("wide.bmp"));
     ASSERT_TRUE(picture.loaded);
-    EXPECT_EQ(frameInfoLines(picture, fileSizeOf(dir.file("wide.bmp")), false, 0).width,
+    EXPECT_EQ(frameInfoLines(picture, fileSizeOf(dir.file("wide.bmp")).value(), false, 0).width,
               "98305 px (0 px)");
 }
 

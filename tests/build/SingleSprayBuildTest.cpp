@@ -1,9 +1,11 @@
 #include "SprayBuildFixture.h"
 
+#include "platform/FolderLock.h"
 #include "platform/ProgramName.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace tavrix::build {
@@ -47,7 +49,7 @@ TEST_F(SingleSprayBuild, TurnsEveryPictureIntoASprayInTheLowerCaseLogoFolder) {
 // Left 4 Dead's games keep sprays in logos/custom, and their materials name it.
 TEST_F(SingleSprayBuild, ACustomLogoFolderIsMadeAndNamedInTheMaterial) {
     BuildRequest custom = request({picture("Tag.png", 16, 16)});
-    custom.logoFolder = gameFolder.string() + "/materials/VGUI/logos/custom";
+    custom.logoFolder = gameFolder.string() + "/materials/vgui/logos/custom";
     const BuildReport report = createSingleSprays(custom, languageReader, prompt);
     EXPECT_EQ(report.installed, std::vector<std::string>{spray("custom/tag.vtf")});
     EXPECT_EQ(testing::readFile(spray("custom/tag.vmt")), expectedMaterial("custom\\tag"));
@@ -64,6 +66,7 @@ TEST_F(SingleSprayBuild, PicturesGivingTheSameNameReplaceEachOther) {
 
 TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox) {
     testing::writeFile(spray("my.vtf"), "old spray");
+    testing::writeFile(spray("my.vmt"), "old material");
     fs::permissions(spray("my.vtf"), fs::perms::owner_write, fs::perm_options::remove);
     prompt.addAnswer(platform::Answer::No);
 
@@ -79,6 +82,7 @@ TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox
     EXPECT_EQ(error.icon, MessageIcon::Error);
     EXPECT_EQ(error.owner, Owner::None);
     EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
+    EXPECT_EQ(testing::readFile(spray("my.vmt")), "old material");
     EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
 }
 
@@ -135,17 +139,71 @@ TEST_F(SingleSprayBuild, AFileNameWithoutASprayNameGivesASoundName) {
     EXPECT_FALSE(fs::exists(spray(".vtf")));
 }
 
-TEST_F(SingleSprayBuild, AFailedCompileShowsTheCompilersReasonAndKeepsTheOldSpray) {
-    testing::writeFile(spray("my.vtf"), "old spray");
-    testing::useStandInCompiler(program, "echo 'vtex: hl2/materialsrc/animated/spray.tga: "
-                                         "too odd to compile' >&2\nexit 1");
-    const BuildReport report = single({picture("my.png", 16, 16)});
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"vtex: hl2/materialsrc/animated/spray.tga: "
-                                                       "too odd to compile"});
-    EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
-    EXPECT_TRUE(report.installed.empty());
-    EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
-    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+// A spray that is not made leaves the old one of its name byte for byte, material included, and
+// no material appears without its texture.
+TEST_F(SingleSprayBuild, ASprayNotMadeKeepsTheOldOneAndWritesNoMaterial) {
+    const std::string frame = picture("my.png", 16, 16);
+    const struct {
+        const char* compiler;
+        std::string reason;
+    } cases[] = {
+        {"echo 'vtex: hl2/materialsrc/animated/spray.tga: too odd to compile' >&2\nexit 1",
+         "vtex: hl2/materialsrc/animated/spray.tga: too odd to compile"},
+        {"exit 0", "the texture compiler left no texture: " + program.string() +
+                       "/convt/hl2/materials/animated/spray.vtf: cannot be measured (" +
+                       std::strerror(ENOENT) + ")"},
+    };
+    for (const auto& c : cases) {
+        for (const bool oldSpray : {true, false}) {
+            testing::ScriptedPrompt fresh;
+            std::swap(prompt, fresh);
+            fs::remove_all(logoFolder);
+            if (oldSpray) {
+                testing::writeFile(spray("my.vtf"), "old spray");
+                testing::writeFile(spray("my.vmt"), "old material");
+            }
+            testing::useStandInCompiler(program, c.compiler);
+            const BuildReport report = single({frame});
+            EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.reason});
+            EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
+            EXPECT_TRUE(report.installed.empty());
+            ASSERT_EQ(report.failures.size(), 1u);
+            EXPECT_EQ(report.failures[0].line(), frame + ": " + c.reason);
+            if (oldSpray) {
+                EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
+                EXPECT_EQ(testing::readFile(spray("my.vmt")), "old material");
+            } else {
+                EXPECT_TRUE(fs::is_empty(logoFolder)) << c.compiler;
+            }
+            EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+        }
+    }
+}
+
+// One build at a time per program directory: they would compile each other's pictures. The
+// work tree stays held while the compiler runs.
+TEST_F(SingleSprayBuild, ABuildHoldsTheWorkTreeAndASecondOneIsRefusedAtOnce) {
+    const std::string frame = picture("my.png", 16, 16);
+    testing::useStandInCompiler(program, "flock -n . true && echo free > ../lock || "
+                                         "echo held > ../lock\nhead -c 100 /dev/zero > "
+                                         "hl2/materials/animated/spray.vtf");
+    EXPECT_TRUE(single({frame}).complete);
+    EXPECT_EQ(testing::readFile(program / "lock"), "held\n");
+
+    const auto held = platform::FolderLock::take((program / "convt").string());
+    ASSERT_TRUE(held.ok());
+    fs::remove_all(logoFolder);
+    const std::string busy = program.string() + ": another spray is being built with this "
+                                                "program folder; try again when it is done";
+    for (const bool animatedBuild : {false, true}) {
+        testing::ScriptedPrompt fresh;
+        std::swap(prompt, fresh);
+        const BuildReport report = animatedBuild ? animated({frame}) : single({frame});
+        EXPECT_TRUE(report.installed.empty());
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{busy});
+        EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Exclamation);
+    }
+    EXPECT_FALSE(fs::exists(logoFolder));
 }
 
 // A compile that takes longer than the 2.5 s the process list is watched is waited for: the

@@ -5,7 +5,7 @@
 namespace tavrix::build {
 namespace {
 
-TEST(SprayName, IsTheFirstRunOfTheFileNameUpToASeparatorInLowerCase) {
+TEST(SprayName, IsTheFirstRunOfTheFileNameUpToASeparatorKeepingWhatTheGameTakes) {
     const struct {
         const char* path;
         const char* name;
@@ -16,7 +16,11 @@ TEST(SprayName, IsTheFirstRunOfTheFileNameUpToASeparatorInLowerCase) {
         {"/x/clan_tag.tga", "clan_tag"},
         {"/x/a:b,c;d", "a"},
         {"/Pics/MyLogo.PNG", "mylogo"},
-        {"/x/ÄrgerLich.png", "Ärgerlich"}, // only ASCII letters change
+        {"/x/ÄrgerLich.png", "rgerlich"}, // other letters are dropped
+        {"/x/say \"hi\".png", "say"},
+        {"/x/q\"uo\\te.png", "quote"}, // would break the material's texture line
+        {"/x/(1)Tag!2.png", "1tag2"},
+        {"/x/日本.png", ""},
         {"/x/folder/", "folder"},
         {"relative name.png", "relative"},
         {"/x/---.png", "png"},

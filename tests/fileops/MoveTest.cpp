@@ -63,14 +63,14 @@ protected:
     }
 
     // Both directions: into the build tree and out of it.
-    std::array<std::pair<testing::ScratchDir*, testing::ScratchDir*>, 2> directions() {
+    std::array<std::pair<testing::TempDir*, testing::TempDir*>, 2> directions() {
         return {{{&*shm_, &*build_}, {&*build_, &*shm_}}};
     }
 
     testing::ScriptedPrompt prompt_;
     FileOperation fo_{prompt_};
-    std::optional<testing::ScratchDir> shm_;
-    std::optional<testing::ScratchDir> build_;
+    std::optional<testing::TempDir> shm_;
+    std::optional<testing::TempDir> build_;
 };
 
 TEST_F(FileOperationMoveAcross, LeavesExactlyOneCompleteFile) {

@@ -1,17 +1,24 @@
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tavrix::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entryNames;
+using testing::onSameFileSystem;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
@@ -93,6 +100,86 @@ TEST(FileSystem, RenameNeverReplacesAFileOrAFolder) {
     EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("c")), 0);
     EXPECT_EQ(readFile(dir.file("c")), "A");
     EXPECT_FALSE(fs::exists(dir.file("a")));
+}
+
+TEST(FileSystem, ReplacingPutsTheNewFileInPlaceInOneStepButNeverOverAFolder) {
+    TempDir dir;
+    writeFile(dir.file("old"), "old spray");
+    writeFile(dir.file("new"), "new spray");
+    ASSERT_EQ(replaceFile(dir.file("new"), dir.file("old")), 0);
+    EXPECT_EQ(readFile(dir.file("old")), "new spray");
+    EXPECT_FALSE(fs::exists(dir.file("new")));
+
+    ASSERT_EQ(replaceFile(dir.file("old"), dir.file("first")), 0); // nothing there yet
+    fs::create_directory(dir.file("folder"));
+    EXPECT_EQ(replaceFile(dir.file("first"), dir.file("folder")), EISDIR);
+    EXPECT_EQ(replaceFile(dir.file("missing"), dir.file("first")), ENOENT);
+    EXPECT_EQ(readFile(dir.file("first")), "new spray");
+    EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"first", "folder"}));
+}
+
+TEST(FileSystem, ReplacingAcrossFileSystemsLeavesOneCompleteFile) {
+    TempDir dir;
+    const fs::path other = testing::otherFileSystem(dir.path());
+    if (other.empty())
+        GTEST_SKIP() << "no second file system (/dev/shm) at hand";
+    const TempDir elsewhere(other);
+    writeFile(dir.file("old"), "old spray");
+    writeFile(elsewhere.file("new"), "new spray");
+    fs::permissions(elsewhere.file("new"), fs::perms(0444));
+    ASSERT_EQ(replaceFile(elsewhere.file("new"), dir.file("old")), 0);
+    EXPECT_EQ(readFile(dir.file("old")), "new spray");
+    EXPECT_EQ(modeOf(dir.file("old")), 0444u);
+    EXPECT_FALSE(fs::exists(elsewhere.file("new")));
+
+    writeFile(elsewhere.file("another"), "x");
+    fs::create_directory(dir.file("folder"));
+    EXPECT_EQ(replaceFile(elsewhere.file("another"), dir.file("folder")), EISDIR);
+    EXPECT_TRUE(fs::exists(elsewhere.file("another")));
+    EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"folder", "old"}));
+}
+
+TEST(FileSystem, TheMountPointIsWhereTheDriveOfAPathBegins) {
+    EXPECT_EQ(mountPointOf("/"), "/");
+    if (!fs::is_directory("/dev/shm") || onSameFileSystem("/dev/shm", "/dev"))
+        GTEST_SKIP() << "/dev/shm is no file system of its own here";
+    const TempDir dir("/dev/shm");
+    EXPECT_EQ(mountPointOf(dir.file("missing/deeper")), "/dev/shm");
+    fs::create_directory_symlink("/dev/shm", dir.file("link"));
+    EXPECT_EQ(mountPointOf(dir.file("link")), "/dev/shm");
+}
+
+TEST(FolderLock, OneHolderAtATimeAndNoneAfterItsProcessEnded) {
+    TempDir dir;
+    {
+        Result<FolderLock> first = FolderLock::take(dir.str());
+        ASSERT_TRUE(first.ok()) << first.failure().line();
+        EXPECT_EQ(FolderLock::take(dir.str()).failure().error, EWOULDBLOCK);
+    }
+    EXPECT_TRUE(FolderLock::take(dir.str()).ok());
+    EXPECT_EQ(FolderLock::take(dir.file("missing")).failure().error, ENOENT);
+
+    // A holder that is killed never gets to let go: the lock goes with its process.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const Result<FolderLock> held = FolderLock::take(dir.str());
+        const char state = held.ok() ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &state, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    EXPECT_EQ(state, 'y');
+    EXPECT_EQ(FolderLock::take(dir.str()).failure().error, EWOULDBLOCK);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(FolderLock::take(dir.str()).ok());
 }
 
 TEST(FileSystem, ListingGivesDotEntriesFirstThenNamesInOrder) {

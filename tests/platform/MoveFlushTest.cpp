@@ -1,12 +1,15 @@
 // A move across file systems must flush the target folder before the source is removed, or a
-// power loss could leave neither name on disk. The file system calls are observed by wrapping
-// fsync and unlink at link time (-Wl,--wrap), so the order of the calls can be checked.
+// power loss could leave neither name on disk; nothing else is flushed, since every other file
+// can be made again and each flush waits for the disk. The file system calls are observed by
+// wrapping fsync and unlink at link time (-Wl,--wrap), so the order of the calls can be checked.
 #include "platform/FileSystem.h"
+#include "platform/FileWriting.h"
 
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,8 +34,8 @@ int __real_unlink(const char* path);
 
 int __wrap_fsync(int fd) {
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
-        calls.push_back("fsync folder " + pathOfDescriptor(fd));
+    const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    calls.push_back((folder ? "fsync folder " : "fsync file ") + pathOfDescriptor(fd));
     return __real_fsync(fd);
 }
 
@@ -47,31 +50,61 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool onSameFileSystem(const fs::path& a, const fs::path& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
-}
+// Moves and replaces across file systems, each with the target's folder.
+class AcrossFileSystems : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory("/dev/shm"))
+            GTEST_SKIP() << "no /dev/shm";
+        if (testing::onSameFileSystem("/dev/shm", target))
+            GTEST_SKIP() << "/dev/shm and the build tree are one file system";
+        testing::writeFile(from, "spray");
+        calls.clear();
+    }
+    void TearDown() override {
+        fs::remove(to);
+        fs::remove(from);
+    }
 
-TEST(MoveAcrossFileSystems, FlushesTheTargetFolderBeforeRemovingTheSource) {
-    if (!fs::is_directory("/dev/shm"))
-        GTEST_SKIP() << "no /dev/shm";
+    // The order of the flush of the target folder and the removal of the source.
+    void expectFlushBeforeRemoval() const {
+        const auto flush = std::find(seen.begin(), seen.end(), "fsync folder " + target.string());
+        const auto removal = std::find(seen.begin(), seen.end(), "unlink " + from);
+        ASSERT_NE(removal, seen.end());
+        EXPECT_LT(flush, removal) << "the target folder was not flushed before the source went";
+    }
+
     const fs::path target = fs::canonical(fs::path(TAVRIX_PROGRAM_DIR).parent_path());
-    if (onSameFileSystem("/dev/shm", target))
-        GTEST_SKIP() << "/dev/shm and the build tree are one file system";
     const std::string from = "/dev/shm/tavrix-move-flush-" + std::to_string(::getpid());
     const std::string to = (target / ("moved-" + std::to_string(::getpid()))).string();
-    testing::writeFile(from, "spray");
+    std::vector<std::string> seen;
+};
 
-    calls.clear();
+TEST_F(AcrossFileSystems, AMoveFlushesTheTargetFolderBeforeRemovingTheSource) {
     ASSERT_EQ(renameNoReplace(from, to), 0);
-    const std::vector<std::string> seen = calls;
-    fs::remove(to);
+    seen = calls;
+    expectFlushBeforeRemoval();
+}
 
-    const auto flush = std::find(seen.begin(), seen.end(), "fsync folder " + target.string());
-    const auto removal = std::find(seen.begin(), seen.end(), "unlink " + from);
-    ASSERT_NE(removal, seen.end());
-    EXPECT_LT(flush, removal) << "the target folder was not flushed before the source went";
+TEST_F(AcrossFileSystems, AReplaceFlushesTheTargetFolderBeforeRemovingTheSource) {
+    testing::writeFile(to, "old spray");
+    ASSERT_EQ(replaceFile(from, to), 0);
+    seen = calls;
+    expectFlushBeforeRemoval();
+}
+
+// Frame files, import files, textures and materials can all be made again.
+TEST(SafeWrite, FlushesNothing) {
+    const testing::TempDir dir;
+    calls.clear();
+    ASSERT_EQ(writeTextAtomically(dir.file("frame.gif"), "frame"), std::nullopt);
+    ASSERT_EQ(writeTextAtomically(dir.file("my.vmt"), "material", ExistingFile::Replace),
+              std::nullopt);
+    ASSERT_EQ(writeTextAtomically(dir.file("my.vmt"), "again", ExistingFile::Replace),
+              std::nullopt);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.starts_with("fsync"); }),
+              0);
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 #include "TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace tavrix::testing {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tavrix-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(fs::temp_directory_path()) {}
+
+TempDir::TempDir(const fs::path& under) {
+    std::string pattern = (under / "tavrix-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
@@ -29,6 +33,27 @@ TempDir::~TempDir() {
 
 std::string TempDir::file(std::string_view relative) const {
     return (path_ / fs::path(relative)).string();
+}
+
+bool onSameFileSystem(const fs::path& a, const fs::path& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+fs::path otherFileSystem(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && !onSameFileSystem("/dev/shm", path))
+        return "/dev/shm";
+    return {};
+}
+
+std::vector<std::string> entryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void writeFile(const fs::path& path, std::string_view content) {

@@ -14,6 +14,9 @@ namespace tavrix::testing {
 class TempDir {
 public:
     TempDir();
+    // Below another folder than the system's temporary folder: /dev/shm gives one on another
+    // file system.
+    explicit TempDir(const std::filesystem::path& under);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -26,6 +29,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// True when both paths lie on one file system (links followed).
+bool onSameFileSystem(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A folder on another file system than `path` (/dev/shm), for moves that must copy; empty when
+// the machine has none.
+std::filesystem::path otherFileSystem(const std::filesystem::path& path);
+
+// The names of a folder's entries, sorted.
+std::vector<std::string> entryNames(const std::filesystem::path& folder);
 
 // Writes bytes (or text) to a file, creating its folders.
 void writeFile(const std::filesystem::path& path, std::string_view content);

@@ -1,6 +1,8 @@
 #include "app/cli/CommandLine.h"
 
 #include "app/cli/Command.h"
+#include "app/cli/CommandFailure.h"
+#include "platform/TerminalPrompt.h"
 
 #include <cstdio>
 #include <string>
@@ -40,7 +42,9 @@ std::optional<int> runCommandLine(std::span<char*> argv) {
         if (command.name == name)
             return command.run(std::vector<std::string>(argv.begin() + 2, argv.end()));
     }
-    std::fprintf(stderr, "tavrix: unknown command '%s'\n\n", argv[1]);
+    platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
+    reportFailure(prompt, {{}, "unknown command '" + std::string(name) + "'"});
+    std::fprintf(stderr, "\n");
     printHelp(stderr);
     return kExitUsage;
 }

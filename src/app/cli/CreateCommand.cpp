@@ -1,6 +1,7 @@
 #include "app/cli/CreateCommand.h"
 
 #include "app/cli/Command.h"
+#include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/core/Session.h"
 #include "app/core/SprayDoneMessage.h"
@@ -34,9 +35,20 @@ struct CreateOptions {
     std::vector<std::string> files;
 };
 
-void showError(platform::Prompt& prompt, const std::string& text) {
-    prompt.show({text, platform::programName(), platform::MessageIcon::Error});
-}
+// Passes the build's questions on and keeps its boxes back: the report notes each of them, and
+// the command tells each as its own line, so that no failure is told twice.
+class BuildPrompt : public platform::Prompt {
+public:
+    explicit BuildPrompt(platform::Prompt& inner) : inner_(inner) {}
+
+    void show(const platform::Message&) override {}
+    platform::Answer ask(const platform::Message& question) override {
+        return inner_.ask(question);
+    }
+
+private:
+    platform::Prompt& inner_;
+};
 
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
@@ -145,8 +157,9 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Promp
     const std::vector<build::FitLine> table = build::fitTable(frames, limit);
     const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
     if (!chosen) {
-        showError(prompt, "create: no frame size fits " + std::to_string(limit) +
-                              " bytes; no spray was made");
+        reportFailure(prompt, {{},
+                               "create: no frame size fits " + std::to_string(limit) +
+                                   " bytes; no spray was made"});
         return false;
     }
     const build::FitLine& line = table[*chosen];
@@ -167,13 +180,13 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     std::string problem;
     const std::optional<CreateOptions> options = parseOptions(arguments, problem);
     if (!options) {
-        showError(prompt, "create: " + problem + "; " + kUsage);
+        reportFailure(prompt, {{}, "create: " + problem + "; " + kUsage});
         return kExitUsage;
     }
     NotingPrompt startUp(prompt);
     Session session = Session::start(startUp);
     if (const auto unknown = selectChoice(session, *options)) {
-        showError(prompt, *unknown);
+        reportFailure(prompt, {{}, *unknown});
         return kExitUsage;
     }
     const steam::TargetFolders folders = session.targetFolders();
@@ -182,15 +195,18 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                 options->animated ? options->frameSize : 0};
     if (options->fit && !chooseFit(request, options->fitLimit.value_or(build::kSprayLimit), prompt))
         return kExitFailed;
+    BuildPrompt building(prompt);
     const build::BuildReport report =
-        options->animated ? build::createAnimatedSpray(request, session.languageReader(), prompt)
-                          : build::createSingleSprays(request, session.languageReader(), prompt);
+        options->animated ? build::createAnimatedSpray(request, session.languageReader(), building)
+                          : build::createSingleSprays(request, session.languageReader(), building);
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
-    for (const platform::Failure& failure : report.failures)
-        showError(prompt, failure.line());
-    if (!report.installed.empty())
+    for (const auto* told : {&report.failures, &report.warnings}) {
+        for (const platform::Failure& failure : *told)
+            reportFailure(prompt, failure);
+    }
+    if (report.failures.empty() && !report.installed.empty())
         showSprayDone(prompt, session, options->animated);
     return report.complete && !startUp.warned() ? kExitOk : kExitFailed;
 }

@@ -1,11 +1,11 @@
 #include "app/cli/ImportCommands.h"
 
 #include "app/cli/Command.h"
+#include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/core/Session.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
-#include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 
 namespace tavrix::app {
@@ -37,16 +37,10 @@ Imported importWad(const std::string& chosenPath, const std::string& programDire
     return {std::move(result.value()), std::nullopt};
 }
 
-// The line of the command's own for a failure, "tavrix: FILE: REASON", beside any box.
-void reportFailure(platform::Prompt& prompt, const platform::Failure& failure) {
-    prompt.show({failure.line(), platform::programName(), platform::MessageIcon::Error});
-}
-
 int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
               std::FILE* out, platform::Prompt& prompt) {
     if (arguments.size() != 1 || arguments[0].starts_with("--")) {
-        prompt.show({std::string(name) + ": usage: tavrix " + name + " FILE",
-                     platform::programName(), platform::MessageIcon::Error});
+        reportFailure(prompt, {{}, std::string(name) + ": usage: tavrix " + name + " FILE"});
         return kExitUsage;
     }
     // Start-up reports a missing Steam as the dialog does, but an import needs no Steam: its

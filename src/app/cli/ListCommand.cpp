@@ -1,8 +1,8 @@
 #include "app/cli/ListCommand.h"
 
 #include "app/cli/Command.h"
+#include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
-#include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 
 #include <optional>
@@ -11,10 +11,6 @@
 namespace tavrix::app {
 
 namespace {
-
-void showError(platform::Prompt& prompt, const std::string& text) {
-    prompt.show({text, platform::programName(), platform::MessageIcon::Error});
-}
 
 void printLine(std::FILE* out, std::string_view key, std::string_view value) {
     std::fprintf(out, "%.*s: %.*s\n", static_cast<int>(key.size()), key.data(),
@@ -34,8 +30,9 @@ std::optional<ListOptions> parseOptions(const std::vector<std::string>& argument
             options.account = arguments[++i];
             continue;
         }
-        showError(prompt, "list: unexpected argument '" + arguments[i] +
-                              "'; usage: tavrix list [--account NAME]");
+        reportFailure(prompt, {{},
+                               "list: unexpected argument '" + arguments[i] +
+                                   "'; usage: tavrix list [--account NAME]"});
         return std::nullopt;
     }
     return options;
@@ -69,7 +66,7 @@ int listCommand(const std::vector<std::string>& arguments, std::FILE* out,
     NotingPrompt noting(prompt);
     Session session = Session::start(noting);
     if (options->account && !session.selectAccount(*options->account)) {
-        showError(prompt, "unknown account '" + *options->account + "'");
+        reportFailure(prompt, {{}, "unknown account '" + *options->account + "'"});
         return kExitUsage;
     }
     printListing(out, session);

@@ -9,6 +9,7 @@
 #include "app/ui/AppIcon.h"
 #include "app/ui/BuildProgressDialog.h"
 #include "app/ui/SprayDialogLayout.h"
+#include "build/BuildSummary.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
@@ -347,10 +348,13 @@ void SprayDialog::onCreate() {
                           : build::createSingleSprays(request, texts, prompt_, progress.callback());
     }
     gaugeTimer_->start(kGaugeIntervalMs);
-    // Saying the sprays were made when none was would report a failure as success.
-    if (report.installed.empty())
-        return;
-    showSprayDone(prompt_, session_, animated);
+    // "Done" only when every picture became a spray; otherwise say which did and which did not.
+    if (report.failures.empty() && !report.installed.empty()) {
+        showSprayDone(prompt_, session_, animated);
+    } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
+        prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
+                      platform::Owner::MainWindow});
+    }
 }
 
 FitRequest SprayDialog::fitRequest(bool fromCreate) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "build/SprayBuild.h"
+
+#include <string>
+
+namespace tavrix::build {
+
+// What the dialog says after a build in which not every picture was installed: the sprays made
+// and the pictures that failed, each with its reason. Empty when every picture was installed,
+// and when it would only repeat the one box the build showed (one failure, nothing made).
+std::string buildSummary(const BuildReport& report);
+
+} // namespace tavrix::build

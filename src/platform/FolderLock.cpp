@@ -1,0 +1,19 @@
+#include "platform/FolderLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace tavrix::platform {
+
+Result<FolderLock> FolderLock::take(const std::string& folder) {
+    // Each open is a lock of its own: a second take in the same process is refused as well.
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd)
+        return systemFailure(folder, "cannot be opened", errno);
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return systemFailure(folder, "cannot be locked", errno);
+    return FolderLock(std::move(fd));
+}
+
+} // namespace tavrix::platform

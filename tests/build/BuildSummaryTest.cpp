@@ -1,0 +1,33 @@
+#include "build/BuildSummary.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrix::build {
+namespace {
+
+TEST(BuildSummary, NamesTheSpraysMadeAndThePicturesThatFailed) {
+    const platform::Failure broken{"/pics/broken.png", "cannot be read"};
+    const platform::Failure full{"/pics/b.png", "No space left on device"};
+    const struct {
+        const char* what;
+        BuildReport report;
+        std::string summary;
+    } cases[] = {
+        {"all made", {{"/logos/a.vtf"}, {}, {}, true}, ""},
+        {"all made, one too big", {{"/logos/a.vtf"}, {}, {{"/pics/a.png", "big"}}, false}, ""},
+        {"one failure, nothing made: its box said it all", {{}, {broken}, {}, false}, ""},
+        {"one of two made",
+         {{"/logos/a.vtf"}, {broken}, {}, false},
+         "Not every spray was made.\n\nMade:\n/logos/a.vtf\n\nNot made:\n"
+         "/pics/broken.png: cannot be read"},
+        {"none of two made",
+         {{}, {broken, full}, {}, false},
+         "No spray was made.\n\nNot made:\n/pics/broken.png: cannot be read\n"
+         "/pics/b.png: No space left on device"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buildSummary(c.report), c.summary) << c.what;
+}
+
+} // namespace
+} // namespace tavrix::build

@@ -1,0 +1,84 @@
+#include "MountedDrive.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sys/mount.h>
+#include <system_error>
+#include <utility>
+
+namespace tavrix::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a shell command and gives its first line of output; nothing when it failed.
+bool runCommand(const std::string& command, std::string* firstLine = nullptr) {
+    std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return false;
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = ::pclose(pipe);
+    if (firstLine) {
+        *firstLine = read ? line : "";
+        while (!firstLine->empty() && (firstLine->back() == '\n' || firstLine->back() == '\r'))
+            firstLine->pop_back();
+    }
+    return status == 0;
+}
+
+std::string quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+} // namespace
+
+MountedDrive::MountedDrive(fs::path at, std::string whyNot, std::string loopDevice)
+    : at_(std::move(at)), whyNot_(std::move(whyNot)), loopDevice_(std::move(loopDevice)) {}
+
+MountedDrive::MountedDrive(MountedDrive&& other) noexcept
+    : at_(std::move(other.at_)), whyNot_(std::exchange(other.whyNot_, "moved away")),
+      loopDevice_(std::exchange(other.loopDevice_, {})) {}
+
+MountedDrive MountedDrive::tmpfs(const fs::path& at, std::size_t bytes) {
+    fs::create_directories(at);
+    const std::string options = "size=" + std::to_string(bytes);
+    if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        return {at, std::string("cannot mount a tmpfs: ") + std::strerror(errno)};
+    return {at, {}};
+}
+
+MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
+    fs::create_directories(at);
+    const fs::path image = at.string() + ".img";
+    std::ofstream{image};
+    std::error_code ec;
+    fs::resize_file(image, bytes, ec);
+    if (ec)
+        return {at, "cannot make the image: " + ec.message()};
+    if (!runCommand("mkfs.exfat " + quoted(image)))
+        return {at, "mkfs.exfat (exfatprogs) is missing or failed"};
+    std::string device;
+    if (!runCommand("losetup -f --show " + quoted(image), &device) || device.empty())
+        return {at, "no loop device could be set up (root is needed)"};
+    // exfat-fuse mounts a block device only, hence the loop device.
+    if (!runCommand("mount.exfat-fuse " + device + " " + quoted(at))) {
+        runCommand("losetup -d " + device);
+        return {at, "mount.exfat-fuse (exfat-fuse) is missing or cannot use /dev/fuse"};
+    }
+    return {at, {}, device};
+}
+
+MountedDrive::~MountedDrive() {
+    if (!mounted())
+        return;
+    ::umount2(at_.c_str(), 0);
+    if (!loopDevice_.empty())
+        runCommand("losetup -d " + loopDevice_);
+}
+
+} // namespace tavrix::testing
