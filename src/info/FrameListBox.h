@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/AnimationSettings.h"
+#include "build/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -28,7 +28,7 @@ public:
 
     // What the popup needs: the program directory for its captions, and the animation settings
     // it reads and whose frame size it sets. The settings must outlive the list box.
-    void setInfoPopupContext(std::string programDirectory, app::AnimationSettings* settings);
+    void setInfoPopupContext(std::string programDirectory, build::AnimationSettings* settings);
 
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;
@@ -55,7 +55,7 @@ private:
     bool windowInFront() const;
 
     std::string programDirectory_;
-    app::AnimationSettings* settings_ = nullptr;
+    build::AnimationSettings* settings_ = nullptr;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;
     // Set once the list's window was seen behind another since the popup opened: only its

@@ -70,7 +70,7 @@ TEST(SizeGauge, BarAndMarkerFollowTheLimitExactly) {
 }
 
 TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
-    AnimationSettings settings{true, 64};
+    build::AnimationSettings settings{true, 64};
     SizeGauge gauge(settings);
     FrameList frames;
     gauge.update(frames); // empty list

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tavrix::app {
+namespace tavrix::build {
 
 // What the animation box and the information popup decide for an animated spray.
 struct AnimationSettings {
@@ -10,4 +10,4 @@ struct AnimationSettings {
     int chosenFrameSize = 0;
 };
 
-} // namespace tavrix::app
+} // namespace tavrix::build
