@@ -1,5 +1,5 @@
 #include "app/cli/CommandLine.h"
-#include "app/ui/SprayApp.h"
+#include "app/cli/DialogStart.h"
 #include "platform/ProgramName.h"
 
 int main(int argc, char** argv) {
@@ -7,7 +7,5 @@ int main(int argc, char** argv) {
     // A command works without a window and never starts the GUI.
     if (const auto status = tavrix::app::runCommandLine(std::span<char*>(argv, argc)))
         return *status;
-
-    tavrix::app::SprayApp application(argc, argv);
-    return application.run();
+    return tavrix::app::startDialog(std::span<char* const>(argv, argc));
 }
