@@ -2,6 +2,7 @@
 
 #include "platform/FileWriting.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
 #include <algorithm>
@@ -61,21 +62,13 @@ int fillNewFile(int in, const struct stat& source, int out, CopyOptions options)
 }
 
 int copyToNewFile(const std::string& from, const std::string& to, CopyOptions options) {
-    // O_NONBLOCK: opening a pipe must not wait for a writer.
-    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!in)
-        return errno;
-    struct stat source {};
-    if (::fstat(in.get(), &source) != 0)
-        return errno;
-    if (S_ISDIR(source.st_mode))
-        return EISDIR;
-    if (!S_ISREG(source.st_mode)) // a device or pipe could go on for ever
-        return EINVAL;
+    const Result<RegularFile> in = openRegularFile(from);
+    if (!in.ok())
+        return in.failure().error;
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out)
         return errno;
-    int error = fillNewFile(in.get(), source, out.get(), options);
+    int error = fillNewFile(in.value().fd.get(), in.value().status, out.get(), options);
     const int closeError = out.close();
     if (error == 0)
         error = closeError;
