@@ -21,13 +21,6 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
-// The folder a path lies in; the root for a path right below it.
-std::string parentOf(const std::string& path) {
-    const std::string_view parent = platform::beforeLastSeparator(path);
-    return parent.empty() && !path.empty() && path.front() == kSeparator ? "/"
-                                                                         : std::string(parent);
-}
-
 // True when `path` is `folder` or lies somewhere below it.
 bool liesWithin(const std::string& path, const std::string& folder) {
     if (folder.empty() || !path.starts_with(folder))
@@ -48,7 +41,7 @@ bool FileOperation::Copy(const std::string& source, const std::string& destinati
     // (a separator at the end, a link on the way).
     const bool intoOwnParent =
         platform::pathKind(source) == PathKind::Folder &&
-        parentOf(platform::resolvedPath(source)) == platform::resolvedPath(destination);
+        platform::folderOf(platform::resolvedPath(source)) == platform::resolvedPath(destination);
     if (!intoOwnParent) {
         try {
             copyDispatch(source, destination);
