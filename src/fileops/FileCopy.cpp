@@ -81,8 +81,7 @@ void FileOperation::copyDispatch(const std::string& source, const std::string& d
 
 void FileOperation::copyFolderInto(const std::string& source, std::string destination) {
     const std::string folder = withSeparator(source);
-    std::vector<platform::FolderEntry> entries;
-    if (platform::listFolder(folder, entries) != 0)
+    if (!platform::listFolder(folder).ok())
         throw CFExeption::fromText(source + " not found");
     destination = withSeparator(destination);
     // The root has no name; its entries go straight into the destination.
@@ -110,10 +109,10 @@ void FileOperation::copyFileTo(const std::string& source, std::string target) {
 // used up, every further subfolder is skipped, while files are still copied.
 void FileOperation::copyDirectory(const std::string& sourceFolder,
                                   const std::string& destinationFolder) {
-    std::vector<platform::FolderEntry> entries;
-    if (platform::listFolder(sourceFolder, entries) != 0)
+    const auto entries = platform::listFolder(sourceFolder);
+    if (!entries.ok())
         return;
-    for (const auto& entry : entries) {
+    for (const auto& entry : entries.value()) {
         if (entry.name == "." || entry.name == "..")
             continue;
         if (!entry.isFolder) {

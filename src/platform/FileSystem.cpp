@@ -231,12 +231,11 @@ int makeFolder(const std::string& path) {
     return errorOf(::mkdir(path.c_str(), 0777));
 }
 
-int isReadOnly(const std::string& path, bool& readOnly) {
+Result<bool> isReadOnly(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
-        return errno;
-    readOnly = !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
-    return 0;
+        return systemFailure(path, "cannot be read", errno);
+    return !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
 
 int makeWritable(const std::string& path) {
@@ -248,11 +247,10 @@ int makeWritable(const std::string& path) {
     return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
 }
 
-int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
-    entries.clear();
+Result<std::vector<FolderEntry>> listFolder(const std::string& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
-        return errno;
+        return systemFailure(folder, "cannot be listed", errno);
     const std::string prefix =
         !folder.empty() && folder.back() == kSeparator ? folder : folder + kSeparator;
     std::vector<FolderEntry> found;
@@ -264,13 +262,12 @@ int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
         errno = 0;
     }
     if (errno != 0)
-        return errno;
+        return systemFailure(folder, "cannot be listed", errno);
     std::sort(found.begin(), found.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-    entries.push_back({".", prefix + ".", true});
-    entries.push_back({"..", prefix + "..", true});
+    std::vector<FolderEntry> entries{{".", prefix + ".", true}, {"..", prefix + "..", true}};
     entries.insert(entries.end(), found.begin(), found.end());
-    return 0;
+    return entries;
 }
 
 } // namespace tavrix::platform

@@ -25,8 +25,12 @@ std::string registryFilePath(const std::string& homeDirectory) {
     return joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.steam/registry.vdf");
 }
 
+// A registry file that cannot be read holds no keys, as a missing one.
 std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
-    return readKeyValuesFile(registryFilePath(homeDirectory));
+    Result<KeyValuesEntry> root = readKeyValuesFile(registryFilePath(homeDirectory));
+    if (!root.ok())
+        return std::nullopt;
+    return std::move(root.value());
 }
 
 // "Registry", the hive's block name, then the parts of key split at its backslashes.
