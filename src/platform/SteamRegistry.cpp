@@ -13,9 +13,6 @@ namespace tavrix::platform {
 
 namespace {
 
-constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
-constexpr std::string_view kInstallPath = "InstallPath";
-
 // ~/.steam/registry.vdf, or where that is missing the one Flatpak's Steam keeps in its sandbox.
 std::string registryFilePath(const std::string& homeDirectory) {
     const std::string path = joinPath(homeDirectory, ".steam/registry.vdf");
@@ -100,7 +97,7 @@ std::optional<std::string> SteamRegistry::value(Hive hive, std::string_view key,
             return entry->value;
     }
     // Steam on Linux keeps no InstallPath of its own: its folder stands in.
-    if (isSteamInstallKey(hive, key) && equalsIgnoringCase(name, kInstallPath))
+    if (isSteamInstallKey(hive, key) && equalsIgnoringCase(name, kSteamInstallValue))
         return steamFolder_;
     return std::nullopt;
 }
