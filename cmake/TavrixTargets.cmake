@@ -40,12 +40,29 @@ function(tavrix_set_warnings target)
   target_compile_options(${target} PRIVATE ${TAVRIX_WARNINGS})
 endfunction()
 
-# tavrix_add_library(name SOURCES ... [DEPS ...]) defines tavrix_<name> and tavrix::<name>.
+# tavrix_add_library(name [FOLDER dir] SOURCES ... [DEPS ...]) defines tavrix_<name> and
+# tavrix::<name>. Its headers are those of FOLDER (relative to the current source folder, "." by
+# default), included as "<path below src>/X.h". The library's include root in the build tree
+# holds a link to that folder and nothing else, so a target sees only the headers of the
+# libraries it links (through PUBLIC links, their links too): including an unlinked library's
+# header fails to compile, and the layers hold.
 function(tavrix_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER .)
+  endif()
   add_library(tavrix_${name} STATIC ${ARG_SOURCES})
   add_library(tavrix::${name} ALIAS tavrix_${name})
-  target_include_directories(tavrix_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  cmake_path(ABSOLUTE_PATH ARG_FOLDER BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE
+             OUTPUT_VARIABLE folder)
+  string(REGEX REPLACE "/+$" "" folder ${folder}) # "src/x/." normalises to "src/x/"
+  cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src
+             OUTPUT_VARIABLE below_src)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  cmake_path(GET below_src PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${root}/${parent})
+  file(CREATE_LINK ${folder} ${root}/${below_src} SYMBOLIC)
+  target_include_directories(tavrix_${name} PUBLIC ${root})
   target_link_libraries(tavrix_${name} PUBLIC ${ARG_DEPS})
   tavrix_set_warnings(tavrix_${name})
 endfunction()

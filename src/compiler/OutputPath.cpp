@@ -1,9 +1,9 @@
 #include "compiler/OutputPath.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tavrix::compiler {
 
@@ -49,10 +49,7 @@ std::string outputPathFor(std::string_view input) {
 
 std::string lowerExtension(std::string_view path) {
     const std::size_t dot = extensionDot(path);
-    std::string extension(path.substr(std::min(dot + 1, path.size())));
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension;
+    return platform::toLowerAscii(path.substr(std::min(dot + 1, path.size())));
 }
 
 } // namespace tavrix::compiler

@@ -21,13 +21,6 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
-// The folder a path lies in; the root for a path right below it.
-std::string parentOf(const std::string& path) {
-    const std::string_view parent = platform::beforeLastSeparator(path);
-    return parent.empty() && !path.empty() && path.front() == kSeparator ? "/"
-                                                                         : std::string(parent);
-}
-
 // True when `path` is `folder` or lies somewhere below it.
 bool liesWithin(const std::string& path, const std::string& folder) {
     if (folder.empty() || !path.starts_with(folder))
@@ -48,7 +41,7 @@ bool FileOperation::Copy(const std::string& source, const std::string& destinati
     // (a separator at the end, a link on the way).
     const bool intoOwnParent =
         platform::pathKind(source) == PathKind::Folder &&
-        parentOf(platform::resolvedPath(source)) == platform::resolvedPath(destination);
+        platform::folderOf(platform::resolvedPath(source)) == platform::resolvedPath(destination);
     if (!intoOwnParent) {
         try {
             copyDispatch(source, destination);
@@ -88,8 +81,7 @@ void FileOperation::copyDispatch(const std::string& source, const std::string& d
 
 void FileOperation::copyFolderInto(const std::string& source, std::string destination) {
     const std::string folder = withSeparator(source);
-    std::vector<platform::FolderEntry> entries;
-    if (platform::listFolder(folder, entries) != 0)
+    if (!platform::listFolder(folder).ok())
         throw CFExeption::fromText(source + " not found");
     destination = withSeparator(destination);
     // The root has no name; its entries go straight into the destination.
@@ -117,10 +109,10 @@ void FileOperation::copyFileTo(const std::string& source, std::string target) {
 // used up, every further subfolder is skipped, while files are still copied.
 void FileOperation::copyDirectory(const std::string& sourceFolder,
                                   const std::string& destinationFolder) {
-    std::vector<platform::FolderEntry> entries;
-    if (platform::listFolder(sourceFolder, entries) != 0)
+    const auto entries = platform::listFolder(sourceFolder);
+    if (!entries.ok())
         return;
-    for (const auto& entry : entries) {
+    for (const auto& entry : entries.value()) {
         if (entry.name == "." || entry.name == "..")
             continue;
         if (!entry.isFolder) {

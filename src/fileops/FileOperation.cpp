@@ -72,11 +72,12 @@ void FileOperation::deleteRecursive(const std::string& path) {
             throw CFExeption::fromSystemError(error);
         return;
     }
-    std::vector<platform::FolderEntry> entries;
-    platform::listFolder(path, entries);
-    for (const auto& entry : entries) {
-        if (entry.name != "." && entry.name != "..")
-            deleteRecursive(entry.path);
+    // A folder that cannot be listed is left to rmdir, whose error says why.
+    if (const auto entries = platform::listFolder(path); entries.ok()) {
+        for (const auto& entry : entries.value()) {
+            if (entry.name != "." && entry.name != "..")
+                deleteRecursive(entry.path);
+        }
     }
     const int error = platform::removeFolder(path);
     if (error != 0 && !keptReadOnly)
@@ -84,10 +85,10 @@ void FileOperation::deleteRecursive(const std::string& path) {
 }
 
 FileOperation::DeleteDecision FileOperation::prepareForDelete(const std::string& path) {
-    bool readOnly = false;
-    if (platform::isReadOnly(path, readOnly) != 0)
+    const platform::Result<bool> readOnly = platform::isReadOnly(path);
+    if (!readOnly.ok())
         return DeleteDecision::Keep;
-    if (!readOnly || !askReadOnly)
+    if (!readOnly.value() || !askReadOnly)
         return DeleteDecision::GoAhead;
     const std::string name(platform::afterLastSeparator(path));
     const platform::Answer answer =

@@ -40,7 +40,7 @@ FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(n
 }
 
 void FrameListBox::setInfoPopupContext(std::string programDirectory,
-                                       app::AnimationSettings* settings) {
+                                       build::AnimationSettings* settings) {
     programDirectory_ = std::move(programDirectory);
     settings_ = settings;
 }
@@ -97,7 +97,7 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     auto* popup = new CstInfoPopup(programDirectory_, this);
     popup->showFrame(path, animationMode, chosenFrameSize);
     if (settings_ != nullptr) {
-        app::AnimationSettings* settings = settings_;
+        build::AnimationSettings* settings = settings_;
         connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {
             settings->chosenFrameSize = edge;
             // The animation plays at the size chosen.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/AnimationSettings.h"
 #include "build/AnimationFit.h"
+#include "build/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -30,7 +30,7 @@ public:
 
     // What the popup needs: the program directory for its captions, and the animation settings
     // it reads and whose frame size it sets. The settings must outlive the list box.
-    void setInfoPopupContext(std::string programDirectory, app::AnimationSettings* settings);
+    void setInfoPopupContext(std::string programDirectory, build::AnimationSettings* settings);
     // What the popup plays in animation mode: the animation as the build would make it now.
     void setAnimationSource(std::function<build::AnimationPlan()> source);
 
@@ -61,7 +61,7 @@ private:
     bool windowInFront() const;
 
     std::string programDirectory_;
-    app::AnimationSettings* settings_ = nullptr;
+    build::AnimationSettings* settings_ = nullptr;
     std::function<build::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;

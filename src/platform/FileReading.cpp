@@ -1,10 +1,8 @@
 #include "platform/FileReading.h"
 
-#include "platform/UniqueFd.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrix::platform {
@@ -28,22 +26,14 @@ Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size
 }
 
 template <typename Buffer> Result<Buffer> readInto(const std::string& path, std::uint64_t limit) {
-    // O_NONBLOCK so that opening a FIFO cannot hang before fstat refuses it.
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd)
-        return systemFailure(path, "cannot be opened", errno);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        return systemFailure(path, "cannot be read", errno);
-    if (S_ISDIR(info.st_mode))
-        return Failure{path, "is a folder, not a file", EISDIR};
-    if (!S_ISREG(info.st_mode))
-        return Failure{path, "is not a regular file", EINVAL};
-    if (static_cast<std::uint64_t>(info.st_size) > limit)
+    Result<RegularFile> file = openRegularFile(path);
+    if (!file.ok())
+        return file.failure();
+    if (file.value().size() > limit)
         return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG};
-    Buffer buffer(static_cast<std::size_t>(info.st_size), {});
-    if (Outcome failed =
-            readExactly(fd.get(), path, reinterpret_cast<char*>(buffer.data()), buffer.size()))
+    Buffer buffer(static_cast<std::size_t>(file.value().size()), {});
+    if (Outcome failed = readExactly(file.value().fd.get(), path,
+                                     reinterpret_cast<char*>(buffer.data()), buffer.size()))
         return *failed;
     return buffer;
 }

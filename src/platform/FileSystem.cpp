@@ -2,6 +2,7 @@
 
 #include "platform/FileWriting.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
 #include <algorithm>
@@ -61,21 +62,13 @@ int fillNewFile(int in, const struct stat& source, int out, CopyOptions options)
 }
 
 int copyToNewFile(const std::string& from, const std::string& to, CopyOptions options) {
-    // O_NONBLOCK: opening a pipe must not wait for a writer.
-    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!in)
-        return errno;
-    struct stat source {};
-    if (::fstat(in.get(), &source) != 0)
-        return errno;
-    if (S_ISDIR(source.st_mode))
-        return EISDIR;
-    if (!S_ISREG(source.st_mode)) // a device or pipe could go on for ever
-        return EINVAL;
+    const Result<RegularFile> in = openRegularFile(from);
+    if (!in.ok())
+        return in.failure().error;
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out)
         return errno;
-    int error = fillNewFile(in.get(), source, out.get(), options);
+    int error = fillNewFile(in.value().fd.get(), in.value().status, out.get(), options);
     const int closeError = out.close();
     if (error == 0)
         error = closeError;
@@ -299,12 +292,11 @@ int makeFolder(const std::string& path) {
     return errorOf(::mkdir(path.c_str(), 0777));
 }
 
-int isReadOnly(const std::string& path, bool& readOnly) {
+Result<bool> isReadOnly(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
-        return errno;
-    readOnly = !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
-    return 0;
+        return systemFailure(path, "cannot be read", errno);
+    return !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
 
 int makeWritable(const std::string& path) {
@@ -316,11 +308,10 @@ int makeWritable(const std::string& path) {
     return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
 }
 
-int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
-    entries.clear();
+Result<std::vector<FolderEntry>> listFolder(const std::string& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
-        return errno;
+        return systemFailure(folder, "cannot be listed", errno);
     const std::string prefix =
         !folder.empty() && folder.back() == kSeparator ? folder : folder + kSeparator;
     std::vector<FolderEntry> found;
@@ -332,13 +323,12 @@ int listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
         errno = 0;
     }
     if (errno != 0)
-        return errno;
+        return systemFailure(folder, "cannot be listed", errno);
     std::sort(found.begin(), found.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-    entries.push_back({".", prefix + ".", true});
-    entries.push_back({"..", prefix + "..", true});
+    std::vector<FolderEntry> entries{{".", prefix + ".", true}, {"..", prefix + "..", true}};
     entries.insert(entries.end(), found.begin(), found.end());
-    return 0;
+    return entries;
 }
 
 std::string mountPointOf(const std::string& path) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <string>
 #include <vector>
 
 // File system calls that never replace an existing file. Every function that changes the disk
-// returns 0 on success or the errno value of the failure; none throws.
+// returns 0 on success or the errno value of the failure, which the file operation engine keeps
+// as its error code; the ones that read give a Result. None throws.
 namespace tavrix::platform {
 
 enum class PathKind { Missing = 0, Unreadable = -1, File = 1, Folder = 2 };
@@ -49,7 +52,7 @@ int makeFolder(const std::string& path);   // mode 0777 under the umask; EEXIST 
 
 // The read-only flag is the owner's write permission bit, checked on the path itself (a link
 // is never read-only). It is a mode bit, not an access check, so it holds for root as well.
-int isReadOnly(const std::string& path, bool& readOnly);
+Result<bool> isReadOnly(const std::string& path);
 // Gives the owner write permission back; a link is left as it is.
 int makeWritable(const std::string& path);
 
@@ -61,7 +64,7 @@ struct FolderEntry {
 
 // Lists a folder: "." and ".." first, then its entries sorted by name, so that walks are the
 // same on every run. A link is never a folder here.
-int listFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+Result<std::vector<FolderEntry>> listFolder(const std::string& folder);
 
 // The folder at which the file system holding `path` (or, while it does not exist, its nearest
 // existing folder) is mounted: what a user knows as the drive. Links are followed.

@@ -2,13 +2,18 @@
 
 #include "platform/FileReading.h"
 
+#include <utility>
+
 namespace tavrix::platform {
 
-std::optional<KeyValuesEntry> readKeyValuesFile(const std::string& path) {
+Result<KeyValuesEntry> readKeyValuesFile(const std::string& path) {
     const Result<std::string> text = readWholeText(path, kMaxKeyValuesFileSize);
     if (!text.ok())
-        return std::nullopt;
-    return parseKeyValues(text.value());
+        return text.failure();
+    std::optional<KeyValuesEntry> root = parseKeyValues(text.value());
+    if (!root)
+        return Failure{path, "is not a KeyValues file"};
+    return std::move(*root);
 }
 
 } // namespace tavrix::platform

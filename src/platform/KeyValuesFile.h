@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/KeyValues.h"
+#include "platform/Result.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tavrix::platform {
@@ -12,8 +12,9 @@ namespace tavrix::platform {
 // this; a larger file is taken for a broken one.
 inline constexpr std::uint64_t kMaxKeyValuesFileSize = 16 * 1024 * 1024;
 
-// The entries of a KeyValues file; nothing when the file is missing, no regular file, larger than
-// the limit, unreadable or malformed: callers treat all of these as an absent file.
-std::optional<KeyValuesEntry> readKeyValuesFile(const std::string& path);
+// The entries of a KeyValues file, or why there are none: the file is missing, no regular file,
+// larger than the limit, unreadable or malformed. Steam's readers take all of these for an
+// absent file.
+Result<KeyValuesEntry> readKeyValuesFile(const std::string& path);
 
 } // namespace tavrix::platform

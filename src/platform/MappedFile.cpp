@@ -1,5 +1,6 @@
 #include "platform/MappedFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/UniqueFd.h"
 
 #include <cerrno>
@@ -20,17 +21,18 @@ MappedFile MappedFile::failed(Stage stage, int error) {
 }
 
 MappedFile MappedFile::openReadOnly(const std::string& path) {
-    // O_NONBLOCK keeps a FIFO from blocking the open; its size of 0 makes it an empty view.
-    // A mapping stays valid after its descriptor closes.
+    // O_NONBLOCK keeps a FIFO from blocking the open. A mapping stays valid after its descriptor
+    // closes.
     const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file)
         return failed(Stage::Open, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return failed(Stage::Size, errno);
-    // Opening a folder for reading fails on Windows; here it would only fail at the mapping.
-    if (S_ISDIR(info.st_mode))
-        return failed(Stage::Open, EISDIR);
+    // Opening a folder for reading fails on Windows; here it would only fail at the mapping, and
+    // a pipe or device would give bytes that a mapping cannot hold.
+    if (const Outcome notRegular = requireRegularFile(info, path))
+        return failed(Stage::Open, notRegular->error);
     MappedFile mapped;
     if (info.st_size <= 0)
         return mapped;

@@ -14,7 +14,8 @@ public:
     // The step that failed: opening the file, reading its size, or mapping it.
     enum class Stage { None, Open, Size, Map };
 
-    // A read-only view of an existing file. A folder fails at Open with EISDIR.
+    // A read-only view of an existing regular file. A folder fails at Open with EISDIR, a pipe
+    // or device with EINVAL.
     static MappedFile openReadOnly(const std::string& path);
     // A failed mapping, for callers that stand in for the file system.
     static MappedFile failed(Stage stage, int error);

@@ -8,6 +8,12 @@ namespace tavrix::platform {
 
 enum class Hive { LocalMachine, CurrentUser };
 
+// The keys and values the program reads: Steam's install path and its language.
+inline constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
+inline constexpr std::string_view kSteamInstallValue = "InstallPath";
+inline constexpr std::string_view kSteamUserKey = "Software\\Valve\\Steam";
+inline constexpr std::string_view kSteamLanguageValue = "Language";
+
 // The read-only registry the program needs: text values under keys written the Windows way
 // ("SOFTWARE\Valve\Steam", names without case).
 class Registry {

@@ -13,9 +13,6 @@ namespace tavrix::platform {
 
 namespace {
 
-constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
-constexpr std::string_view kInstallPath = "InstallPath";
-
 // ~/.steam/registry.vdf, or where that is missing the one Flatpak's Steam keeps in its sandbox.
 std::string registryFilePath(const std::string& homeDirectory) {
     const std::string path = joinPath(homeDirectory, ".steam/registry.vdf");
@@ -25,8 +22,12 @@ std::string registryFilePath(const std::string& homeDirectory) {
     return joinPath(homeDirectory, ".var/app/com.valvesoftware.Steam/.steam/registry.vdf");
 }
 
+// A registry file that cannot be read holds no keys, as a missing one.
 std::optional<KeyValuesEntry> readRegistryFile(const std::string& homeDirectory) {
-    return readKeyValuesFile(registryFilePath(homeDirectory));
+    Result<KeyValuesEntry> root = readKeyValuesFile(registryFilePath(homeDirectory));
+    if (!root.ok())
+        return std::nullopt;
+    return std::move(root.value());
 }
 
 // "Registry", the hive's block name, then the parts of key split at its backslashes.
@@ -96,7 +97,7 @@ std::optional<std::string> SteamRegistry::value(Hive hive, std::string_view key,
             return entry->value;
     }
     // Steam on Linux keeps no InstallPath of its own: its folder stands in.
-    if (isSteamInstallKey(hive, key) && equalsIgnoringCase(name, kInstallPath))
+    if (isSteamInstallKey(hive, key) && equalsIgnoringCase(name, kSteamInstallValue))
         return steamFolder_;
     return std::nullopt;
 }

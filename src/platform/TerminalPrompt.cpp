@@ -1,6 +1,7 @@
 #include "platform/TerminalPrompt.h"
 
-#include <cctype>
+#include "platform/Text.h"
+
 #include <unistd.h>
 
 namespace tavrix::platform {
@@ -41,7 +42,7 @@ Answer TerminalPrompt::ask(const Message& question) {
         char buffer[64];
         if (!std::fgets(buffer, sizeof buffer, in_))
             return Answer::No;
-        switch (std::tolower(static_cast<unsigned char>(buffer[0]))) {
+        switch (toLowerAscii(buffer[0])) {
         case 'y':
             return Answer::Yes;
         case 'n':

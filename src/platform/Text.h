@@ -22,13 +22,17 @@ constexpr bool isAllDigits(std::string_view text) {
     return true;
 }
 
-// The text with ASCII capitals made small; every other byte (UTF-8 included) stays.
+// An ASCII capital made small; every other byte (UTF-8 included) stays. Unlike tolower it never
+// depends on the locale.
+constexpr char toLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text with ASCII capitals made small; every other byte stays.
 inline std::string toLowerAscii(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : lower)
+        c = toLowerAscii(c);
     return lower;
 }
 

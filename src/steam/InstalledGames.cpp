@@ -54,8 +54,8 @@ std::optional<InstalledGame> readInstalledGame(const std::string& steamApps,
                                                const SprayGame& game) {
     const std::string manifest =
         joinPath(steamApps, "appmanifest_" + std::to_string(game.appId) + ".acf");
-    const std::optional<KeyValuesEntry> root = platform::readKeyValuesFile(manifest);
-    const KeyValuesEntry* state = root ? root->child("AppState") : nullptr;
+    const platform::Result<KeyValuesEntry> root = platform::readKeyValuesFile(manifest);
+    const KeyValuesEntry* state = root.ok() ? root.value().child("AppState") : nullptr;
     if (!state || !state->isBlock || !isFullyInstalled(textValue(*state, "StateFlags")))
         return std::nullopt;
     const std::string_view name = textValue(*state, "name");

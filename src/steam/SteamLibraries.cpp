@@ -29,8 +29,8 @@ void addAbsolute(const std::string& path, std::vector<std::string>& paths) {
 // libraryfolders.vdf: since mid-2021 numbered blocks, each with a "path"; before that numbered
 // values that are the paths themselves.
 void addFromLibraryFolders(const std::string& file, std::vector<std::string>& paths) {
-    const std::optional<KeyValuesEntry> root = platform::readKeyValuesFile(file);
-    const KeyValuesEntry* folders = root ? root->child("libraryfolders") : nullptr;
+    const platform::Result<KeyValuesEntry> root = platform::readKeyValuesFile(file);
+    const KeyValuesEntry* folders = root.ok() ? root.value().child("libraryfolders") : nullptr;
     if (!folders || !folders->isBlock)
         return;
     for (const KeyValuesEntry& entry : folders->children) {
@@ -46,9 +46,10 @@ void addFromLibraryFolders(const std::string& file, std::vector<std::string>& pa
 
 // Older Steam kept further libraries as BaseInstallFolder_N values in config.vdf.
 void addFromConfig(const std::string& file, std::vector<std::string>& paths) {
-    const std::optional<KeyValuesEntry> root = platform::readKeyValuesFile(file);
+    const platform::Result<KeyValuesEntry> root = platform::readKeyValuesFile(file);
     const KeyValuesEntry* steam =
-        root ? root->find({"InstallConfigStore", "Software", "Valve", "Steam"}) : nullptr;
+        root.ok() ? root.value().find({"InstallConfigStore", "Software", "Valve", "Steam"})
+                  : nullptr;
     if (!steam || !steam->isBlock)
         return;
     for (const KeyValuesEntry& entry : steam->children) {

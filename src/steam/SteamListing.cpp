@@ -44,8 +44,8 @@ std::vector<std::string> listLoginAccounts(std::string_view steamPath) {
     if (steamPath.empty())
         return {};
     const std::string file = platform::joinPath(steamPath, "config/loginusers.vdf");
-    const std::optional<platform::KeyValuesEntry> root = platform::readKeyValuesFile(file);
-    const platform::KeyValuesEntry* users = root ? root->child("users") : nullptr;
+    const platform::Result<platform::KeyValuesEntry> root = platform::readKeyValuesFile(file);
+    const platform::KeyValuesEntry* users = root.ok() ? root.value().child("users") : nullptr;
     if (!users || !users->isBlock)
         return {};
     std::vector<std::string> accounts;

@@ -3,6 +3,10 @@
 namespace tavrix::steam {
 
 using platform::Hive;
+using platform::kSteamInstallKey;
+using platform::kSteamInstallValue;
+using platform::kSteamLanguageValue;
+using platform::kSteamUserKey;
 
 std::optional<std::string> registeredSteamPath(const platform::Registry& registry) {
     if (!registry.canOpen(Hive::LocalMachine, kSteamInstallKey))

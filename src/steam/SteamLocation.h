@@ -8,11 +8,6 @@
 
 namespace tavrix::steam {
 
-inline constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
-inline constexpr std::string_view kSteamInstallValue = "InstallPath";
-inline constexpr std::string_view kSteamUserKey = "Software\\Valve\\Steam";
-inline constexpr std::string_view kSteamLanguageValue = "Language";
-
 // Steam's folder as the registry gives it: nothing when the local-machine Steam key cannot be
 // opened, empty when the key holds no InstallPath. Values are taken whole, however long.
 std::optional<std::string> registeredSteamPath(const platform::Registry& registry);

@@ -116,7 +116,7 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        AnimationSettings settings{true, 0, 1, build::kSprayLimit};
+        build::AnimationSettings settings{true, 0, 1, build::kSprayLimit};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
         FitOutcome outcome = FitOutcome::Cancelled;

@@ -70,7 +70,7 @@ TEST(SizeGauge, BarAndMarkerFollowTheLimitExactly) {
 }
 
 TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
-    AnimationSettings settings{true, 64};
+    build::AnimationSettings settings{true, 64};
     SizeGauge gauge(settings);
     FrameList frames;
     gauge.update(frames); // empty list
@@ -90,7 +90,7 @@ TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
 }
 
 TEST(SizeGauge, CountsTheFramesTheStepKeepsAndForgetsTheStepWithTheSize) {
-    AnimationSettings settings{true, 64, 3};
+    build::AnimationSettings settings{true, 64, 3};
     SizeGauge gauge(settings);
     FrameList frames;
     for (const char* name : {"/m/a", "/m/b", "/m/c", "/m/d", "/m/e", "/m/f", "/m/g"})

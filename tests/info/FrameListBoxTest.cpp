@@ -65,7 +65,7 @@ protected:
 
     testing::TempDir program;
     testing::TempDir pictures;
-    app::AnimationSettings settings;
+    build::AnimationSettings settings;
     std::unique_ptr<QDialog> window = std::make_unique<QDialog>();
     FrameListBox* list = new FrameListBox(window.get());
 };

@@ -187,8 +187,9 @@ TEST(FileSystem, ListingGivesDotEntriesFirstThenNamesInOrder) {
     writeFile(dir.file("b.txt"), "");
     fs::create_directory(dir.file("c"));
     fs::create_directory_symlink(dir.file("c"), dir.file("a-link"));
-    std::vector<FolderEntry> entries;
-    ASSERT_EQ(listFolder(dir.str() + "/", entries), 0);
+    const Result<std::vector<FolderEntry>> listing = listFolder(dir.str() + "/");
+    ASSERT_TRUE(listing.ok());
+    const std::vector<FolderEntry>& entries = listing.value();
     ASSERT_EQ(entries.size(), 5u);
     const std::pair<const char*, bool> expected[] = {
         {".", true}, {"..", true}, {"a-link", false}, {"b.txt", false}, {"c", true}};
@@ -197,7 +198,10 @@ TEST(FileSystem, ListingGivesDotEntriesFirstThenNamesInOrder) {
         EXPECT_EQ(entries[i].isFolder, expected[i].second) << entries[i].name;
         EXPECT_EQ(entries[i].path, dir.str() + "/" + expected[i].first);
     }
-    EXPECT_EQ(listFolder(dir.file("missing"), entries), ENOENT);
+    const Result<std::vector<FolderEntry>> missing = listFolder(dir.file("missing"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.failure().error, ENOENT);
+    EXPECT_EQ(missing.failure().file, dir.file("missing"));
 }
 
 TEST(FileSystem, ReadOnlyIsTheOwnersWriteBit) {
@@ -205,12 +209,13 @@ TEST(FileSystem, ReadOnlyIsTheOwnersWriteBit) {
     writeFile(dir.file("file"), "x");
     fs::permissions(dir.file("file"), fs::perms(0544));
     fs::create_symlink(dir.file("file"), dir.file("link"));
-    bool readOnly = false;
-    ASSERT_EQ(isReadOnly(dir.file("file"), readOnly), 0);
-    EXPECT_TRUE(readOnly);
-    ASSERT_EQ(isReadOnly(dir.file("link"), readOnly), 0);
-    EXPECT_FALSE(readOnly); // a link has no flag of its own
-    EXPECT_EQ(isReadOnly(dir.file("missing"), readOnly), ENOENT);
+    const Result<bool> file = isReadOnly(dir.file("file"));
+    ASSERT_TRUE(file.ok());
+    EXPECT_TRUE(file.value());
+    const Result<bool> link = isReadOnly(dir.file("link"));
+    ASSERT_TRUE(link.ok());
+    EXPECT_FALSE(link.value()); // a link has no flag of its own
+    EXPECT_EQ(isReadOnly(dir.file("missing")).failure().error, ENOENT);
 
     ASSERT_EQ(makeWritable(dir.file("file")), 0);
     EXPECT_EQ(modeOf(dir.file("file")), 0744u);

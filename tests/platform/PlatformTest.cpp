@@ -3,6 +3,7 @@
 #include "platform/ProgramName.h"
 #include "platform/SystemError.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/Text.h"
 
 #include "TempDir.h"
 
@@ -50,6 +51,16 @@ TEST(Paths, JoinAndSplitAtTheLastSeparator) {
     EXPECT_EQ(afterLastSeparator("/x/"), "");
     EXPECT_EQ(beforeLastSeparator("/x/logo.tga"), "/x");
     EXPECT_EQ(beforeLastSeparator("logo.tga"), "");
+    EXPECT_EQ(folderOf("/x/logo.tga"), "/x");
+    EXPECT_EQ(folderOf("/logo.tga"), "/");
+    EXPECT_EQ(folderOf("logo.tga"), ".");
+}
+
+TEST(Text, LowerCasesAsciiOnly) {
+    EXPECT_EQ(toLowerAscii("Spray_ÄÖ-XYZ@[`"), "spray_ÄÖ-xyz@[`"); // UTF-8 bytes stay
+    EXPECT_TRUE(equalsIgnoringCase("SteamApps", "steamAPPS"));
+    EXPECT_FALSE(equalsIgnoringCase("@", "`")); // one apart, as 'A' and 'a' are 32 apart
+    EXPECT_FALSE(equalsIgnoringCase("logos", "logo"));
 }
 
 TEST(Paths, FixedFolderNamesMatchWhateverTheirCase) {

@@ -11,10 +11,12 @@ data="$home/.local/share"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$tool" 2>/dev/null
-for file in tavrix settings.ini language.ini languages/german.ini convt/vtex; do
+for file in tavrix tavrix-dialog settings.ini language.ini languages/german.ini convt/vtex; do
   [[ -f "$data/tavrix/$file" ]] || fail "$file not installed"
 done
-[[ -x "$data/tavrix/tavrix" && -x "$data/tavrix/convt/vtex" ]] || fail "programs not executable"
+for program in tavrix tavrix-dialog convt/vtex; do
+  [[ -x "$data/tavrix/$program" ]] || fail "$program not executable"
+done
 [[ -d "$data/tavrix/convt/imports" && -d "$data/tavrix/convt/hl2/materialsrc/animated" ]] ||
   fail "work tree missing"
 entry="$data/applications/tavrix.desktop"
@@ -33,7 +35,8 @@ mkdir -p "$(dirname "$spray")" && echo spray >"$spray"
 echo mine >"$data/tavrix/notes.txt"
 "$tool" --remove 2>/dev/null
 [[ ! -e "$entry" && ! -e "$data/icons/hicolor/scalable/apps/tavrix.svg" ]] || fail "entry left"
-[[ ! -e "$data/tavrix/tavrix" && ! -e "$data/tavrix/settings.ini" ]] || fail "program left"
+[[ ! -e "$data/tavrix/tavrix" && ! -e "$data/tavrix/tavrix-dialog" ]] || fail "program left"
+[[ ! -e "$data/tavrix/settings.ini" ]] || fail "settings left"
 [[ ! -e "$data/tavrix/convt" ]] || fail "work tree left"
 [[ -f "$data/tavrix/notes.txt" && -f "$spray" ]] || fail "user's files removed"
 echo "install-desktop: ok"

@@ -3,7 +3,8 @@
 namespace tavrix::app {
 
 build::AnimationPlan currentAnimation(const std::vector<std::string>& entries,
-                                      const AnimationSettings& settings, MappedSize firstFrame) {
+                                      const build::AnimationSettings& settings,
+                                      MappedSize firstFrame) {
     build::AnimationPlan plan{build::keptFrames(entries, settings.frameStep), firstFrame.width,
                               firstFrame.height};
     if (settings.chosenFrameSize > 0)
@@ -16,7 +17,7 @@ build::AnimationPlan animationOfLine(const std::vector<std::string>& entries,
     return {build::keptFrames(entries, line.step), line.frameSize, line.frameSize};
 }
 
-void useFitLine(AnimationSettings& settings, const build::FitLine& line) {
+void useFitLine(build::AnimationSettings& settings, const build::FitLine& line) {
     settings.chosenFrameSize = line.frameSize;
     settings.frameStep = line.step;
 }

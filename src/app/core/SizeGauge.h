@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/core/AnimationSettings.h"
 #include "app/core/FrameList.h"
 #include "app/core/PictureSize.h"
 #include "build/AnimationFit.h"
+#include "build/AnimationSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +35,7 @@ GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked)
 // empty or the box unticked.
 class SizeGauge {
 public:
-    explicit SizeGauge(AnimationSettings& settings) : settings_(settings) {}
+    explicit SizeGauge(build::AnimationSettings& settings) : settings_(settings) {}
 
     GaugeReading update(const FrameList& frames);
 
@@ -47,7 +47,7 @@ public:
     int pictureLoads() const { return firstFrameSizes_.loads(); }
 
 private:
-    AnimationSettings& settings_;
+    build::AnimationSettings& settings_;
     MappedSizeCache firstFrameSizes_;
     std::int32_t predictedSize_ = 0;
 };

@@ -206,7 +206,7 @@ void FitWindow::onSelectionChanged() {
 }
 
 FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
-                        AnimationSettings& settings) {
+                        build::AnimationSettings& settings) {
     FitWindow window(texts, std::move(request), parent);
     const int result = window.exec();
     settings.fitLimit = window.choices().limit();

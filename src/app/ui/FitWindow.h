@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/AnimationSettings.h"
 #include "app/core/FitChoices.h"
 #include "build/AnimationFit.h"
+#include "build/AnimationSettings.h"
 #include "config/LanguageTexts.h"
 
 #include <QDialog>
@@ -91,6 +91,6 @@ enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
 // Runs the fit window; a chosen line's frame size and step, and the limit chosen, go into the
 // settings.
 FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
-                        AnimationSettings& settings);
+                        build::AnimationSettings& settings);
 
 } // namespace tavrix::app

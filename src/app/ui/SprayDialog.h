@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/core/AnimationSettings.h"
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
 #include "app/core/SizeGauge.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/FitWindow.h"
+#include "build/AnimationSettings.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFolder.h"
 #include "platform/Prompt.h"
@@ -48,7 +48,7 @@ public:
     const Session& session() const { return session_; }
     const FrameList& frameList() const { return frameList_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
-    AnimationSettings& animationSettings() { return animationSettings_; }
+    build::AnimationSettings& animationSettings() { return animationSettings_; }
     std::int32_t predictedSize() const { return gauge_.predictedSize(); }
     int gaugePictureLoads() const { return gauge_.pictureLoads(); }
 
@@ -119,7 +119,7 @@ private:
 
     FrameList frameList_;
     ImportedFrames importedFrames_;
-    AnimationSettings animationSettings_;
+    build::AnimationSettings animationSettings_;
     // Numbers the imports so that their files never share a name, going on after any files a
     // run that ended without cleaning up left in the import folder.
     import::ImportCounter importCounter_{import::lastImportNumber(session_.programDirectory())};

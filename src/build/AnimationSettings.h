@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace tavrix::app {
+namespace tavrix::build {
 
 // What the animation box, the information popup and the fit window decide for an animated spray.
 // Kept for the session only.
@@ -16,7 +16,7 @@ struct AnimationSettings {
     // The build takes every frameStep-th entry of the frame list, from the first.
     int frameStep = 1;
     // The limit the fit window measures against, as last chosen there.
-    std::int64_t fitLimit = build::kSprayLimit;
+    std::int64_t fitLimit = kSprayLimit;
 };
 
-} // namespace tavrix::app
+} // namespace tavrix::build
