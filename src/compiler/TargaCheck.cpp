@@ -91,13 +91,20 @@ std::string packetProblem(const platform::ByteReader& reader, std::uint64_t offs
 
 } // namespace
 
-TargaCheck checkTarga(platform::Bytes data) {
-    const platform::ByteReader reader(data);
-    const auto header = readHeader(reader);
+TargaCheck checkTargaHeader(platform::Bytes data) {
+    const auto header = readHeader(platform::ByteReader(data));
     if (!header)
         return {std::nullopt, "not a Targa picture (shorter than its 18-byte header)"};
     if (auto problem = headerProblem(*header); !problem.empty())
         return {std::nullopt, problem};
+    return {TargaInfo{header->width, header->height}, {}};
+}
+
+TargaCheck checkTarga(platform::Bytes data) {
+    const platform::ByteReader reader(data);
+    if (TargaCheck headerCheck = checkTargaHeader(data); !headerCheck.info)
+        return headerCheck;
+    const auto header = readHeader(reader);
 
     const std::uint64_t mapBytes =
         header->mapType == 1 ? std::uint64_t{header->mapLength} * ((header->mapEntryBits + 7) / 8)

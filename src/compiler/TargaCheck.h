@@ -21,4 +21,8 @@ struct TargaCheck {
 };
 TargaCheck checkTarga(platform::Bytes data);
 
+// The same for the 18-byte header alone, for reading a picture's size from the start of its file:
+// the pixel data is not looked at.
+TargaCheck checkTargaHeader(platform::Bytes data);
+
 } // namespace tavrix::compiler

@@ -14,16 +14,13 @@ platform::Result<Image> loadTarga(const std::string& path) {
     return decodeTarga(bytes.value(), path);
 }
 
-platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path) {
+platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path,
+                                    const PictureLimit& limit) {
     const TargaCheck check = checkTarga(bytes);
     if (!check.info)
         return platform::Failure{path, check.reason};
-    if (check.info->width > kLargestSide || check.info->height > kLargestSide) {
-        return platform::Failure{path, "the picture is " + std::to_string(check.info->width) +
-                                           " x " + std::to_string(check.info->height) +
-                                           " pixels; sides above " + std::to_string(kLargestSide) +
-                                           " are not supported"};
-    }
+    if (auto above = sizeAboveLimit(check.info->width, check.info->height, limit))
+        return platform::Failure{path, *above};
     std::optional<Image> image = decodeCheckedTarga(bytes);
     if (!image)
         return platform::Failure{path, "the Targa picture cannot be decoded"};

@@ -2,6 +2,7 @@
 
 #include "platform/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +28,13 @@ Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size
     return std::nullopt;
 }
 
-template <typename Buffer> Result<Buffer> readInto(const std::string& path, std::uint64_t limit) {
+// A regular file opened for reading, and its size.
+struct OpenedFile {
+    UniqueFd fd;
+    std::uint64_t size = 0;
+};
+
+Result<OpenedFile> openRegularFile(const std::string& path) {
     // O_NONBLOCK so that opening a FIFO cannot hang before fstat refuses it.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd)
@@ -39,11 +46,19 @@ template <typename Buffer> Result<Buffer> readInto(const std::string& path, std:
         return Failure{path, "is a folder, not a file", EISDIR};
     if (!S_ISREG(info.st_mode))
         return Failure{path, "is not a regular file", EINVAL};
-    if (static_cast<std::uint64_t>(info.st_size) > limit)
+    return OpenedFile{std::move(fd), static_cast<std::uint64_t>(info.st_size)};
+}
+
+template <typename Buffer>
+Result<Buffer> readInto(const std::string& path, std::uint64_t limit, bool refuseLarger) {
+    Result<OpenedFile> file = openRegularFile(path);
+    if (!file.ok())
+        return file.failure();
+    if (refuseLarger && file.value().size > limit)
         return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG};
-    Buffer buffer(static_cast<std::size_t>(info.st_size), {});
-    if (Outcome failed =
-            readExactly(fd.get(), path, reinterpret_cast<char*>(buffer.data()), buffer.size()))
+    Buffer buffer(static_cast<std::size_t>(std::min(file.value().size, limit)), {});
+    if (Outcome failed = readExactly(file.value().fd.get(), path,
+                                     reinterpret_cast<char*>(buffer.data()), buffer.size()))
         return *failed;
     return buffer;
 }
@@ -51,11 +66,15 @@ template <typename Buffer> Result<Buffer> readInto(const std::string& path, std:
 } // namespace
 
 Result<std::vector<std::byte>> readWholeFile(const std::string& path, std::uint64_t limit) {
-    return readInto<std::vector<std::byte>>(path, limit);
+    return readInto<std::vector<std::byte>>(path, limit, true);
 }
 
 Result<std::string> readWholeText(const std::string& path, std::uint64_t limit) {
-    return readInto<std::string>(path, limit);
+    return readInto<std::string>(path, limit, true);
+}
+
+Result<std::vector<std::byte>> readFileStart(const std::string& path, std::uint64_t count) {
+    return readInto<std::vector<std::byte>>(path, count, false);
 }
 
 } // namespace tavrix::platform
