@@ -2,6 +2,7 @@
 #include "build/FileSize.h"
 #include "build/FramePicture.h"
 #include "build/FrameRangeFile.h"
+#include "build/PictureHeader.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
 #include "build/SpraySizeRules.h"
@@ -31,25 +32,32 @@ struct Animation {
 void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) {
     const WorkTree& work = steps.work();
     {
-        auto image = loadFrameImage(path);
+        const PictureHeader header = readPictureHeader(path);
+        if (header.problem) {
+            steps.pictureFailed(*header.problem);
+            return;
+        }
+        const std::int32_t ownWidth = spraySize(static_cast<std::int32_t>(header.width));
+        const std::int32_t ownHeight = spraySize(static_cast<std::int32_t>(header.height));
+        const bool settled = animation.commonWidth != 0 && animation.commonHeight != 0;
+        std::int32_t width = settled ? animation.commonWidth : ownWidth;
+        std::int32_t height = settled ? animation.commonHeight : ownHeight;
+        if (steps.request().chosenFrameSize > 0)
+            width = height = steps.request().chosenFrameSize;
+        auto image = loadFrameImage(path, NeededSize{width, height});
         if (!image.ok()) {
             steps.pictureFailed(image.failure());
             return;
         }
-        const FrameImage& picture = image.value();
-        std::int32_t width = powerOfTwoSize(picture.width);
-        std::int32_t height = powerOfTwoSize(picture.height);
-        if (animation.commonWidth != 0 && animation.commonHeight != 0) {
-            width = animation.commonWidth;
-            height = animation.commonHeight;
-        } else {
-            animation.commonWidth = width;
-            animation.commonHeight = height;
+        // Only a picture that loads settles the common size.
+        if (!settled) {
+            animation.commonWidth = ownWidth;
+            animation.commonHeight = ownHeight;
         }
-        if (steps.request().chosenFrameSize > 0)
-            width = height = steps.request().chosenFrameSize;
-        if (const auto failure = writeFrameTarga(picture, width, height, work.scratchFrame())) {
-            steps.pictureFailed({path, failure->line()});
+        // The work tree's file is ours; the message names the user's picture.
+        if (const auto failure =
+                writeFrameTarga(image.value(), width, height, work.scratchFrame())) {
+            steps.pictureFailed({path, failure->reason, failure->error});
             return;
         }
     }
@@ -75,9 +83,10 @@ void compileAnimation(BuildSteps& steps, const Animation& animation) {
     const platform::Outcome compileFailure =
         runTextureCompiler(steps.request().programDirectory, kAnimatedCompilerParameters,
                            steps.request().compilerTimeLimit);
-    // A failed compile leaves the old spray of that name in place.
+    // A failed compile leaves the old spray of that name in place. The compiler names its work
+    // file; the box names the spray.
     if (compileFailure) {
-        steps.showError(target, compileFailure->line());
+        steps.showError(target, platform::Failure{target, compileFailure->reason}.line());
     } else {
         const std::int64_t size = fileSizeOf(work.compiledTexture());
         if (size > kAnimatedSprayLimit)

@@ -1,6 +1,7 @@
 #include "build/BuildSteps.h"
 #include "build/FileSize.h"
 #include "build/FramePicture.h"
+#include "build/PictureHeader.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
 #include "build/SpraySizeRules.h"
@@ -23,16 +24,22 @@ std::string sprayNameOf(const std::string& path) {
 void buildSpray(BuildSteps& steps, const std::string& path) {
     const WorkTree& work = steps.work();
     {
-        auto image = loadFrameImage(path);
+        const PictureHeader header = readPictureHeader(path);
+        if (header.problem) {
+            steps.pictureFailed(*header.problem);
+            return;
+        }
+        const NeededSize target{spraySize(static_cast<std::int32_t>(header.width)),
+                                spraySize(static_cast<std::int32_t>(header.height))};
+        auto image = loadFrameImage(path, target);
         if (!image.ok()) {
             steps.pictureFailed(image.failure());
             return;
         }
-        const FrameImage& picture = image.value();
+        // The work tree's file is ours; the message names the user's picture.
         if (const auto failure =
-                writeFrameTarga(picture, powerOfTwoSize(picture.width),
-                                powerOfTwoSize(picture.height), work.singleSource())) {
-            steps.pictureFailed({path, failure->line()});
+                writeFrameTarga(image.value(), target.width, target.height, work.singleSource())) {
+            steps.pictureFailed({path, failure->reason, failure->error});
             steps.deleteFiles({work.singleSource()});
             return;
         }
@@ -43,9 +50,10 @@ void buildSpray(BuildSteps& steps, const std::string& path) {
     const platform::Outcome compileFailure =
         runTextureCompiler(steps.request().programDirectory, kSingleCompilerParameters,
                            steps.request().compilerTimeLimit);
-    // A failed compile leaves the old spray of that name in place.
+    // A failed compile leaves the old spray of that name in place. The compiler names its work
+    // file; the box names the user's picture.
     if (compileFailure)
-        steps.showError(path, compileFailure->line());
+        steps.showError(path, platform::Failure{path, compileFailure->reason}.line());
     else if (steps.installTexture(work.compiledTexture(), target, path)) {
         const std::int64_t size = fileSizeOf(target);
         if (size > kSingleSprayLimit)

@@ -3,6 +3,7 @@
 #include "config/IniFile.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <string>
 
@@ -38,6 +39,7 @@ public:
     QString heightText() const;
     QString sizeText() const;
     bool hasPreview() const;
+    QPixmap previewPixmap() const;
     QComboBox* newSizeBox() const { return newSizeBox_; }
     QLabel* newSizeCaption() const { return newSizeCaption_; }
 

@@ -139,9 +139,10 @@ TEST_F(SingleSprayBuild, AFailedCompileShowsTheCompilersReasonAndKeepsTheOldSpra
     testing::writeFile(spray("my.vtf"), "old spray");
     testing::useStandInCompiler(program, "echo 'vtex: hl2/materialsrc/animated/spray.tga: "
                                          "too odd to compile' >&2\nexit 1");
-    const BuildReport report = single({picture("my.png", 16, 16)});
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"vtex: hl2/materialsrc/animated/spray.tga: "
-                                                       "too odd to compile"});
+    const std::string frame = picture("my.png", 16, 16);
+    const BuildReport report = single({frame});
+    // The message names the user's picture, not the work tree's file.
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{frame + ": too odd to compile"});
     EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
     EXPECT_TRUE(report.installed.empty());
     EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
@@ -165,7 +166,8 @@ TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
     const auto start = std::chrono::steady_clock::now();
     const BuildReport report = createSingleSprays(hanging, languageReader, prompt);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"the texture compiler did not finish "
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{hanging.framePaths.front() +
+                                                       ": the texture compiler did not finish "
                                                        "within 300 ms and was stopped"});
     EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
     EXPECT_TRUE(report.installed.empty());

@@ -38,8 +38,6 @@ public:
     GaugeReading update(const FrameList& frames);
 
     std::int32_t predictedSize() const { return predictedSize_; }
-    // Pictures decoded for the gauge so far.
-    int pictureLoads() const { return firstFrameSizes_.loads(); }
 
 private:
     AnimationSettings& settings_;
