@@ -19,10 +19,11 @@ using tavrix::platform::Bytes;
 void checkBmpAndFallback(Bytes bytes) {
     const auto header = tavrix::build::readBmpHeader(bytes);
     const auto whole = tavrix::build::checkBmp(bytes);
-    if ((!header.info && header.reason.empty()) || (!whole.info && whole.reason.empty()))
+    if ((!header.ok() && header.failure().reason.empty()) ||
+        (!whole.ok() && whole.failure().reason.empty()))
         std::abort();
     // The whole file's check takes nothing the header's refuses.
-    if (whole.info && !header.info)
+    if (whole.ok() && !header.ok())
         std::abort();
     const auto image = tavrix::build::decodeFallbackBmp(bytes);
     if (!image.ok()) {
@@ -31,8 +32,8 @@ void checkBmpAndFallback(Bytes bytes) {
         return;
     }
     // A decoded picture passed the check and has its size, within the limit.
-    if (!whole.info || image.value().width != whole.info->width ||
-        image.value().height != whole.info->height ||
+    if (!whole.ok() || image.value().width != whole.value().width ||
+        image.value().height != whole.value().height ||
         image.value().rgba.size() != std::size_t(image.value().width) * image.value().height * 4 ||
         tavrix::compiler::sizeAboveLimit(image.value().width, image.value().height,
                                          tavrix::compiler::kPictureLimit))

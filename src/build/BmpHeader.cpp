@@ -17,6 +17,9 @@
 
 #include "compiler/PictureLimit.h"
 
+#include <optional>
+#include <string>
+
 namespace tavrix::build {
 
 namespace {
@@ -122,26 +125,26 @@ std::int64_t rowCount(const Fields& f) {
 
 } // namespace
 
-BmpCheck readBmpHeader(platform::Bytes data) {
+platform::Result<HeaderSize> readBmpHeader(platform::Bytes data) {
     std::string problem;
     const std::optional<Fields> fields = readChecked(platform::ByteReader(data), problem);
     if (!fields)
-        return {std::nullopt, problem};
-    return {BmpInfo{fields->width, rowCount(*fields)}, {}};
+        return platform::Failure{{}, problem};
+    return HeaderSize{fields->width, rowCount(*fields)};
 }
 
-BmpCheck checkBmp(platform::Bytes data) {
+platform::Result<HeaderSize> checkBmp(platform::Bytes data) {
     const platform::ByteReader reader(data);
     std::string problem;
     const std::optional<Fields> fields = readChecked(reader, problem);
     if (!fields)
-        return {std::nullopt, problem};
+        return platform::Failure{{}, problem};
     const std::int64_t rows = rowCount(*fields);
     if (auto above = compiler::sizeAboveLimit(fields->width, rows, compiler::kPictureLimit))
-        return {std::nullopt, *above};
+        return platform::Failure{{}, *above};
     if (problem = layoutProblem(reader, *fields, rows); !problem.empty())
-        return {std::nullopt, problem};
-    return {BmpInfo{fields->width, rows}, {}};
+        return platform::Failure{{}, problem};
+    return HeaderSize{fields->width, rows};
 }
 
 } // namespace tavrix::build

@@ -31,9 +31,9 @@ struct StbFree {
 } // namespace
 
 platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
-    const BmpCheck check = checkBmp(data);
-    if (!check.info)
-        return platform::Failure{{}, check.reason};
+    const platform::Result<HeaderSize> check = checkBmp(data);
+    if (!check.ok())
+        return check.failure();
     if (data.size() > static_cast<std::size_t>(INT_MAX))
         return platform::Failure{{}, "the BMP picture is too large a file"};
     int width = 0;
@@ -44,7 +44,7 @@ platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
                               static_cast<int>(data.size()), &width, &height, &channels, 4));
     if (!pixels)
         return platform::Failure{{}, "the BMP picture cannot be decoded"};
-    if (width != check.info->width || height != check.info->height)
+    if (width != check.value().width || height != check.value().height)
         return platform::Failure{{}, "the BMP picture cannot be decoded"};
     compiler::Image image(width, height);
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());

@@ -61,15 +61,11 @@ platform::Result<HeaderSize> storedSize(platform::Bytes data, int format) {
             return platform::Failure{{}, check.reason};
         return HeaderSize{check.info->width, check.info->height};
     }
-    case FIF_BMP: {
+    case FIF_BMP:
         // FreeImage knows only the oldest headers; the fallback decoder the rest.
         if (auto size = freeImageSize(data, format); size.ok())
             return size;
-        const BmpCheck check = readBmpHeader(data);
-        if (!check.info)
-            return platform::Failure{{}, check.reason};
-        return HeaderSize{check.info->width, check.info->height};
-    }
+        return readBmpHeader(data);
     default:
         return freeImageSize(data, format);
     }

@@ -261,7 +261,7 @@ TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {
         } else {
             const auto image = decodeFallbackBmp(bytesOf(file));
             ASSERT_TRUE(image.ok()) << image.failure().reason;
-            EXPECT_EQ(image.value().width, readBmpHeader(bytesOf(file)).info->width);
+            EXPECT_EQ(image.value().width, readBmpHeader(bytesOf(file)).value().width);
         }
         ++seeds;
     }
@@ -270,7 +270,7 @@ TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {
     for (const auto& entry : fs::directory_iterator(fuzz / "must-fail/picture")) {
         SCOPED_TRACE(entry.path().string());
         const std::string file = testing::readFile(entry.path());
-        EXPECT_NE(checkBmp(bytesOf(file)).reason, "");
+        EXPECT_FALSE(checkBmp(bytesOf(file)).ok());
         EXPECT_FALSE(decodeFallbackBmp(bytesOf(file)).ok());
         EXPECT_FALSE(gifPictureSize(bytesOf(file)).ok());
         ++broken;
