@@ -19,7 +19,12 @@ tavrix_import_library(FreeImage::FreeImage FreeImage.h freeimage)
 # target.
 tavrix_import_library(Squish::Squish squish.h squish)
 
-# stb (libstb-dev) is header-only: the DXT block encoder of stb_dxt.h.
+# FreeImage reads TIFF through the system's libtiff, whose messages go to standard error unless
+# its handlers are replaced.
+find_package(TIFF REQUIRED)
+
+# stb (libstb-dev), built from its headers: the DXT block encoder of stb_dxt.h and the BMP decoder
+# of stb_image.h.
 find_path(STB_INCLUDE_DIR stb/stb_dxt.h REQUIRED)
 add_library(Stb::Stb INTERFACE IMPORTED GLOBAL)
 set_target_properties(Stb::Stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${STB_INCLUDE_DIR})
@@ -28,5 +33,7 @@ if(TAVRIX_TESTS)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
+  # Pictures that claim other sizes need their checksums made again.
+  find_package(ZLIB REQUIRED)
   include(GoogleTest)
 endif()

@@ -6,6 +6,7 @@
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
+#include "build/FramePicture.h"
 #include "platform/Registry.h"
 
 #include <FreeImage.h>
@@ -104,15 +105,22 @@ void idleDialogCpu(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["core_percent"] = share * 100;
-    state.counters["picture_loads"] = dialog.gaugePictureLoads();
 }
 BENCHMARK(idleDialogCpu)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// What each gauge run would cost if it decoded the first picture again.
+// What each gauge run would cost if it read the first picture's size again, and what it would
+// cost if it decoded the picture.
+void readFirstPictureSize(benchmark::State& state) {
+    const std::string path = benchFolder().picture().string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tavrix::app::readMappedSize(path));
+}
+BENCHMARK(readFirstPictureSize)->Unit(benchmark::kMillisecond);
+
 void decodeFirstPicture(benchmark::State& state) {
     const std::string path = benchFolder().picture().string();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavrix::app::loadMappedSize(path));
+        benchmark::DoNotOptimize(tavrix::build::loadFrameImage(path).ok());
 }
 BENCHMARK(decodeFirstPicture)->Unit(benchmark::kMillisecond);
 

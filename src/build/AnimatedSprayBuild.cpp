@@ -25,32 +25,31 @@ struct Animation {
     int frames = 0;   // frames written, numbered from 1 without gaps
 };
 
-// Every frame takes the size of the first one whose two sides are both non-zero, unless a frame
+// Every frame takes the size of the first one that loads with two non-zero sides, unless a frame
 // size was chosen.
-TargaSize frameSize(Animation& animation, int chosenFrameSize, std::int32_t width,
-                    std::int32_t height) {
-    TargaSize size{powerOfTwoSize(width), powerOfTwoSize(height)};
-    if (animation.commonWidth != 0 && animation.commonHeight != 0) {
-        size = {animation.commonWidth, animation.commonHeight};
-    } else {
-        animation.commonWidth = size.width;
-        animation.commonHeight = size.height;
-    }
+TargaSize frameSize(const Animation& animation, int chosenFrameSize, TargaSize own) {
     if (chosenFrameSize > 0)
-        size = {chosenFrameSize, chosenFrameSize};
-    return size;
+        return {chosenFrameSize, chosenFrameSize};
+    if (animation.commonWidth != 0 && animation.commonHeight != 0)
+        return {animation.commonWidth, animation.commonHeight};
+    return own;
 }
 
 // Writes one picture as the next numbered frame; a picture that cannot be prepared or moved
 // uses up no number, so that the frames named by the range file all exist.
 void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) {
     const WorkTree& work = steps.work();
-    const int chosenFrameSize = steps.request().chosenFrameSize;
+    TargaSize own{0, 0};
     const auto sizing = [&](std::int32_t width, std::int32_t height) {
-        return frameSize(animation, chosenFrameSize, width, height);
+        own = {spraySize(width), spraySize(height)};
+        return frameSize(animation, steps.request().chosenFrameSize, own);
     };
     if (!steps.preparePicture(path, work.scratchFrame(), sizing))
         return;
+    if (animation.commonWidth == 0 || animation.commonHeight == 0) {
+        animation.commonWidth = own.width;
+        animation.commonHeight = own.height;
+    }
     const std::string frame = work.frame(animation.frames + 1);
     steps.deleteFiles({frame});
     if (!steps.files().Move(work.scratchFrame(), frame)) {

@@ -4,6 +4,7 @@
 #include "build/FramePicture.h"
 #include "build/LogoFolder.h"
 #include "build/MaterialFile.h"
+#include "build/PictureHeader.h"
 #include "build/TextureCompiler.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -79,18 +80,29 @@ void BuildSteps::showError(const std::string& file, const std::string& text) {
     report_.failures.push_back({file, text});
 }
 
+void BuildSteps::showError(const platform::Failure& failure) {
+    prompt_.show({failure.line(), "Error", platform::MessageIcon::Error, platform::Owner::None});
+    report_.failures.push_back(failure);
+}
+
 bool BuildSteps::preparePicture(const std::string& path, const std::string& targa,
                                 const TargaSizing& sizing) {
+    const PictureHeader header = readPictureHeader(path);
+    if (header.problem) {
+        pictureFailed(*header.problem);
+        return false;
+    }
+    const TargaSize size = sizing(static_cast<std::int32_t>(header.width),
+                                  static_cast<std::int32_t>(header.height));
     // The picture's bitmaps go before the compiler runs.
-    const auto image = loadFrameImage(path);
+    const auto image = loadFrameImage(path, NeededSize{size.width, size.height});
     if (!image.ok()) {
         pictureFailed(image.failure());
         return false;
     }
-    const FrameImage& picture = image.value();
-    const TargaSize size = sizing(picture.width, picture.height);
-    if (const auto failure = writeFrameTarga(picture, size.width, size.height, targa)) {
-        pictureFailed({path, failure->line()});
+    // The Targa file is ours; the message names the user's picture.
+    if (const auto failure = writeFrameTarga(image.value(), size.width, size.height, targa)) {
+        pictureFailed({path, failure->reason, failure->error});
         return false;
     }
     return true;
@@ -100,7 +112,8 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
                                    const std::string& file, const SizeLimit& limit) {
     if (const auto failure =
             runTextureCompiler(request_.programDirectory, parameters, request_.compilerTimeLimit)) {
-        showError(file, failure->line());
+        // The compiler names its work file; the box names the user's picture or spray.
+        showError(platform::Failure{file, failure->reason, failure->error});
         return;
     }
     const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());

@@ -28,7 +28,7 @@ struct TargaSize {
     std::int32_t width;
     std::int32_t height;
 };
-// Picks it from the picture's own width and height.
+// Picks it from the picture's own upright width and height, as its header tells them.
 using TargaSizing = std::function<TargaSize(std::int32_t width, std::int32_t height)>;
 
 // The steps both builds share, on the state of one build: its request, its file operation, the
@@ -50,9 +50,13 @@ public:
     void pictureFailed(const platform::Failure& failure);
     // The "Error" box of a spray that failed, noted against `file`.
     void showError(const std::string& file, const std::string& text);
+    // The same for a failure whose box names its file: "FILE: REASON".
+    void showError(const platform::Failure& failure);
 
     // Loads the picture at `path` and writes it as the Targa file `targa`, of the size `sizing`
-    // picks; false after a warning that names the picture.
+    // picks from the picture's header; a picture above the picture limit is refused before it is
+    // decoded, and one is decoded no larger than that size needs. False after a warning that names
+    // the picture, never a work file.
     bool preparePicture(const std::string& path, const std::string& targa,
                         const TargaSizing& sizing);
 

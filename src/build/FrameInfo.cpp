@@ -29,10 +29,10 @@ std::string_view formatName(int format) {
 std::int32_t spraySide(std::int32_t dimension, bool animationMode, std::int32_t chosenFrameSize) {
     if (animationMode && chosenFrameSize > 0)
         return chosenFrameSize;
-    return powerOfTwoSize(dimension);
+    return spraySize(dimension);
 }
 
-std::string dimensionLine(std::int32_t dimension, std::int32_t side) {
+std::string dimensionLine(std::int64_t dimension, std::int32_t side) {
     return std::to_string(dimension) + " px (" + std::to_string(side) + " px)";
 }
 
@@ -62,8 +62,14 @@ FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileB
     lines.format = std::string(formatName(picture.format));
     if (!picture.loaded)
         return lines;
-    const std::int32_t sprayWidth = spraySide(picture.width, animationMode, chosenFrameSize);
-    const std::int32_t sprayHeight = spraySide(picture.height, animationMode, chosenFrameSize);
+    // A picture above the limit cannot be built at any size.
+    const auto side = [&](std::int64_t dimension) {
+        return picture.tooLarge ? 0
+                                : spraySide(static_cast<std::int32_t>(dimension), animationMode,
+                                            chosenFrameSize);
+    };
+    const std::int32_t sprayWidth = side(picture.width);
+    const std::int32_t sprayHeight = side(picture.height);
     lines.width = dimensionLine(picture.width, sprayWidth);
     lines.height = dimensionLine(picture.height, sprayHeight);
     lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight);

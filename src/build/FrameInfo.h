@@ -15,11 +15,11 @@ namespace tavrix::build {
 std::string_view formatName(int format);
 
 // The size sprays of the frame are scaled to: the chosen frame size when one is chosen for an
-// animation, otherwise powerOfTwoSize of the dimension.
+// animation, otherwise the spray size of the dimension.
 std::int32_t spraySide(std::int32_t dimension, bool animationMode, std::int32_t chosenFrameSize);
 
 // "300 px (256 px)": a dimension and the spray side it gives.
-std::string dimensionLine(std::int32_t dimension, std::int32_t side);
+std::string dimensionLine(std::int64_t dimension, std::int32_t side);
 
 // "--> 64": the line that replaces both dimension lines once a frame size is chosen.
 std::string chosenSizeLine(std::int32_t edge);
@@ -48,8 +48,8 @@ inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
 // The edge of the choice whose text is exactly `text`; nothing for any other text.
 std::optional<std::int32_t> newSizeEdge(std::string_view text);
 
-// The lines the information popup shows for one picture. A picture that could not be loaded has
-// only its format line.
+// The lines the information popup shows for one picture. A picture whose size could not be read
+// has only its format line; one above the picture limit has spray sides of 0.
 struct FrameInfoLines {
     std::string format;
     std::string width;

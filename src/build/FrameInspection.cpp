@@ -1,36 +1,17 @@
 #include "build/FrameInspection.h"
 
 #include "build/FramePicture.h"
-
-#include <FreeImage.h>
-
-#include <filesystem>
-#include <system_error>
+#include "build/PictureHeader.h"
 
 namespace tavrix::build {
 
 namespace {
 
-bool isRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-// The content decides; a file FreeImage cannot identify is named by its extension.
-FREE_IMAGE_FORMAT formatOf(const std::string& path) {
-    FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
-    if (isRegularFile(path))
-        format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(path.c_str());
-    return format;
-}
-
 PreviewPixels stretch(FIBITMAP* picture, int width, int height) {
     PreviewPixels preview;
     if (width <= 0 || height <= 0)
         return preview;
-    const Bitmap converted(FreeImage_ConvertTo32Bits(picture));
+    const Bitmap converted = to32Bits(picture);
     if (!converted)
         return preview;
     const auto sourceWidth = static_cast<std::int64_t>(FreeImage_GetWidth(converted.get()));
@@ -60,16 +41,24 @@ PreviewPixels stretch(FIBITMAP* picture, int width, int height) {
 
 FrameInspection inspectFrame(const std::string& path, int previewWidth, int previewHeight) {
     FrameInspection result;
-    const FREE_IMAGE_FORMAT format = formatOf(path);
-    result.format = format;
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+    const PictureHeader header = readPictureHeader(path);
+    result.format = header.format;
+    result.tooLarge = header.tooLarge;
+    result.loaded = !header.problem || header.tooLarge;
+    if (header.problem)
+        result.problem = header.problem->line();
+    if (!result.loaded)
         return result;
-    const platform::Result<FrameImage> image = loadFrameImage(path);
-    if (!image.ok())
+    result.width = header.width;
+    result.height = header.height;
+    if (header.problem)
         return result;
-    result.loaded = true;
-    result.width = image.value().width;
-    result.height = image.value().height;
+    const platform::Result<FrameImage> image =
+        loadFrameImage(path, NeededSize{previewWidth, previewHeight});
+    if (!image.ok()) {
+        result.problem = image.failure().line();
+        return result;
+    }
     result.preview = stretch(image.value().bitmap.get(), previewWidth, previewHeight);
     return result;
 }

@@ -1,13 +1,13 @@
 #include "build/FramePicture.h"
 
-#include "build/PictureFile.h"
-#include "compiler/TargaCheck.h"
-#include "compiler/TargaDecoder.h"
+#include "build/FallbackDecoder.h"
+#include "build/PictureHeader.h"
+#include "build/PictureLibraries.h"
+#include "compiler/TargaLoader.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
 
-#include <FreeImage.h>
-
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -15,63 +15,65 @@ namespace tavrix::build {
 
 namespace {
 
-using Memory = FreeImageMemory;
+constexpr const char* kUnreadable = "the picture cannot be read";
 
-// Targa pictures are decoded by our own bounds-checked reader: the image library's Targa reader
-// corrupts memory on some broken files. A run-length file can claim far more pixels than it
-// holds, so the size is capped before anything is allocated.
-constexpr std::uint64_t kLargestTargaPixels = std::uint64_t{1} << 28;
-
-platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::string& path) {
-    const auto check = compiler::checkTarga(data);
-    if (!check.ok())
-        return platform::Failure{path, check.failure().reason};
-    if (std::uint64_t(check.value().width) * std::uint64_t(check.value().height) >
-        kLargestTargaPixels)
-        return platform::Failure{path, "the picture is too large"};
-    const std::optional<compiler::Image> image = compiler::decodeCheckedTarga(data);
-    if (!image)
-        return platform::Failure{path, "the picture cannot be read"};
+platform::Result<FrameImage> frameOf(const compiler::Image& image, const std::string& path) {
     FrameImage frame;
-    frame.bitmap = toBitmap(*image);
+    frame.bitmap = toBitmap(image);
     if (!frame.bitmap)
-        return platform::Failure{path, "the picture cannot be read"};
-    frame.width = image->width;
-    frame.height = image->height;
+        return platform::Failure{path, kUnreadable};
+    frame.width = image.width;
+    frame.height = image.height;
     return frame;
 }
 
-// The content decides; a file FreeImage cannot identify is tried as its extension says.
-FREE_IMAGE_FORMAT readableFormat(FIMEMORY* memory, const std::string& path) {
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(path.c_str());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return FIF_UNKNOWN;
-    return format;
+// Targa pictures are decoded by our own bounds-checked reader: the image library's Targa reader
+// corrupts memory on some broken files.
+platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::string& path) {
+    const auto image = compiler::decodeTarga(data, path, compiler::kPictureLimit);
+    if (!image.ok())
+        return image.failure();
+    return frameOf(image.value(), path);
 }
 
-} // namespace
+platform::Result<FrameImage> loadFallbackFrame(platform::Bytes data, const std::string& path) {
+    const auto image = decodeFallbackBmp(data);
+    if (!image.ok())
+        return platform::Failure{path, image.failure().reason};
+    return frameOf(image.value(), path);
+}
 
-platform::Result<FrameImage> loadFrameImage(const std::string& path) {
-    auto bytes = platform::readWholeFile(path);
-    if (!bytes.ok())
-        return bytes.failure();
-    std::vector<std::byte>& data = bytes.value();
-    // FreeImage only reads from the buffer, but takes it as writable.
-    const Memory memory(FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()),
-                                             static_cast<DWORD>(data.size())));
-    if (!memory)
-        return platform::Failure{path, "the picture cannot be read"};
-    const FREE_IMAGE_FORMAT format = readableFormat(memory.get(), path);
-    if (format == FIF_UNKNOWN)
-        return platform::Failure{path, "the picture's format is not known"};
-    if (format == FIF_TARGA)
-        return loadTargaFrame(data, path);
+// libjpeg decodes at 1/2, 1/4 or 1/8 of the size; FreeImage takes the smallest of those whose
+// longer side still has the number of pixels given in the flags' upper half. Asking for the longer
+// side scaled as the needier direction needs keeps both directions at or above `needed`.
+int jpegFlags(const PictureHeader& header, NeededSize needed) {
+    int flags = JPEG_EXIFROTATE;
+    if (needed.width <= 0 || needed.height <= 0)
+        return flags;
+    const std::int64_t longer = std::max(header.width, header.height);
+    const auto scaled = [longer](std::int64_t need, std::int64_t side) {
+        return (longer * need + side - 1) / side;
+    };
+    const std::int64_t request =
+        std::max(scaled(needed.width, header.width), scaled(needed.height, header.height));
+    if (request < longer)
+        flags |= static_cast<int>(request) << 16;
+    return flags;
+}
+
+platform::Result<FrameImage> loadFreeImageFrame(platform::Bytes data, const std::string& path,
+                                                const PictureHeader& header, NeededSize needed) {
+    const auto format = static_cast<FREE_IMAGE_FORMAT>(header.format);
+    const BitmapMemory memory = openMemory(data);
     FrameImage image;
-    image.bitmap.reset(FreeImage_LoadFromMemory(format, memory.get(), 0));
+    if (memory) {
+        const int flags = format == FIF_JPEG ? jpegFlags(header, needed) : 0;
+        image.bitmap.reset(FreeImage_LoadFromMemory(format, memory.get(), flags));
+    }
+    if (!image.bitmap && format == FIF_BMP)
+        return loadFallbackFrame(data, path);
     if (!image.bitmap)
-        return platform::Failure{path, "the picture cannot be read"};
+        return platform::Failure{path, kUnreadable};
     image.width = static_cast<std::int32_t>(FreeImage_GetWidth(image.bitmap.get()));
     image.height = static_cast<std::int32_t>(FreeImage_GetHeight(image.bitmap.get()));
     if (image.width < 1 || image.height < 1)
@@ -79,11 +81,37 @@ platform::Result<FrameImage> loadFrameImage(const std::string& path) {
     return image;
 }
 
+} // namespace
+
+Bitmap to32Bits(FIBITMAP* picture) {
+    // Grey of 16 bits and floating-point pictures come in types the conversion does not take;
+    // 16-bit colour it takes, alpha and all.
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(picture);
+    if (type == FIT_BITMAP || type == FIT_RGB16 || type == FIT_RGBA16)
+        return Bitmap(FreeImage_ConvertTo32Bits(picture));
+    const Bitmap standard(FreeImage_ConvertToStandardType(picture, TRUE));
+    return Bitmap(standard ? FreeImage_ConvertTo32Bits(standard.get()) : nullptr);
+}
+
+platform::Result<FrameImage> loadFrameImage(const std::string& path, NeededSize needed) {
+    quietPictureLibraries();
+    const auto bytes = platform::readWholeFile(path);
+    if (!bytes.ok())
+        return bytes.failure();
+    const platform::Bytes data = bytes.value();
+    const PictureHeader header = pictureHeaderOf(data, path);
+    if (header.problem)
+        return *header.problem;
+    if (header.format == FIF_TARGA)
+        return loadTargaFrame(data, path);
+    return loadFreeImageFrame(data, path, header, needed);
+}
+
 platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,
                                     std::int32_t height, const std::string& path) {
     if (width < 1 || height < 1)
         return platform::Failure{path, "the picture's size cannot be made into a spray"};
-    const Bitmap converted(FreeImage_ConvertTo32Bits(image.bitmap.get()));
+    const Bitmap converted = to32Bits(image.bitmap.get());
     if (!converted)
         return platform::Failure{path, "the picture cannot be converted to 32 bits per pixel"};
     Bitmap scaled(FreeImage_Rescale(converted.get(), width, height, FILTER_BILINEAR));
@@ -98,7 +126,7 @@ platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, s
     const platform::Result<Bitmap> scaled = scaleFrame(image, width, height, path);
     if (!scaled.ok())
         return scaled.failure();
-    const Memory memory(FreeImage_OpenMemory());
+    const BitmapMemory memory(FreeImage_OpenMemory());
     BYTE* data = nullptr;
     DWORD size = 0;
     if (!memory ||

@@ -21,7 +21,7 @@ std::string sprayNameOf(const std::string& path) {
 void buildSpray(BuildSteps& steps, const std::string& path) {
     const WorkTree& work = steps.work();
     const auto ownSize = [](std::int32_t width, std::int32_t height) {
-        return TargaSize{powerOfTwoSize(width), powerOfTwoSize(height)};
+        return TargaSize{spraySize(width), spraySize(height)};
     };
     if (steps.preparePicture(path, work.singleSource(), ownSize))
         steps.compileAndInstall(kSingleCompilerParameters, sprayNameOf(path), path,

@@ -1,5 +1,7 @@
 #include "build/SpraySizeRules.h"
 
+#include "compiler/TextureLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -44,6 +46,10 @@ std::int32_t powerOfTwoSize(std::int32_t dimension) {
     while (dimension > power + power / 2)
         power *= 2;
     return power;
+}
+
+std::int32_t spraySize(std::int32_t dimension) {
+    return std::min(powerOfTwoSize(dimension), std::int32_t{compiler::kLargestSide});
 }
 
 // Sizes are computed in 64 bits and held at the largest 32-bit value: a frame of 65536 x 65536

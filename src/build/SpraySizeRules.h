@@ -9,6 +9,10 @@ namespace tavrix::build {
 // 98304 (the dimension cannot be made into a spray).
 std::int32_t powerOfTwoSize(std::int32_t dimension);
 
+// The side a picture's dimension is built at: powerOfTwoSize, held at the compiler's largest
+// side (4096), so that a panorama of 7000 x 300 becomes a spray of 4096 x 256.
+std::int32_t spraySize(std::int32_t dimension);
+
 // Predicted size in bytes of the compiled texture of `frames` frames of width x height (already
 // mapped by powerOfTwoSize); a frame count below 1 counts as 1.
 std::int32_t expectedVtfSize(std::int32_t width, std::int32_t height, std::int32_t frames);

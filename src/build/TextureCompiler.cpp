@@ -131,10 +131,22 @@ std::string lastLine(const std::string& text) {
                        end + 1 - (start == std::string::npos ? 0 : start + 1));
 }
 
+// The compiler's line "vtex: FILE: REASON" as a failure of that file; its files are the work
+// tree's, named as they were passed, so that a build can name the user's picture instead.
+platform::Failure compilerSaid(std::string_view line) {
+    const std::string caption = std::string(kCompilerName) + ": ";
+    if (line.starts_with(caption))
+        line.remove_prefix(caption.size());
+    const std::size_t colon = line.find(": ");
+    if (line.starts_with("hl2/") && colon != std::string_view::npos)
+        return {std::string(line.substr(0, colon)), std::string(line.substr(colon + 2))};
+    return {{}, std::string(line)};
+}
+
 platform::Failure compilerFailure(int status, const std::string& errorOutput) {
     const std::string line = lastLine(errorOutput);
     if (WIFEXITED(status) && !line.empty())
-        return {{}, line};
+        return compilerSaid(line);
     if (WIFEXITED(status))
         return {{},
                 "the texture compiler failed with exit status " +

@@ -20,7 +20,8 @@ inline constexpr std::chrono::milliseconds kCompilerTimeLimit{120000};
 // `limit` it is killed. Then, as before, waits while any other process named vtex is listed (at
 // most 2505 ms), since another compiler may still be writing into the work tree. Nothing when
 // the compiler ended with status 0; otherwise the failure's reason is the compiler's own last
-// line of error output, or says why it did not run or finish.
+// line of error output (the work tree's file it names, as the failure's file), or says why it did
+// not run or finish.
 platform::Outcome runTextureCompiler(const std::string& programDirectory,
                                      std::string_view parameters,
                                      std::chrono::milliseconds limit = kCompilerTimeLimit);

@@ -91,13 +91,20 @@ std::string packetProblem(const platform::ByteReader& reader, std::uint64_t offs
 
 } // namespace
 
-platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
-    const platform::ByteReader reader(data);
-    const auto header = readHeader(reader);
+platform::Result<TargaInfo> checkTargaHeader(platform::Bytes data) {
+    const auto header = readHeader(platform::ByteReader(data));
     if (!header)
         return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
     if (auto problem = headerProblem(*header); !problem.empty())
         return platform::Failure{"", problem};
+    return TargaInfo{header->width, header->height};
+}
+
+platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
+    const platform::ByteReader reader(data);
+    if (platform::Result<TargaInfo> headerCheck = checkTargaHeader(data); !headerCheck.ok())
+        return headerCheck;
+    const auto header = readHeader(reader);
 
     const std::uint64_t mapBytes =
         header->mapType == 1 ? std::uint64_t{header->mapLength} * ((header->mapEntryBits + 7) / 8)

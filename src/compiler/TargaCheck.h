@@ -15,4 +15,8 @@ struct TargaInfo {
 // packets walked to the last pixel). The failure gives the reason and names no file.
 platform::Result<TargaInfo> checkTarga(platform::Bytes data);
 
+// The same for the 18-byte header alone, for reading a picture's size from the start of its file:
+// the pixel data is not looked at.
+platform::Result<TargaInfo> checkTargaHeader(platform::Bytes data);
+
 } // namespace tavrix::compiler

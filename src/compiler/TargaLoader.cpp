@@ -14,16 +14,13 @@ platform::Result<Image> loadTarga(const std::string& path) {
     return decodeTarga(bytes.value(), path);
 }
 
-platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path) {
+platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path,
+                                    const PictureLimit& limit) {
     const platform::Result<TargaInfo> check = checkTarga(bytes);
     if (!check.ok())
         return platform::Failure{path, check.failure().reason};
-    const TargaInfo& info = check.value();
-    if (info.width > kLargestSide || info.height > kLargestSide) {
-        return platform::Failure{path, "the picture is " + std::to_string(info.width) + " x " +
-                                           std::to_string(info.height) + " pixels; sides above " +
-                                           std::to_string(kLargestSide) + " are not supported"};
-    }
+    if (auto above = sizeAboveLimit(check.value().width, check.value().height, limit))
+        return platform::Failure{path, *above};
     std::optional<Image> image = decodeCheckedTarga(bytes);
     if (!image)
         return platform::Failure{path, "the Targa picture cannot be decoded"};

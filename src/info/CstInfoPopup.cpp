@@ -123,7 +123,7 @@ void CstInfoPopup::setCaptions() {
 }
 
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
-    path_ = QFile::decodeName(path.c_str());
+    path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
     const build::FrameInspection picture = build::inspectFrame(path, kPreviewWidth, kPreviewHeight);
     const build::FrameInfoLines lines =
@@ -136,6 +136,8 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
         preview_->clear();
     else
         preview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
+    // Why no spray can be made of it, for a picture too large or unreadable.
+    setToolTip(QString::fromStdString(picture.problem));
     newSizeCaption_->setVisible(animationMode);
     newSizeBox_->setVisible(animationMode);
     fitButton_->setVisible(animationMode);
@@ -172,6 +174,9 @@ QString CstInfoPopup::sizeText() const {
 }
 bool CstInfoPopup::hasPreview() const {
     return !preview_->pixmap().isNull();
+}
+QPixmap CstInfoPopup::previewPixmap() const {
+    return preview_->pixmap();
 }
 
 void CstInfoPopup::showElidedPath() {

@@ -4,6 +4,7 @@
 #include "config/IniFile.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <string>
 
@@ -44,6 +45,7 @@ public:
     QString heightText() const;
     QString sizeText() const;
     bool hasPreview() const;
+    QPixmap previewPixmap() const;
     QComboBox* newSizeBox() const { return newSizeBox_; }
     QLabel* newSizeCaption() const { return newSizeCaption_; }
     QPushButton* fitButton() const { return fitButton_; }

@@ -26,6 +26,13 @@ QMouseEvent asLeftClick(const QMouseEvent& event, QEvent::Type type) {
                        Qt::LeftButton, buttons, Qt::NoModifier);
 }
 
+// Where an entry keeps its path's bytes.
+constexpr int kPathRole = Qt::UserRole;
+
+QString shownPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 } // namespace
 
 FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(new QTimer(this)) {
@@ -47,6 +54,21 @@ void FrameListBox::setInfoPopupContext(std::string programDirectory,
 
 void FrameListBox::setAnimationSource(std::function<build::AnimationPlan()> source) {
     animationSource_ = std::move(source);
+}
+
+void FrameListBox::insertEntry(int row, const std::string& path) {
+    insertItem(row, shownPath(path));
+    item(row)->setData(kPathRole, QByteArray::fromStdString(path));
+}
+
+void FrameListBox::setEntry(int row, const std::string& path) {
+    item(row)->setText(shownPath(path));
+    item(row)->setData(kPathRole, QByteArray::fromStdString(path));
+}
+
+std::string FrameListBox::entryPath(int row) const {
+    const QListWidgetItem* entry = item(row);
+    return entry == nullptr ? std::string() : entry->data(kPathRole).toByteArray().toStdString();
 }
 
 CstInfoPopup* FrameListBox::infoPopup() const {
@@ -88,9 +110,11 @@ void FrameListBox::hideEvent(QHideEvent* event) {
 
 void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     const QList<QListWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty() || selected.front()->text().isEmpty())
+    if (selected.isEmpty())
         return;
-    const std::string path = QFile::encodeName(selected.front()->text()).toStdString();
+    const std::string path = entryPath(row(selected.front()));
+    if (path.empty())
+        return;
     closeInfoPopup();
     const bool animationMode = settings_ != nullptr && settings_->animationMode;
     const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
@@ -160,8 +184,14 @@ std::vector<std::string> droppedFiles(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls())
         return paths;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
+        if (!url.isLocalFile())
+            continue;
+        // A file on another host keeps the "//host" Qt gives it.
+        if (!url.host().isEmpty())
             paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        else
+            paths.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                                .toStdString());
     }
     return paths;
 }

@@ -34,6 +34,12 @@ public:
     // What the popup plays in animation mode: the animation as the build would make it now.
     void setAnimationSource(std::function<build::AnimationPlan()> source);
 
+    // Each entry keeps its picture's path as the file system's bytes, which need not be valid
+    // text in any encoding; the text shown is made from it for display only.
+    void insertEntry(int row, const std::string& path);
+    void setEntry(int row, const std::string& path);
+    std::string entryPath(int row) const;
+
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;
     bool popupTimerActive() const;
@@ -70,7 +76,8 @@ private:
     bool windowWasBehind_ = false;
 };
 
-// The local files among dropped data, as paths in the file system's own encoding.
+// The local files among dropped data, as the file system's bytes: taken from the percent-encoded
+// URLs, since a name that is not valid UTF-8 does not survive the way through text.
 std::vector<std::string> droppedFiles(const QMimeData* data);
 
 } // namespace tavrix::info

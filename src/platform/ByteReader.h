@@ -10,8 +10,9 @@ namespace tavrix::platform {
 
 using Bytes = std::span<const std::byte>;
 
-// Bounds-checked little-endian reads over a byte span. Every read names its absolute offset,
-// takes it in 64 bits and fails (std::nullopt) when any byte would lie past the end.
+// Bounds-checked little-endian (and big-endian) reads over a byte span. Every read names its
+// absolute offset, takes it in 64 bits and fails (std::nullopt) when any byte would lie past the
+// end.
 class ByteReader {
 public:
     explicit ByteReader(Bytes data) : data_(data) {}
@@ -41,6 +42,20 @@ public:
             return std::nullopt;
         return byteAt(offset) | byteAt(offset + 1) << 8 | byteAt(offset + 2) << 16 |
                static_cast<std::uint32_t>(byteAt(offset + 3)) << 24;
+    }
+
+    // Big-endian reads, for formats that store their numbers most significant byte first.
+    std::optional<std::uint16_t> u16be(std::uint64_t offset) const {
+        if (!contains(offset, 2))
+            return std::nullopt;
+        return static_cast<std::uint16_t>(byteAt(offset) << 8 | byteAt(offset + 1));
+    }
+
+    std::optional<std::uint32_t> u32be(std::uint64_t offset) const {
+        if (!contains(offset, 4))
+            return std::nullopt;
+        return static_cast<std::uint32_t>(byteAt(offset)) << 24 | byteAt(offset + 1) << 16 |
+               byteAt(offset + 2) << 8 | byteAt(offset + 3);
     }
 
     // The sub-span [offset, offset + length), or nothing when it does not lie within the data.

@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -25,13 +26,14 @@ Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size
     return std::nullopt;
 }
 
-template <typename Buffer> Result<Buffer> readInto(const std::string& path, std::uint64_t limit) {
+template <typename Buffer>
+Result<Buffer> readInto(const std::string& path, std::uint64_t limit, bool refuseLarger) {
     Result<RegularFile> file = openRegularFile(path);
     if (!file.ok())
         return file.failure();
-    if (file.value().size() > limit)
+    if (refuseLarger && file.value().size() > limit)
         return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG};
-    Buffer buffer(static_cast<std::size_t>(file.value().size()), {});
+    Buffer buffer(static_cast<std::size_t>(std::min(file.value().size(), limit)), {});
     if (Outcome failed = readExactly(file.value().fd.get(), path,
                                      reinterpret_cast<char*>(buffer.data()), buffer.size()))
         return *failed;
@@ -41,11 +43,15 @@ template <typename Buffer> Result<Buffer> readInto(const std::string& path, std:
 } // namespace
 
 Result<std::vector<std::byte>> readWholeFile(const std::string& path, std::uint64_t limit) {
-    return readInto<std::vector<std::byte>>(path, limit);
+    return readInto<std::vector<std::byte>>(path, limit, true);
 }
 
 Result<std::string> readWholeText(const std::string& path, std::uint64_t limit) {
-    return readInto<std::string>(path, limit);
+    return readInto<std::string>(path, limit, true);
+}
+
+Result<std::vector<std::byte>> readFileStart(const std::string& path, std::uint64_t count) {
+    return readInto<std::vector<std::byte>>(path, count, false);
 }
 
 } // namespace tavrix::platform

@@ -21,4 +21,8 @@ Result<std::vector<std::byte>> readWholeFile(const std::string& path,
 // The same as text.
 Result<std::string> readWholeText(const std::string& path, std::uint64_t limit = kDefaultReadLimit);
 
+// The first `count` bytes of a regular file, or all of it when it is shorter: enough for a
+// header, without reading a large file whole.
+Result<std::vector<std::byte>> readFileStart(const std::string& path, std::uint64_t count);
+
 } // namespace tavrix::platform

@@ -2,6 +2,7 @@
 #include "app/cli/Command.h"
 
 #include "CommandFixture.h"
+#include "PictureMaking.h"
 #include "SprayTree.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,31 @@ TEST_F(CreateCommand, TheDoneMessageSaysHowToTurnSpraysOnWhereTheyStartOff) {
     std::swap(prompt, fresh);
     ASSERT_EQ(run({"--game", "counter-strike source", frame}), kExitOk);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+}
+
+// A name written on a Latin-1 system reaches the build byte for byte; the spray's name keeps
+// only what the game can load.
+TEST_F(CreateCommand, ANameThatIsNotUtf8BuildsUnderItsOwnBytes) {
+    ASSERT_EQ(run({picture("Caf\xE9.png", 16, 16)}), kExitOk);
+    EXPECT_EQ(output, spray("caf.vtf") + "\n");
+    EXPECT_FALSE(testing::textureInfo(spray("caf.vtf")).empty());
+}
+
+// A panorama whose side maps above the compiler's largest is built at that side; a picture
+// above the picture limit is refused by name, as no spray can be made of it.
+TEST_F(CreateCommand, LargeSidesAreCappedAndPicturesAboveTheLimitRefused) {
+    const std::string huge = picture("huge.png", 4, 4);
+    testing::claimSize(huge, 20000, 20000);
+    EXPECT_EQ(run({picture("panorama.png", 7000, 300), huge}), kExitFailed);
+    EXPECT_EQ(output, spray("panorama.vtf") + "\n");
+    const std::string info = testing::textureInfo(spray("panorama.vtf"));
+    EXPECT_NE(info.find("width: 4096\nheight: 256\n"), std::string::npos) << info;
+    const std::string refusal =
+        huge + ": the picture is 20000 x 20000 pixels, more than 16384 pixels a side or 128 "
+               "megapixels";
+    const std::vector<std::string> texts = prompt.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), refusal), texts.end());
+    EXPECT_FALSE(fs::exists(spray("huge.vtf")));
 }
 
 TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {

@@ -124,6 +124,17 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
 }
 
+// A name written on a Latin-1 system is added and built from its own bytes; the spray's name
+// keeps only what the game can load.
+TEST_F(CreateInDialogTest, APictureWhoseNameIsNotUtf8BecomesASpray) {
+    const auto dialog = startDialog();
+    chooser.addChoice(std::vector<std::string>{picture("caf\xE9.png", 64, 64)});
+    dialog->findChild<QPushButton*>("addButton")->click();
+    dialog->findChild<QPushButton*>("createButton")->click();
+    EXPECT_TRUE(isSpray(dialog->session().targetFolders().logoFolder + "/caf.vtf"));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+}
+
 TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     const auto dialog = startDialog();
     dialog->findChild<QCheckBox*>("animationBox")->click();

@@ -1,6 +1,7 @@
 #include "app/core/SizeGauge.h"
 #include "app/core/PictureSize.h"
 
+#include "OpenCounter.h"
 #include "SprayTree.h"
 #include "TempDir.h"
 
@@ -102,32 +103,36 @@ TEST(SizeGauge, CountsTheFramesTheStepKeepsAndForgetsTheStepWithTheSize) {
     EXPECT_EQ(settings.chosenFrameSize, 0);
 }
 
-TEST(MappedSizeCache, DecodesAgainOnlyWhenTheFileChanges) {
+TEST(MappedSizeCache, ReadsAgainOnlyWhenTheFileChanges) {
     testing::TempDir dir;
     const std::filesystem::path picture = dir.path() / "first.png";
     testing::writePicture(picture, 200, 100);
+    testing::OpenCounter reads(picture.string());
     MappedSizeCache cache;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(cache.get(picture), (MappedSize{256, 128}));
-    EXPECT_EQ(cache.loads(), 1);
+    EXPECT_EQ(reads.opens(), 1);
 
     // Replaced by a picture of another size and an older modification time.
     testing::writePicture(picture, 64, 64);
     std::filesystem::last_write_time(picture, std::filesystem::file_time_type{});
+    const int written = reads.opens();
     EXPECT_EQ(cache.get(picture), (MappedSize{64, 64}));
-    EXPECT_EQ(cache.loads(), 2);
+    EXPECT_EQ(cache.get(picture), (MappedSize{64, 64}));
+    EXPECT_EQ(reads.opens(), written + 1);
 
     const std::filesystem::path other = dir.path() / "other.png";
     std::filesystem::copy_file(picture, other);
     std::filesystem::last_write_time(other, std::filesystem::file_time_type{});
+    testing::OpenCounter otherReads(other.string());
     EXPECT_EQ(cache.get(other), (MappedSize{64, 64})); // another path is another key
-    EXPECT_EQ(cache.loads(), 3);
+    EXPECT_EQ(otherReads.opens(), 1);
 
     std::filesystem::remove(other);
     EXPECT_EQ(cache.get(other), MappedSize{});
     testing::writeFile(other, "not a picture");
     EXPECT_EQ(cache.get(other), MappedSize{});
-    EXPECT_EQ(cache.get(other.string()), loadMappedSize(other));
+    EXPECT_EQ(cache.get(other.string()), readMappedSize(other));
 }
 
 TEST(DifferingSizeCheck, ComparesNeighboursOfOneWalkWithAKnownSize) {

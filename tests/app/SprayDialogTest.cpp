@@ -1,13 +1,18 @@
 #include "app/ui/SprayDialog.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/CFECFileDialog.h"
+#include "app/ui/ShownPath.h"
 
 #include "DialogFixture.h"
+#include "OpenCounter.h"
+#include "PictureMaking.h"
+#include "info/FrameListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,6 +105,70 @@ TEST_F(SprayDialogTest, AddWarnsOnceAboutDifferingSizesAndSortsTheEntries) {
     EXPECT_TRUE(chooser.requests()[0].multipleSelection);
     EXPECT_TRUE(chooser.requests()[0].filter.starts_with("All image files|*."));
     EXPECT_TRUE(chooser.requests()[0].filter.ends_with("||"));
+}
+
+// No spray can be made of a picture above the limit: Add leaves it out and says which and why,
+// before the warning about differing sizes, which compares only what was added.
+TEST_F(SprayDialogTest, AddLeavesOutPicturesAboveTheLimitAndNamesThem) {
+    const std::string huge = picture("huge.png", 4, 4);
+    testing::claimSize(huge, 20000, 20000);
+    const std::string small = picture("small.png", 64, 64);
+    const std::string wide = picture("wide.png", 200, 100);
+    addThroughDialog({small, huge, wide});
+
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{small, wide}));
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].text,
+              "Some pictures have a size that cannot be made into a spray.\nNot added:\n" + huge +
+                  ": the picture is 20000 x 20000 pixels, more than 16384 pixels a side or 128 "
+                  "megapixels");
+    EXPECT_EQ(prompt.shown()[0].caption, "tavrix");
+    EXPECT_EQ(prompt.shown()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(prompt.shown()[1].text.starts_with("The pictures you added have different sizes."));
+}
+
+// A name written on a Latin-1 system is not valid UTF-8: the list shows what it can, and Add,
+// the moves and a drop keep the file system's bytes.
+TEST_F(SprayDialogTest, ANameThatIsNotUtf8KeepsItsBytes) {
+    const std::string latin1 = picture("caf\xE9.png", 32, 32);
+    const std::string other = picture("b.png", 32, 32);
+    addThroughDialog({latin1, other});
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{other, latin1}));
+    selectRow(1);
+    click("moveUpButton");
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{latin1, other}));
+    auto* list = static_cast<info::FrameListBox*>(listBox());
+    EXPECT_EQ(list->entryPath(0), latin1);
+    EXPECT_EQ(list->entryPath(1), other);
+
+    QMimeData data;
+    data.setData("text/uri-list",
+                 QByteArray::fromStdString(latin1).toPercentEncoding("/").prepend("file://"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &drop);
+    const Texts& entries = dialog().frameList().entries();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), latin1), 2);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+// Qt's file dialog gives such a name with replacement characters; the file is found again by the
+// text Qt shows for its folder's entries.
+TEST(ShownPath, FindsTheBytesBehindTheTextQtShows) {
+    const testing::TempDir dir;
+    const std::string folder = dir.file("Bilder \xC4lter");
+    const std::string file = folder + "/caf\xE9 1.png";
+    testing::writeFile(file, "x");
+    testing::writeFile(dir.file("plain.png"), "x");
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(file));
+    ASSERT_NE(QFile::encodeName(shown).toStdString(), file); // Qt alone loses the bytes
+    EXPECT_EQ(pathFromShownText(shown), file);
+    EXPECT_EQ(pathFromShownText(QString::fromStdString(dir.file("plain.png"))),
+              dir.file("plain.png"));
+    // Two names Qt shows alike cannot be told apart; the text is kept as it is.
+    testing::writeFile(folder + "/caf\xE8 1.png", "x");
+    EXPECT_EQ(pathFromShownText(shown), QFile::encodeName(shown).toStdString());
 }
 
 TEST_F(SprayDialogTest, AddComparesOnlyPicturesOfTheSameChoiceAndCancelAddsNothing) {
@@ -200,12 +269,21 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     EXPECT_EQ(gaugeBar()->value(), 89);
     EXPECT_FALSE(markerShown());
 
+    // The first picture was read when it was added; the gauge reads it again only once it
+    // changes.
+    testing::OpenCounter firstReads(frames[0]);
     addThroughDialog({frames[5]});
     EXPECT_EQ(gaugeBar()->value(), 100);
     EXPECT_TRUE(markerShown());
     for (int i = 0; i < 20; ++i)
         dialog().updateSizeGauge();
-    EXPECT_EQ(dialog().gaugePictureLoads(), 1);
+    EXPECT_EQ(firstReads.opens(), 0);
+    picture("frame0.png", 64, 64);
+    const int written = firstReads.opens();
+    for (int i = 0; i < 20; ++i)
+        dialog().updateSizeGauge();
+    EXPECT_EQ(firstReads.opens(), written + 1);
+    EXPECT_EQ(dialog().predictedSize(), 5680 + 5 * 5488);
 
     dialog().animationSettings().chosenFrameSize = 64;
     dialog().updateSizeGauge();

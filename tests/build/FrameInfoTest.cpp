@@ -81,6 +81,8 @@ TEST(FrameInfo, LinesGiveTheSpraySizeOfEachDimensionAndThePrediction) {
          0,
          {"PNG", "300 px (256 px)", "200 px (256 px)", "175 KB (85 KB)"}},
         {100, 120, 36000, false, 0, {"PNG", "100 px (128 px)", "120 px (128 px)", "35 KB (21 KB)"}},
+        // A side that maps above the compiler's largest is built at it.
+        {7000, 300, 0, false, 0, {"PNG", "7000 px (4096 px)", "300 px (256 px)", "0 KB (1024 KB)"}},
         // Too wide for a spray: the prediction is made with width 0.
         {98305, 1, 1023, false, 0, {"PNG", "98305 px (0 px)", "1 px (1 px)", "0 KB (0 KB)"}},
         // Not square: width x height plus the header.

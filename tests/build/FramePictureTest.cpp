@@ -1,5 +1,6 @@
 #include "build/FramePicture.h"
 
+#include "PictureMaking.h"
 #include "SprayTree.h"
 #include "TempDir.h"
 #include "build/ScaledFrame.h"
@@ -81,6 +82,53 @@ TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
         }
     }
     EXPECT_FALSE(loadScaledFrame(dir.file("missing.png"), 16, 16).ok());
+}
+
+// libjpeg decodes at an eighth, a quarter or a half of the size; a photo is decoded at the
+// smallest of those that still has the pixels needed in both directions, before libjpeg rounds
+// its sides up.
+TEST(FramePicture, JpegsAreDecodedNoSmallerThanNeeded) {
+    const testing::TempDir dir;
+    const std::string photo = dir.file("photo.jpg");
+    testing::writePicture(photo, 1000, 601);
+    const std::string turned = dir.file("turned.jpg");
+    testing::writeFile(turned, testing::withExifOrientation(testing::readFile(photo), 6));
+    const struct {
+        const std::string& file;
+        NeededSize needed;
+        std::int32_t width;
+        std::int32_t height;
+    } cases[] = {
+        {photo, {0, 0}, 1000, 601},   // the whole picture
+        {photo, {125, 75}, 125, 76},  // an eighth: 125 x 75.1
+        {photo, {126, 10}, 250, 151}, // an eighth is a pixel too narrow
+        {photo, {10, 76}, 250, 151},  // and too low
+        {photo, {500, 300}, 500, 301}, {photo, {500, 301}, 1000, 601},
+        {photo, {501, 1}, 1000, 601},  {photo, {4096, 4096}, 1000, 601},
+        {turned, {75, 125}, 76, 125}, // upright: 601 x 1000
+        {turned, {76, 10}, 151, 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.needed.width) + " x " + std::to_string(c.needed.height));
+        const auto image = loadFrameImage(c.file, c.needed);
+        ASSERT_TRUE(image.ok()) << image.failure().line();
+        EXPECT_EQ(image.value().width, c.width);
+        EXPECT_EQ(image.value().height, c.height);
+    }
+}
+
+// BMP files FreeImage refuses go to the fallback decoder only through its header check.
+TEST(FramePicture, ABrokenNewerBmpIsRefusedNamingIt) {
+    const testing::TempDir dir;
+    const std::string whole = dir.file("whole.bmp");
+    testing::writeQuartersBmp(whole, 124, 32, 16, 16);
+    const std::string bytes = testing::readFile(whole);
+    const std::string cut = dir.file("cut.bmp");
+    testing::writeFile(cut, bytes.substr(0, bytes.size() - 10));
+    const auto image = loadFrameImage(cut);
+    ASSERT_FALSE(image.ok());
+    EXPECT_EQ(image.failure().line(), cut + ": the BMP picture is truncated");
+    EXPECT_TRUE(loadFrameImage(whole).ok());
 }
 
 } // namespace

@@ -143,15 +143,21 @@ TEST_F(SingleSprayBuild, AFileNameWithoutASprayNameGivesASoundName) {
 // no material appears without its texture.
 TEST_F(SingleSprayBuild, ASprayNotMadeKeepsTheOldOneAndWritesNoMaterial) {
     const std::string frame = picture("my.png", 16, 16);
+    // The box names the user's picture, never the work tree's file.
     const struct {
         const char* compiler;
-        std::string reason;
+        std::string text;
+        std::string failure;
     } cases[] = {
         {"echo 'vtex: hl2/materialsrc/animated/spray.tga: too odd to compile' >&2\nexit 1",
-         "vtex: hl2/materialsrc/animated/spray.tga: too odd to compile"},
-        {"exit 0", "the texture compiler left no texture: " + program.string() +
-                       "/convt/hl2/materials/animated/spray.vtf: cannot be measured (" +
-                       std::strerror(ENOENT) + ")"},
+         frame + ": too odd to compile", frame + ": too odd to compile"},
+        {"exit 0",
+         "the texture compiler left no texture: " + program.string() +
+             "/convt/hl2/materials/animated/spray.vtf: cannot be measured (" +
+             std::strerror(ENOENT) + ")",
+         frame + ": the texture compiler left no texture: " + program.string() +
+             "/convt/hl2/materials/animated/spray.vtf: cannot be measured (" +
+             std::strerror(ENOENT) + ")"},
     };
     for (const auto& c : cases) {
         for (const bool oldSpray : {true, false}) {
@@ -164,11 +170,11 @@ TEST_F(SingleSprayBuild, ASprayNotMadeKeepsTheOldOneAndWritesNoMaterial) {
             }
             testing::useStandInCompiler(program, c.compiler);
             const BuildReport report = single({frame});
-            EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.reason});
+            EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.text});
             EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
             EXPECT_TRUE(report.installed.empty());
             ASSERT_EQ(report.failures.size(), 1u);
-            EXPECT_EQ(report.failures[0].line(), frame + ": " + c.reason);
+            EXPECT_EQ(report.failures[0].line(), c.failure);
             if (oldSpray) {
                 EXPECT_EQ(testing::readFile(spray("my.vtf")), "old spray");
                 EXPECT_EQ(testing::readFile(spray("my.vmt")), "old material");
@@ -223,7 +229,8 @@ TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
     const auto start = std::chrono::steady_clock::now();
     const BuildReport report = createSingleSprays(hanging, languageReader, prompt);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"the texture compiler did not finish "
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{hanging.framePaths.front() +
+                                                       ": the texture compiler did not finish "
                                                        "within 300 ms and was stopped"});
     EXPECT_EQ(prompt.captions(), std::vector<std::string>{"Error"});
     EXPECT_TRUE(report.installed.empty());

@@ -42,6 +42,17 @@ TEST(PowerOfTwoSize, SweepKeepsTheRangeRuleAndIsIdempotent) {
     }
 }
 
+// Sides that map above the compiler's largest are built at it.
+TEST(SpraySize, IsThePowerOfTwoHeldAtTheCompilersLargestSide) {
+    const struct {
+        std::int32_t dimension;
+        std::int32_t expected;
+    } cases[] = {{0, 0},       {300, 256},   {3072, 2048},  {3073, 4096}, {6144, 4096},
+                 {6145, 4096}, {7000, 4096}, {16384, 4096}, {98305, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(spraySize(c.dimension), c.expected) << "dimension " << c.dimension;
+}
+
 TEST(ExpectedVtfSize, TableAndFormula) {
     const struct {
         std::int32_t width, height, frames, expected;

@@ -38,7 +38,8 @@ TEST(TextureCompiler, ReportsWhyItDidNotRun) {
     fs::create_symlink(testing::realCompiler(), program.path() / "convt/vtex");
     const auto noInput = runTextureCompiler(program.str(), "-nopause hl2\\materialsrc\\x.tga");
     ASSERT_TRUE(noInput.has_value());
-    EXPECT_EQ(noInput->reason.rfind("vtex: hl2/materialsrc/x.tga: ", 0), 0u) << noInput->reason;
+    EXPECT_EQ(noInput->file, "hl2/materialsrc/x.tga");
+    EXPECT_NE(noInput->reason.find("cannot be opened"), std::string::npos) << noInput->reason;
 
     testing::useStandInCompiler(program.path(), "exit 3");
     const auto silent = runTextureCompiler(program.str(), "x.tga");

@@ -1,9 +1,11 @@
 #include "info/CstInfoPopup.h"
 
 #include "PictureFiles.h"
+#include "PictureMaking.h"
 #include "TempDir.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -128,6 +130,43 @@ TEST_F(InfoPopup, AClickOnItsSurfaceClosesAndDeletesIt) {
     QTest::mouseClick(formatLine, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(popup);
+}
+
+// A phone's photo stored turned, with the EXIF orientation that turns it upright: the lines and
+// the preview show it as a viewer does.
+TEST_F(InfoPopup, ShowsATurnedPhotoUpright) {
+    const std::string quarters = pictures.file("quarters.png");
+    testing::writeQuarters(quarters, 64, 32);
+    const std::string photo = pictures.file("photo.jpg");
+    ASSERT_TRUE(testing::imageMagick({quarters, "-rotate", "90", "-quality", "95", photo}));
+    testing::writeFile(photo, testing::withExifOrientation(testing::readFile(photo), 8));
+    const QPointer<CstInfoPopup> popup = open(photo, false, 0);
+    EXPECT_EQ(popup->widthText(), "64 px (64 px)");
+    EXPECT_EQ(popup->heightText(), "32 px (32 px)");
+    ASSERT_TRUE(popup->hasPreview());
+    const QImage preview = popup->previewPixmap().toImage();
+    const QColor topLeft =
+        preview.pixelColor(CstInfoPopup::kPreviewWidth / 4, CstInfoPopup::kPreviewHeight / 4);
+    EXPECT_GT(topLeft.red(), 200);
+    EXPECT_LT(topLeft.blue(), 60);
+    delete popup;
+}
+
+// A picture above the limit shows its size, sides of 0 px that no spray can have, and why.
+TEST_F(InfoPopup, APictureAboveTheLimitShowsItsSizeAndWhyItCannotBeBuilt) {
+    const std::string huge = pictures.file("huge.png");
+    testing::saveBlankPicture(huge, PictureFormat::Png, 4, 4);
+    testing::claimSize(huge, 20000, 300);
+    const QPointer<CstInfoPopup> popup = open(huge, false, 0);
+    EXPECT_EQ(popup->formatText(), "PNG");
+    EXPECT_EQ(popup->widthText(), "20000 px (0 px)");
+    EXPECT_EQ(popup->heightText(), "300 px (0 px)");
+    EXPECT_TRUE(popup->sizeText().endsWith(" KB (0 KB)")) << popup->sizeText().toStdString();
+    EXPECT_FALSE(popup->hasPreview());
+    EXPECT_EQ(popup->toolTip().toStdString(),
+              huge + ": the picture is 20000 x 300 pixels, more than 16384 pixels a side or 128 "
+                     "megapixels");
+    delete popup;
 }
 
 } // namespace

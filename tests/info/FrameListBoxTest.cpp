@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,7 +33,7 @@ protected:
     FrameListBoxPopup() {
         for (const char* name : {"a.png", "b.png"}) {
             testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);
-            list->addItem(QString::fromStdString(pictures.file(name)));
+            list->insertEntry(list->count(), pictures.file(name));
         }
         list->setInfoPopupContext(program.str(), &settings);
         window->resize(400, 300);
@@ -84,6 +86,36 @@ TEST_F(FrameListBoxPopup, ARightClickOnASecondEntryReplacesThePopup) {
     ASSERT_TRUE(second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(second->isVisible());
+}
+
+// A name written on a Latin-1 system is not valid UTF-8; the list shows what it can, and the
+// popup reads the file by the entry's own bytes.
+TEST_F(FrameListBoxPopup, ThePopupReadsTheEntrysBytesNotItsShownText) {
+    const std::string latin1 = pictures.file("caf\xE9.png");
+    testing::saveBlankPicture(latin1, PictureFormat::Png, 64, 32);
+    list->insertEntry(0, latin1);
+    EXPECT_EQ(list->entryPath(0), latin1);
+    EXPECT_NE(QFile::encodeName(list->item(0)->text()).toStdString(), latin1);
+    rightClick(0);
+    const QPointer<CstInfoPopup> popup = openedPopup(0);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->formatText(), "PNG");
+    EXPECT_EQ(popup->widthText(), "64 px (64 px)");
+    EXPECT_TRUE(popup->hasPreview());
+
+    list->setEntry(1, latin1);
+    EXPECT_EQ(list->entryPath(1), latin1);
+    EXPECT_EQ(list->item(1)->text(), list->item(0)->text());
+}
+
+// Dropped files arrive as percent-encoded URLs, which keep every byte of the name.
+TEST(DroppedFiles, KeepTheBytesOfEveryLocalName) {
+    QMimeData data;
+    data.setData("text/uri-list", "file:///pictures/caf%E9.png\r\n"
+                                  "https://example.org/x.png\r\n"
+                                  "file:///pictures/na%C3%AFve%20one.png\r\n");
+    EXPECT_EQ(droppedFiles(&data), (std::vector<std::string>{"/pictures/caf\xE9.png",
+                                                             "/pictures/na\xC3\xAFve one.png"}));
 }
 
 TEST_F(FrameListBoxPopup, TheMainWindowComingToTheFrontClosesThePopup) {

@@ -1,26 +1,27 @@
 #include "app/core/PictureSize.h"
 
-#include "build/FramePicture.h"
 #include "build/SpraySizeRules.h"
 
 #include <sys/stat.h>
 
 namespace tavrix::app {
 
-MappedSize loadMappedSize(const std::string& path) {
-    // The build's own loader: the sizes seen here are the ones the build will use, and only
-    // regular files are read, so a pipe in the list cannot stall the window.
-    const auto picture = build::loadFrameImage(path);
-    if (!picture.ok())
+MappedSize mappedSize(const build::PictureHeader& header) {
+    // The build's own header reading and size rule: the sizes seen here are the ones it builds.
+    if (header.problem)
         return {};
-    return {build::powerOfTwoSize(picture.value().width),
-            build::powerOfTwoSize(picture.value().height)};
+    return {build::spraySize(static_cast<std::int32_t>(header.width)),
+            build::spraySize(static_cast<std::int32_t>(header.height))};
+}
+
+MappedSize readMappedSize(const std::string& path) {
+    return mappedSize(build::readPictureHeader(path));
 }
 
 MappedSize MappedSizeCache::get(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        // Nothing to load: a fresh load would fail the same way.
+        // Nothing to read: a fresh read would fail the same way.
         key_.reset();
         return {};
     }
@@ -29,9 +30,8 @@ MappedSize MappedSizeCache::get(const std::string& path) {
                       status.st_mtim.tv_nsec};
     if (key_ == key)
         return size_;
-    size_ = loadMappedSize(path);
+    size_ = readMappedSize(path);
     key_ = key;
-    ++loads_;
     return size_;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "build/PictureHeader.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tavrix::app {
 
-// A picture's width and height after mapping to the power-of-two sizes of a spray; 0 x 0 for a
-// file that cannot be identified or loaded.
+// A picture's width and height after mapping to the sizes of a spray; 0 x 0 for a file that
+// cannot be identified or read, or a picture above the limit.
 struct MappedSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -16,18 +18,18 @@ struct MappedSize {
     bool isKnown() const { return width > 0 && height > 0; }
 };
 
-// Loads the picture (its format found from its content, else from its name) and maps its size.
-MappedSize loadMappedSize(const std::string& path);
+// The spray size of a picture whose header was read.
+MappedSize mappedSize(const build::PictureHeader& header);
 
-// The mapped size of one path, loaded again only when the path, the file's size or its
-// modification time changed: the gauge asks four times a second, and decoding a large first
-// picture that often would keep a core busy.
+// Reads the picture's header (its format found from its content, else from its name) and maps
+// its upright size; nothing is decoded.
+MappedSize readMappedSize(const std::string& path);
+
+// The mapped size of one path, read again only when the path, the file's size or its
+// modification time changed: the gauge asks four times a second.
 class MappedSizeCache {
 public:
     MappedSize get(const std::string& path);
-
-    // How many pictures this cache has decoded.
-    int loads() const { return loads_; }
 
 private:
     struct Key {
@@ -39,7 +41,6 @@ private:
 
     std::optional<Key> key_;
     MappedSize size_;
-    int loads_ = 0;
 };
 
 } // namespace tavrix::app

@@ -43,8 +43,6 @@ public:
     MappedSize firstFrameSize(const FrameList& frames);
 
     std::int32_t predictedSize() const { return predictedSize_; }
-    // Pictures decoded for the gauge so far.
-    int pictureLoads() const { return firstFrameSizes_.loads(); }
 
 private:
     build::AnimationSettings& settings_;

@@ -2,8 +2,8 @@
 
 #include "app/core/ImageFileFilter.h"
 #include "app/ui/FileChooser.h"
+#include "app/ui/ShownPath.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace tavrix::app {
@@ -39,7 +39,7 @@ bool CFECFileDialog::runModal() {
 std::vector<std::string> CFECFileDialog::selectedPaths() const {
     std::vector<std::string> paths;
     for (const QString& file : selectedFiles())
-        paths.push_back(QFile::encodeName(file).toStdString());
+        paths.push_back(pathFromShownText(file));
     return paths;
 }
 

@@ -1,8 +1,8 @@
 #include "app/ui/SprayDialog.h"
 
+#include "app/core/AddWalk.h"
 #include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
-#include "app/core/PictureSize.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,10 +35,6 @@ namespace tavrix::app {
 namespace {
 
 constexpr int kGaugeIntervalMs = 250;
-
-QString fromPath(const std::string& path) {
-    return QFile::decodeName(path.c_str());
-}
 
 QString fromText(const std::string& text) {
     return QString::fromStdString(text);
@@ -227,20 +222,22 @@ void SprayDialog::onAccountChanged(int index) {
 }
 
 std::size_t SprayDialog::insertFrame(std::string path) {
-    const QString text = fromPath(path);
-    const std::size_t row = frameList_.add(std::move(path));
-    frameListBox_->insertItem(static_cast<int>(row), text);
+    const std::size_t row = frameList_.add(path);
+    frameListBox_->insertEntry(static_cast<int>(row), path);
     return row;
 }
 
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
-    DifferingSizeCheck sizes;
-    for (const std::string& path : paths) {
-        sizes.note(loadMappedSize(path));
+    const AddWalk walk = walkAddedPictures(paths);
+    for (const std::string& path : walk.added)
         insertFrame(path);
+    const config::IniFile& texts = session_.languageReader();
+    if (!walk.refused.empty()) {
+        prompt_.show({refusedPicturesText(texts, walk.refused), platform::programName(),
+                      platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     }
-    if (sizes.differs())
-        config::showLanguageWarning(prompt_, session_.languageReader(), config::lang::kAddDifSize);
+    if (walk.sizesDiffer)
+        config::showLanguageWarning(prompt_, texts, config::lang::kAddDifSize);
     updateButtons();
     updateSizeGauge();
 }
@@ -287,10 +284,10 @@ void SprayDialog::onRemove() {
 
 void SprayDialog::moveSelected(std::optional<std::size_t> row, std::optional<std::size_t> newRow) {
     if (row && newRow) {
-        // The list box follows the list: the two rows swapped their texts.
+        // The list box follows the list: the two rows swapped their paths.
         const std::vector<std::string>& entries = frameList_.entries();
         for (const std::size_t changed : {*row, *newRow})
-            frameListBox_->item(static_cast<int>(changed))->setText(fromPath(entries[changed]));
+            frameListBox_->setEntry(static_cast<int>(changed), entries[changed]);
         selectRow(newRow);
     }
     updateSizeGauge();

@@ -50,11 +50,10 @@ public:
     const ImportedFrames& importedFrames() const { return importedFrames_; }
     build::AnimationSettings& animationSettings() { return animationSettings_; }
     std::int32_t predictedSize() const { return gauge_.predictedSize(); }
-    int gaugePictureLoads() const { return gauge_.pictureLoads(); }
 
-    // Adds pictures the way Add adds what the open dialog gives: each at its sorted place,
-    // the warning when neighbours of this batch differ in size, then updateButtons and
-    // updateSizeGauge.
+    // Adds pictures the way Add adds what the open dialog gives: each at its sorted place but
+    // those above the picture limit, which are named in a warning; the warning when neighbours
+    // of this batch differ in size; then updateButtons and updateSizeGauge.
     void addImages(const std::vector<std::string>& paths);
 
     // Adds a frame file an importer wrote: into the list and into the imported frames, which
