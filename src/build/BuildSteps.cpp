@@ -92,8 +92,8 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
         pictureFailed(*header.problem);
         return false;
     }
-    const TargaSize size = sizing(static_cast<std::int32_t>(header.width),
-                                  static_cast<std::int32_t>(header.height));
+    const TargaSize size =
+        sizing(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height));
     // The picture's bitmaps go before the compiler runs.
     const auto image = loadFrameImage(path, NeededSize{size.width, size.height});
     if (!image.ok()) {
