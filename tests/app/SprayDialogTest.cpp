@@ -182,6 +182,17 @@ TEST_F(SprayDialogTest, AddComparesOnlyPicturesOfTheSameChoiceAndCancelAddsNothi
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// Add measures its pictures on another thread with the controls held meanwhile; the button that
+// had the focus has it again afterwards, as a keyboard user expects.
+TEST_F(SprayDialogTest, AddKeepsTheFocusOnItsButton) {
+    dialog().show();
+    auto* add = control<QPushButton>("addButton");
+    add->setFocus();
+    addThroughDialog({picture("a.png", 16, 16)});
+    EXPECT_FALSE(dialog().busy());
+    EXPECT_EQ(dialog().focusWidget(), add);
+}
+
 TEST_F(SprayDialogTest, AChoiceOfSeveralHundredFilesIsAddedWhole) {
     Texts paths;
     for (int i = 0; i < 400; ++i)

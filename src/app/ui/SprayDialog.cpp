@@ -280,6 +280,9 @@ template <typename Work> auto SprayDialog::runWork(Work work, WorkProgressDialog
 
 void SprayDialog::setBusy(bool busy) {
     busy_ = busy;
+    // Disabling the focused button hands the focus on; it comes back when the work is done.
+    if (busy)
+        focusBeforeWork_ = focusWidget();
     for (QWidget* control :
          std::initializer_list<QWidget*>{addButton_, moveUpButton_, moveDownButton_, addMenuButton_,
                                          animationBox_, accountBox_, gameBox_})
@@ -293,6 +296,8 @@ void SprayDialog::setBusy(bool busy) {
     }
     gaugeTimer_->start(kGaugeIntervalMs);
     updateButtons();
+    if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
+        focusBeforeWork_->setFocus();
 }
 
 void SprayDialog::done(int result) {

@@ -14,6 +14,7 @@
 #include "platform/Prompt.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +144,7 @@ private:
     FileChooser& fileChooser_;
     bool busy_ = false;
     WorkProgressDialog* progress_ = nullptr;
+    QPointer<QWidget> focusBeforeWork_;
     std::optional<int> closeWhenDone_;
 
     FrameList frameList_;
