@@ -480,7 +480,8 @@ bool SprayDialog::fitBeforeCreate() {
 }
 
 void SprayDialog::onFitToSize() {
-    if (frameList_.empty())
+    // The popup's way here stays open while Add measures; the list is about to change.
+    if (frameList_.empty() || busy_)
         return;
     if (runFitWindow(this, session_.languageReader(), fitRequest(false), animationSettings_) ==
             FitOutcome::LineUsed &&
