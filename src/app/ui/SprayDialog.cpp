@@ -550,9 +550,13 @@ void SprayDialog::importAnimatedGif(const std::string& path) {
     // as it was.
     if (!result.writtenPaths.empty() && !animationBox_->isChecked())
         animationBox_->setChecked(true);
-    // Silence would leave the user guessing why the list did not change, or only partly.
-    if (result.failure)
+    // Silence would leave the user guessing why the list did not change, or only partly. The
+    // window behind the box shows the frames kept.
+    if (result.failure) {
+        updateButtons();
+        updateSizeGauge();
         prompt_.show(gifImportMessage(result, path));
+    }
 }
 
 void SprayDialog::importChosenHalfLifeSpray() {
