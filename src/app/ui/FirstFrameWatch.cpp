@@ -18,10 +18,10 @@ std::optional<MappedSize> FirstFrameWatch::sizeOf(const std::string& path) {
     return std::nullopt;
 }
 
-void FirstFrameWatch::start(const std::string& path) {
+void FirstFrameWatch::start(std::string path) {
     running_ = true;
-    next_.reset();
-    watcher_.setFuture(QtConcurrent::run([cache = cache_, path] {
+    next_.reset(); // `path` may have come from it
+    watcher_.setFuture(QtConcurrent::run([cache = cache_, path = std::move(path)] {
         return Measured{path, cache->get(path)};
     }));
 }

@@ -35,7 +35,7 @@ signals:
 private:
     using Measured = std::pair<std::string, MappedSize>;
 
-    void start(const std::string& path);
+    void start(std::string path);
     void onMeasured();
 
     // Shared with the measure that runs, which may end after this object.
