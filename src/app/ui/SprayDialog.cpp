@@ -261,25 +261,33 @@ std::size_t SprayDialog::insertFrame(std::string path) {
 
 template <typename Work> auto SprayDialog::runWork(Work work, WorkProgressDialog* progress) {
     setBusy(true);
-    progress_ = progress;
+    // A drop taken just before other work began is handled inside that work's wait, with work
+    // of its own: the controls come back when the last work ends.
     struct Done {
         SprayDialog& dialog;
+        WorkProgressDialog* outer;
         ~Done() {
-            dialog.progress_ = nullptr;
+            dialog.progress_ = outer;
             dialog.setBusy(false);
             // Closed meanwhile: once the handler has told what came of the work.
-            if (const std::optional<int> result = dialog.closeWhenDone_) {
+            const std::optional<int> result = dialog.closeWhenDone_;
+            if (result && !dialog.busy_) {
                 dialog.closeWhenDone_.reset();
                 QTimer::singleShot(0, &dialog,
                                    [d = &dialog, result] { d->QDialog::done(*result); });
             }
         }
-    } done{*this};
+    } done{*this, progress_};
+    if (progress != nullptr)
+        progress_ = progress;
     return runOffWindowThread(std::move(work));
 }
 
 void SprayDialog::setBusy(bool busy) {
-    busy_ = busy;
+    worksRunning_ += busy ? 1 : -1;
+    if (busy_ == (worksRunning_ > 0))
+        return;
+    busy_ = worksRunning_ > 0;
     // Disabling the focused button hands the focus on; it comes back when the work is done.
     if (busy)
         focusBeforeWork_ = focusWidget();

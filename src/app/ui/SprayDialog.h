@@ -143,6 +143,7 @@ private:
     WindowThreadPrompt workPrompt_{prompt_, this};
     FileChooser& fileChooser_;
     bool busy_ = false;
+    int worksRunning_ = 0;
     WorkProgressDialog* progress_ = nullptr;
     QPointer<QWidget> focusBeforeWork_;
     std::optional<int> closeWhenDone_;
