@@ -62,14 +62,14 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
 }
 
 // Compiles the frames written and installs the spray with its material.
-void compileAnimation(BuildSteps& steps, const Animation& animation) {
+void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t count) {
     const std::string target = steps.sprayPath(animation.name, ".vtf");
     if (const auto failure = writeFrameRangeFile(steps.work().frameRange(), animation.frames)) {
         steps.showError(target, failure->line());
         return;
     }
     steps.compileAndInstall(kAnimatedCompilerParameters, animation.name, target,
-                            kAnimatedSprayLimit);
+                            kAnimatedSprayLimit, {count, count, target});
 }
 
 void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
@@ -85,8 +85,9 @@ void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
 } // namespace
 
 BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
-                                platform::Prompt& prompt, const BuildProgress& progress) {
-    BuildSteps steps(request, languageReader, prompt);
+                                platform::Prompt& prompt, const BuildProgress& progress,
+                                const platform::CancelToken& cancel) {
+    BuildSteps steps(request, languageReader, prompt, progress, cancel);
     const std::vector<std::string> frames = keptFrames(request.framePaths, request.frameStep);
     const std::size_t count = frames.size();
     // Frame numbers have three digits: more frames would overwrite each other.
@@ -99,13 +100,12 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
     if (!steps.start())
         return steps.finish();
     Animation animation;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (progress)
-            progress(i, count, frames[i]);
+    for (std::size_t i = 0; i < count && !steps.stopRequested(); ++i) {
+        steps.tell(BuildStep::Preparing, i, count, frames[i]);
         addFrame(steps, animation, frames[i]);
     }
-    if (animation.frames > 0)
-        compileAnimation(steps, animation);
+    if (animation.frames > 0 && !steps.stopped())
+        compileAnimation(steps, animation, count);
     cleanWorkTree(steps, count);
     return steps.finish();
 }

@@ -33,9 +33,22 @@ std::string writeFailureText(const std::string& systemText, int error, const std
 } // namespace
 
 BuildSteps::BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
-                       platform::Prompt& prompt)
-    : request_(request), languageReader_(languageReader), prompt_(prompt), files_(prompt),
-      work_(request.programDirectory) {}
+                       platform::Prompt& prompt, const BuildProgress& progress,
+                       const platform::CancelToken& cancel)
+    : request_(request), languageReader_(languageReader), prompt_(prompt), progress_(progress),
+      cancel_(cancel), files_(prompt), work_(request.programDirectory) {}
+
+void BuildSteps::tell(BuildStep step, std::size_t index, std::size_t count,
+                      const std::string& path) {
+    if (progress_)
+        progress_(BuildStage{step, index, count, path});
+}
+
+bool BuildSteps::stopRequested() {
+    if (cancel_.cancelled())
+        report_.stopped = true;
+    return report_.stopped;
+}
 
 bool BuildSteps::start() {
     // Two builds at once would compile each other's pictures: both use the same work files.
@@ -109,13 +122,23 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
 }
 
 void BuildSteps::compileAndInstall(std::string_view parameters, const std::string& sprayName,
-                                   const std::string& file, const SizeLimit& limit) {
-    if (const auto failure =
-            runTextureCompiler(request_.programDirectory, parameters, request_.compilerTimeLimit)) {
+                                   const std::string& file, const SizeLimit& limit,
+                                   const Stage& stage) {
+    if (stopRequested())
+        return;
+    tell(BuildStep::Compiling, stage.index, stage.count, stage.shown);
+    if (const auto failure = runTextureCompiler(request_.programDirectory, parameters,
+                                                request_.compilerTimeLimit, cancel_)) {
+        if (stopRequested())
+            return; // ended because it was asked to: no failure of the picture
         // The compiler names its work file; the box names the user's picture or spray.
         showError(platform::Failure{file, failure->reason, failure->error});
         return;
     }
+    // The texture and its material go in together or not at all.
+    if (stopRequested())
+        return;
+    tell(BuildStep::Installing, stage.index, stage.count, stage.shown);
     const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());
     if (!size.ok()) {
         showError(file, "the texture compiler left no texture: " + size.failure().line());
@@ -171,7 +194,7 @@ std::string BuildSteps::sprayPath(const std::string& sprayName, std::string_view
 }
 
 BuildReport BuildSteps::finish() {
-    report_.complete = report_.failures.empty() && report_.warnings.empty();
+    report_.complete = report_.failures.empty() && report_.warnings.empty() && !report_.stopped;
     return std::move(report_);
 }
 

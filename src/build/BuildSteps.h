@@ -37,12 +37,19 @@ using TargaSizing = std::function<TargaSize(std::int32_t width, std::int32_t hei
 class BuildSteps {
 public:
     BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
-               platform::Prompt& prompt);
+               platform::Prompt& prompt, const BuildProgress& progress,
+               const platform::CancelToken& cancel);
 
     // Takes the work tree for this build, checks that the choice names an existing game folder
     // and makes the logo folders below it; false (after a message) when another build holds the
     // work tree or there is nowhere to put sprays.
     bool start();
+
+    // Tells whoever follows the build that a step begins.
+    void tell(BuildStep step, std::size_t index, std::size_t count, const std::string& path);
+    // True, and noted in the report, once the build is to stop: the caller then skips the rest.
+    bool stopRequested();
+    bool stopped() const { return report_.stopped; }
 
     // Refuses the whole build with a warning.
     void refuse(const platform::Failure& failure);
@@ -62,10 +69,16 @@ public:
 
     // Runs the compiler with `parameters` and installs its texture as the spray `sprayName`, then
     // its material. The old spray of that name is replaced in one step (after the read-only
-    // question) and stays as it was, its material too, when the compile or the install fails.
-    // Failures and the size warning are noted against `file`.
+    // question) and stays as it was, its material too, when the compile or the install fails or
+    // the build is stopped before the install. Failures and the size warning are noted against
+    // `file`; the steps are told as `stage` with `shown` as their path.
+    struct Stage {
+        std::size_t index;
+        std::size_t count;
+        std::string shown;
+    };
     void compileAndInstall(std::string_view parameters, const std::string& sprayName,
-                           const std::string& file, const SizeLimit& limit);
+                           const std::string& file, const SizeLimit& limit, const Stage& stage);
 
     // Deletes those of the files that are there (asking before a read-only one); a missing file is
     // no failure, and a folder of such a name is never deleted.
@@ -86,6 +99,8 @@ private:
     const BuildRequest& request_;
     const config::IniFile& languageReader_;
     platform::Prompt& prompt_;
+    const BuildProgress& progress_;
+    const platform::CancelToken& cancel_;
     fileops::FileOperation files_;
     WorkTree work_;
     platform::FolderLock workTreeLock_;

@@ -8,7 +8,8 @@ namespace tavrix::build {
 
 // What the dialog says after a build in which not every picture was installed: the sprays made
 // and the pictures that failed, each with its reason. Empty when every picture was installed,
-// and when it would only repeat the one box the build showed (one failure, nothing made).
+// and when it would only repeat the one box the build showed (one failure, nothing made). A
+// stopped build always has one: it says so and names what was made.
 std::string buildSummary(const BuildReport& report);
 
 } // namespace tavrix::build

@@ -2,6 +2,7 @@
 
 #include "build/TextureCompiler.h"
 #include "config/IniFile.h"
+#include "platform/CancelToken.h"
 #include "platform/Prompt.h"
 #include "platform/Result.h"
 
@@ -25,9 +26,20 @@ struct BuildRequest {
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
 };
 
-// Told before each picture is prepared, so that a window can show how far the build is.
-using BuildProgress =
-    std::function<void(std::size_t index, std::size_t count, const std::string& path)>;
+// The steps of one spray: its picture (or an animation's frames) made into Targa files, the
+// compiler run, the spray put into the game.
+enum class BuildStep { Preparing, Compiling, Installing };
+
+// Where a build is, for a window or a terminal line that shows how far it is.
+struct BuildStage {
+    BuildStep step = BuildStep::Preparing;
+    std::size_t index = 0; // the picture (or frame) in work, from 0; `count` once all are prepared
+    std::size_t count = 0; // the pictures (or frames) of the build
+    std::string path; // the picture; an animation's spray (.vtf) while compiling and installing
+};
+
+// Told at the start of every step, on the thread that runs the build.
+using BuildProgress = std::function<void(const BuildStage& stage)>;
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
@@ -38,19 +50,28 @@ struct BuildReport {
     std::vector<platform::Failure> warnings;
     // Every picture built and installed with neither a failure nor a warning.
     bool complete = false;
+    // Stopped at the caller's request before every picture was built: what was installed
+    // stays, and no picture after the stop replaced an old spray.
+    bool stopped = false;
 };
 
 // Every picture becomes a spray of its own in the logo folder. Messages go through `prompt`;
 // language texts come from `languageReader`. Every box a build shows is noted in its report.
 // A build holds the work tree of its program directory until it ends: a second build with the
 // same program directory, in this process or another, is refused at once with a message. The
-// builds may run on any thread; the prompt is their only way out.
-BuildReport createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
-                               platform::Prompt& prompt, const BuildProgress& progress = {});
+// builds may run on any thread; the prompt is their only way out. `progress` is told of every
+// step; once `cancel` is set the build stops at the next step (a running compiler is ended),
+// installs nothing more, and cleans the work tree.
+BuildReport
+createSingleSprays(const BuildRequest& request, const config::IniFile& languageReader,
+                   platform::Prompt& prompt, const BuildProgress& progress = {},
+                   const platform::CancelToken& cancel = platform::CancelToken::never());
 
 // The pictures, in order, become the frames of one animated spray named after the first: every
 // one, or every frameStep-th from the first.
-BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
-                                platform::Prompt& prompt, const BuildProgress& progress = {});
+BuildReport
+createAnimatedSpray(const BuildRequest& request, const config::IniFile& languageReader,
+                    platform::Prompt& prompt, const BuildProgress& progress = {},
+                    const platform::CancelToken& cancel = platform::CancelToken::never());
 
 } // namespace tavrix::build

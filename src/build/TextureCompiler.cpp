@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -89,10 +90,13 @@ int remainingMs(Clock::time_point deadline) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-// Waits until the child ends or the deadline passes, collecting its error output meanwhile;
-// true when it ended. With a pidfd the wait blocks on the child itself; without one (kernels
+enum class Wait { Ended, TimedOut, Cancelled };
+
+// Waits until the child ends, the deadline passes or the wait is cancelled, collecting its error
+// output meanwhile. With a pidfd the wait blocks on the child itself; without one (kernels
 // before 5.3) on the end of its error output, which comes when it exits.
-bool waitForExit(pid_t pid, int errorRead, Clock::time_point deadline, std::string& errorOutput) {
+Wait waitForExit(pid_t pid, int errorRead, Clock::time_point deadline,
+                 const platform::CancelToken& cancel, std::string& errorOutput) {
     // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
     const UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     // poll skips a negative descriptor: the output once it has ended, the pidfd when there is
@@ -100,18 +104,25 @@ bool waitForExit(pid_t pid, int errorRead, Clock::time_point deadline, std::stri
     pollfd watched[2] = {{errorRead, POLLIN, 0}, {pidFd.get(), POLLIN, 0}};
     for (;;) {
         if (watched[0].fd < 0 && watched[1].fd < 0)
-            return true;
-        const int ready = ::poll(watched, 2, remainingMs(deadline));
+            return Wait::Ended;
+        if (cancel.cancelled())
+            return Wait::Cancelled;
+        const int left = remainingMs(deadline);
+        const int slice =
+            std::min(left, static_cast<int>(kCancelPollInterval.count())); // to look at `cancel`
+        const int ready = ::poll(watched, 2, slice);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            return false;
+        if (ready < 0 || (ready == 0 && left <= slice))
+            return Wait::TimedOut;
+        if (ready == 0)
+            continue;
         if (watched[0].revents != 0 && !readAvailable(errorRead, errorOutput))
             watched[0].fd = -1;
         if (watched[1].revents != 0) {
             if (watched[0].fd >= 0)
                 readAvailable(errorRead, errorOutput);
-            return true;
+            return Wait::Ended;
         }
     }
 }
@@ -156,11 +167,11 @@ platform::Failure compilerFailure(int status, const std::string& errorOutput) {
                 ::strsignal(WTERMSIG(status)) + ")"};
 }
 
-void waitWhileOtherCompilersRun() {
+void waitWhileOtherCompilersRun(const platform::CancelToken& cancel) {
     int elapsedMs = 0;
     bool keepWaiting = true;
     bool running = isProcessRunning(kCompilerName);
-    while (running && keepWaiting) {
+    while (running && keepWaiting && !cancel.cancelled()) {
         std::this_thread::sleep_for(kOtherCompilerPoll);
         elapsedMs += static_cast<int>(kOtherCompilerPoll.count());
         keepWaiting = elapsedMs <= kOtherCompilerLimitMs;
@@ -200,7 +211,8 @@ bool isProcessRunning(std::string_view executableName) {
 }
 
 platform::Outcome runTextureCompiler(const std::string& programDirectory,
-                                     std::string_view parameters, std::chrono::milliseconds limit) {
+                                     std::string_view parameters, std::chrono::milliseconds limit,
+                                     const platform::CancelToken& cancel) {
     const std::string workFolder = platform::joinPath(programDirectory, "convt");
     const std::string program = platform::joinPath(workFolder, kCompilerName);
     int pipeEnds[2];
@@ -219,14 +231,16 @@ platform::Outcome runTextureCompiler(const std::string& programDirectory,
                                        spawnError);
 
     std::string errorOutput;
-    const bool ended = waitForExit(pid, errorRead.get(), Clock::now() + limit, errorOutput);
-    if (!ended)
+    const Wait wait = waitForExit(pid, errorRead.get(), Clock::now() + limit, cancel, errorOutput);
+    if (wait != Wait::Ended)
         ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    waitWhileOtherCompilersRun();
-    if (!ended)
+    waitWhileOtherCompilersRun(cancel);
+    if (wait == Wait::Cancelled)
+        return platform::Failure{{}, "the texture compiler was stopped"};
+    if (wait == Wait::TimedOut)
         return platform::Failure{{},
                                  "the texture compiler did not finish within " +
                                      durationText(limit) + " and was stopped"};

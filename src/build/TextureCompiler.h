@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CancelToken.h"
 #include "platform/Result.h"
 
 #include <chrono>
@@ -21,10 +22,15 @@ inline constexpr std::chrono::milliseconds kCompilerTimeLimit{120000};
 // most 2505 ms), since another compiler may still be writing into the work tree. Nothing when
 // the compiler ended with status 0; otherwise the failure's reason is the compiler's own last
 // line of error output (the work tree's file it names, as the failure's file), or says why it did
-// not run or finish.
-platform::Outcome runTextureCompiler(const std::string& programDirectory,
-                                     std::string_view parameters,
-                                     std::chrono::milliseconds limit = kCompilerTimeLimit);
+// not run or finish. When `cancel` is set the compiler is killed within kCancelPollInterval, and
+// the wait for other compilers ends too.
+platform::Outcome
+runTextureCompiler(const std::string& programDirectory, std::string_view parameters,
+                   std::chrono::milliseconds limit = kCompilerTimeLimit,
+                   const platform::CancelToken& cancel = platform::CancelToken::never());
+
+// How often a running compile looks whether it is to stop.
+inline constexpr std::chrono::milliseconds kCancelPollInterval{50};
 
 // True while a process whose name (/proc/<pid>/comm) equals `executableName` without regard to
 // case is listed; false when the process list cannot be read.

@@ -96,23 +96,35 @@ platform::Outcome writeFrame(const std::string& path, const std::vector<std::byt
     return platform::writeFileAtomically(path, frame, platform::ExistingFile::Keep);
 }
 
+// How one import is followed and stopped.
+struct ImportWatch {
+    const ImportProgress& progress;
+    const platform::CancelToken& cancel;
+};
+
 // Writes every frame under one import number, noting each file in `result`. When a name turns
 // out to be taken (EEXIST) the files written under the number are removed again, so that the
 // next number can be tried.
 platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath,
                               const std::string& programDirectory, const std::string& title,
-                              int number, GifImport& result) {
+                              int number, const ImportWatch& watch, GifImport& result) {
     GifFramePlayer player;
     const int frames = player.load(gif);
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
         return platform::Failure{*taken, "already exists", EEXIST};
     platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
+        if (watch.cancel.cancelled()) {
+            result.stopped = true;
+            return platform::Failure{chosenPath, "the import was stopped"};
+        }
         std::string path =
             importFolderPath(programDirectory, frameFileName(title, number, frame.number));
         if (platform::Outcome notWritten = writeFrame(path, frame.file))
             return notWritten;
         result.writtenPaths.push_back(std::move(path));
         result.frameDelays.push_back(frame.delay);
+        if (watch.progress)
+            watch.progress(static_cast<int>(result.writtenPaths.size()), frames);
         return std::nullopt;
     });
     if (failed && failed->file.empty())
@@ -129,7 +141,8 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
 } // namespace
 
 GifImport importAnimatedGif(const std::string& chosenPath, const std::string& programDirectory,
-                            ImportCounter& counter) {
+                            ImportCounter& counter, const ImportProgress& progress,
+                            const platform::CancelToken& cancel) {
     const platform::Result<std::vector<std::byte>> bytes = platform::readWholeFile(chosenPath);
     if (!bytes.ok())
         return {{}, {}, bytes.failure()};
@@ -144,8 +157,10 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
                 platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
     const std::string title = nameWithoutExtension(chosenPath);
     GifImport result;
+    result.frames = frames;
+    const ImportWatch watch{progress, cancel};
     const platform::Result<int> number = writeUnderFreeNumber(counter, chosenPath, [&](int n) {
-        return writeFrames(gif, chosenPath, programDirectory, title, n, result);
+        return writeFrames(gif, chosenPath, programDirectory, title, n, watch, result);
     });
     if (!number.ok())
         result.failure = number.failure();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "import/ImportCounter.h"
+#include "platform/CancelToken.h"
 #include "platform/Prompt.h"
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,22 @@ struct GifImport {
     std::vector<std::string> writtenPaths;
     std::vector<std::uint16_t> frameDelays;
     platform::Outcome failure;
+    int frames = 0;       // the frames the GIF holds; 0 when it is not an animated GIF
+    bool stopped = false; // stopped at the caller's request (then also the failure)
 };
+
+// Told after each frame file is written, on whichever thread wrote it: the files written so far
+// and the frames the GIF holds.
+using ImportProgress = std::function<void(int written, int frames)>;
 
 // Writes one GIF file per frame of the chosen animated GIF, each showing the whole frame, named
 // "<name>_i<number>f<frame>.gif" after the chosen file. Every file is created new: when a name
 // of the import's number is taken, the import takes the next free number. A file that is not a
-// GIF or holds fewer than two frames gives nothing and uses no number.
+// GIF or holds fewer than two frames gives nothing and uses no number. Once `cancel` is set no
+// further frame is written; those written stay.
 GifImport importAnimatedGif(const std::string& chosenPath, const std::string& programDirectory,
-                            ImportCounter& counter);
+                            ImportCounter& counter, const ImportProgress& progress = {},
+                            const platform::CancelToken& cancel = platform::CancelToken::never());
 
 // The files an import wrote, or why it wrote none (the chosen file and a reason, for a line of
 // its own on the command line; the dialog shows only its boxes).

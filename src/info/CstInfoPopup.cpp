@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavrix::info {
 
@@ -72,6 +73,7 @@ CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
     newSizeBox_->setCurrentIndex(-1);
     connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
     connect(fitButton_, &QPushButton::clicked, this, &CstInfoPopup::fitRequested);
+    connect(&reading_, &QFutureWatcher<Reading>::finished, this, &CstInfoPopup::fill);
     layOut();
     setCaptions();
 }
@@ -125,23 +127,43 @@ void CstInfoPopup::setCaptions() {
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
-    const build::FrameInspection picture = build::inspectFrame(path, kPreviewWidth, kPreviewHeight);
-    const build::FrameInfoLines lines =
-        build::frameInfoLines(picture, fileBytes(path), animationMode, chosenFrameSize);
-    formatLine_->setText(fromUtf8(lines.format));
-    widthLine_->setText(fromUtf8(lines.width));
-    heightLine_->setText(fromUtf8(lines.height));
-    sizeLine_->setText(fromUtf8(lines.size));
-    if (picture.preview.pixels.empty())
-        preview_->clear();
-    else
-        preview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
-    // Why no spray can be made of it, for a picture too large or unreadable.
-    setToolTip(QString::fromStdString(picture.problem));
+    animationMode_ = animationMode;
+    chosenFrameSize_ = chosenFrameSize;
+    filled_ = false;
+    for (QLabel* line : {formatLine_, widthLine_, heightLine_, sizeLine_})
+        line->clear();
+    preview_->clear();
+    // A big photo takes a moment to decode, even at the preview's size.
+    reading_.setFuture(QtConcurrent::run([path] {
+        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight), fileBytes(path)};
+    }));
     newSizeCaption_->setVisible(animationMode);
     newSizeBox_->setVisible(animationMode);
     fitButton_->setVisible(animationMode);
     setFixedHeight(animationMode ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
+}
+
+void CstInfoPopup::fill() {
+    const Reading reading = reading_.result();
+    const build::FrameInfoLines lines =
+        build::frameInfoLines(reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_);
+    formatLine_->setText(fromUtf8(lines.format));
+    // A size picked while the picture was read stays in the two lines.
+    if (!sizeChosenHere_) {
+        widthLine_->setText(fromUtf8(lines.width));
+        heightLine_->setText(fromUtf8(lines.height));
+    }
+    sizeLine_->setText(fromUtf8(lines.size));
+    const build::PreviewPixels& preview = reading.picture.preview;
+    // The animation plays in the preview's place.
+    if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
+        preview_->clear();
+    else
+        preview_->setPixmap(QPixmap::fromImage(previewImage(preview)));
+    // Why no spray can be made of it, for a picture too large or unreadable.
+    setToolTip(QString::fromStdString(reading.picture.problem));
+    filled_ = true;
+    emit frameFilled();
 }
 
 void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
@@ -192,6 +214,7 @@ void CstInfoPopup::onNewSizeSelected(int index) {
         return;
     // Only the two dimension lines change; the size line keeps its prediction.
     const QString line = fromUtf8(build::chosenSizeLine(*edge));
+    sizeChosenHere_ = true;
     widthLine_->setText(line);
     heightLine_->setText(line);
     emit frameSizeChosen(*edge);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "build/AnimationFit.h"
+#include "build/FrameInspection.h"
 #include "config/IniFile.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QPixmap>
 
 #include <string>
@@ -20,7 +22,8 @@ class AnimationPreview;
 // height with the spray sides they give, its file size with the predicted spray size, and in
 // animation mode the "New Size:" box that picks one frame size for the whole animation, the way
 // to the fit window, and the animation playing where the preview is. A frameless window of its
-// own; it closes on a click on its surface and deletes itself when closed.
+// own; it closes on a click on its surface and deletes itself when closed. The picture is read
+// on a worker thread: the lines and the preview fill in once it is.
 class CstInfoPopup : public QDialog {
     Q_OBJECT
 
@@ -32,9 +35,11 @@ public:
     // Captions come from language.ini of the program directory.
     CstInfoPopup(const std::string& programDirectory, QWidget* parent);
 
-    // Fills the lines and the preview for the picture at `path`; outside animation mode the
-    // "New Size:" box is hidden.
+    // Shows the path at once and fills the lines and the preview for the picture at `path` when
+    // it has been read; outside animation mode the "New Size:" box is hidden.
     void showFrame(const std::string& path, bool animationMode, int chosenFrameSize);
+    // The lines and the preview are filled.
+    bool filled() const { return filled_; }
     // In animation mode: plays the animation as it will be built in place of the preview.
     void playAnimation(const build::AnimationPlan& plan);
 
@@ -56,6 +61,8 @@ signals:
     void frameSizeChosen(int edge);
     // "Fit to size..." was clicked.
     void fitRequested();
+    // The picture was read and its lines and preview shown.
+    void frameFilled();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,6 +74,13 @@ private:
     void setCaptions();
     void onNewSizeSelected(int index);
     void showElidedPath();
+    void fill();
+
+    // What the worker thread read of the picture.
+    struct Reading {
+        build::FrameInspection picture;
+        std::int64_t fileBytes = 0;
+    };
 
     config::IniFile languageReader_;
     QString path_;
@@ -85,6 +99,11 @@ private:
     QPushButton* fitButton_;
     AnimationPreview* animation_ = nullptr;
     int heightWithoutFit_ = 0;
+    QFutureWatcher<Reading> reading_;
+    bool animationMode_ = false;
+    int chosenFrameSize_ = 0;
+    bool sizeChosenHere_ = false;
+    bool filled_ = false;
 };
 
 } // namespace tavrix::info

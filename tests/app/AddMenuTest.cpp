@@ -1,5 +1,6 @@
 #include "app/ui/AddMenu.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WorkProgressDialog.h"
 #include "info/CstInfoPopup.h"
 #include "info/FrameListBox.h"
 
@@ -107,9 +108,7 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
               "Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||");
     EXPECT_FALSE(chooser.requests()[0].multipleSelection);
 
-    // A GIF of one frame adds nothing and uses no number, silently as the menu always was;
-    // cancelled choices change nothing.
-    importThroughMenu(kImportGif, gif("still.gif", 1));
+    // Cancelled choices change nothing.
     importThroughMenu(kImportGif, std::nullopt);
     importThroughMenu(kImportSpray, std::nullopt);
     EXPECT_EQ(shownEntries(), frames);
@@ -123,6 +122,70 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
     importThroughMenu(kImportGif, dance);
     EXPECT_EQ(importedFrames().back(), imported("dance_i3f002.gif"));
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// A GIF that gives no frame says why and leaves the animation box as it was: the next Create
+// must not silently become one animated spray. It uses no number.
+TEST_F(AddMenuTest, AGifThatGivesNoFrameSaysWhyAndTicksNothing) {
+    const std::string still = gif("still.gif", 1);
+    const std::string text = (root.path() / "chosen" / "text.gif").string();
+    testing::writeFile(text, "not a GIF");
+    const std::pair<std::string, std::string> cases[] = {
+        {still, still + ": is not animated: it holds fewer than two frames"},
+        {text, text + ": is not a GIF file"},
+    };
+    for (const auto& [chosen, said] : cases) {
+        prompt = {};
+        importThroughMenu(kImportGif, chosen);
+        EXPECT_TRUE(shownEntries().empty());
+        EXPECT_FALSE(animationTicked());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, said);
+        EXPECT_EQ(prompt.shown()[0].icon, platform::MessageIcon::Exclamation);
+    }
+    importThroughMenu(kImportGif, gif("dance.gif", 2));
+    EXPECT_EQ(importedFrames().front(), imported("dance_i1f000.gif"));
+}
+
+// Stopped from its progress window, a GIF import keeps the frames it wrote in the list and says
+// how many of them there are.
+TEST_F(AddMenuTest, AStoppedGifImportKeepsItsFramesAndSaysSo) {
+    // Enough frames, each drawn over the last, that the stop comes long before the end.
+    testing::GifBuilder builder(0, "89a", 160, 120);
+    builder.application();
+    for (int frame = 0; frame < 400; ++frame) {
+        testing::GifBuilder::Picture picture{0, 0, 160, 120, {}, 256, frame % 64, false};
+        for (int i = 0; i < 160 * 120; ++i)
+            picture.pixels.push_back(static_cast<std::uint8_t>((i * 7 + frame * 13) % 256));
+        builder.graphicControl(4, 1, std::nullopt).image(picture);
+    }
+    builder.trailer();
+    const fs::path chosen = root.path() / "chosen" / "long.gif";
+    testing::writeFile(chosen, builder.bytes());
+
+    bool stopped = false;
+    QTimer stopAtOnce;
+    QObject::connect(&stopAtOnce, &QTimer::timeout, [&] {
+        if (auto* window = dialog().findChild<WorkProgressDialog*>(); window && !stopped) {
+            stopped = true;
+            window->cancelButton()->click();
+        }
+    });
+    stopAtOnce.start(0);
+    importThroughMenu(kImportGif, chosen.string());
+    stopAtOnce.stop();
+    ASSERT_TRUE(stopped);
+    const std::size_t kept = importedFrames().size();
+    EXPECT_LT(kept, 400u);
+    EXPECT_EQ(shownEntries().size(), kept);
+    EXPECT_EQ(animationTicked(), kept > 0);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text,
+              kept == 0 ? "The import of long.gif was stopped: no frame was imported."
+                        : "The import of long.gif was stopped: " + std::to_string(kept) +
+                              " of 400 frames were imported and added to the list.");
+    for (const std::string& frame : importedFrames())
+        EXPECT_TRUE(fs::is_regular_file(frame)) << frame;
 }
 
 TEST_F(AddMenuTest, ImportsGoOnAfterFilesThatAnEarlierRunLeft) {
@@ -169,6 +232,7 @@ TEST_F(AddMenuTest, DroppedSpraysAreImportedAndOtherFilesAdded) {
     QApplication::sendEvent(listBox()->viewport(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox()->viewport(), &drop);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownEntries(), (Texts{picture, imported("logo_i1.pcx")}));
     EXPECT_EQ(importedFrames(), Texts{imported("logo_i1.pcx")});
     EXPECT_TRUE(removeEnabled());
@@ -204,6 +268,7 @@ TEST_F(AddMenuTest, ThePopupChoosesTheFrameSizeAndGoesWithTheDialog) {
     QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
     const QPointer<info::CstInfoPopup> popup = list->infoPopup();
     ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
     popup->newSizeBox()->setCurrentIndex(popup->newSizeBox()->findText(" 64x64"));
     EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);

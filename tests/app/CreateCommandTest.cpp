@@ -32,7 +32,11 @@ protected:
         return path.string();
     }
 
-    int run(const Arguments& arguments) { return CommandFixture::run(createCommand, arguments); }
+    int run(const Arguments& arguments) {
+        return CommandFixture::run([](const Arguments& a, std::FILE* out,
+                                      platform::Prompt& p) { return createCommand(a, out, p); },
+                                   arguments);
+    }
 
     std::string spray(const std::string& name) const { return (logoFolder / name).string(); }
 
@@ -78,6 +82,44 @@ TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     ASSERT_EQ(prompt.shown().size(), 3u);
     EXPECT_EQ(prompt.shown()[1].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[1].text;
     EXPECT_EQ(prompt.shown()[2].text, kept + ": " + std::strerror(EEXIST));
+}
+
+// On a terminal one line shows the picture in work and its step, rewritten in place; a question
+// starts on an emptied line. Standard output is the same as without.
+TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
+    std::FILE* terminal = std::tmpfile();
+    ASSERT_NE(terminal, nullptr);
+    // Asks on the terminal, as the command line's own prompt does.
+    class TerminalAsker : public platform::Prompt {
+    public:
+        explicit TerminalAsker(std::FILE* terminal) : terminal_(terminal) {}
+        void show(const platform::Message&) override {}
+        platform::Answer ask(const platform::Message&) override {
+            std::fputs("[asked]", terminal_);
+            return platform::Answer::No;
+        }
+
+    private:
+        std::FILE* terminal_;
+    } asker(terminal);
+    const std::string kept = picture("kept.png", 16, 16);
+    testing::writeFile(spray("kept.vtf"), "old spray");
+    fs::permissions(spray("kept.vtf"), fs::perms::owner_write, fs::perm_options::remove);
+    const std::vector<std::string> pictures{picture("a.png", 16, 16), kept};
+    {
+        const testing::ScopedCurrentDir inProgram(program);
+        output = testing::captureOutput(
+            [&](std::FILE* out) { createCommand(pictures, out, asker, terminal); });
+    }
+    EXPECT_EQ(output, spray("a.vtf") + "\n");
+    std::string shown(4096, '\0');
+    std::rewind(terminal);
+    shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
+    std::fclose(terminal);
+    EXPECT_EQ(shown, "\r1/2 a.png: preparing\033[K\r1/2 a.png: compiling\033[K"
+                     "\r1/2 a.png: installing\033[K\r2/2 kept.png: preparing\033[K"
+                     "\r2/2 kept.png: compiling\033[K\r2/2 kept.png: installing\033[K"
+                     "\r\033[K[asked]");
 }
 
 // A spray over the limit is installed and warned about in one line; every picture was made.

@@ -1,6 +1,6 @@
 #include "app/core/Session.h"
-#include "app/ui/BuildProgressDialog.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WorkProgressDialog.h"
 
 #include "DialogFixture.h"
 #include "GifBuilder.h"
@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -102,19 +103,33 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     dialog->findChild<QPushButton*>("addButton")->click();
     prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
 
-    // The build lets the window repaint between pictures: watch what the progress window says.
-    std::vector<QString> progress;
+    // The build runs on another thread while the window goes on: watch what the progress window
+    // says and that the controls wait meanwhile.
+    std::vector<QString> pictures;
+    bool compilingShown = false;
+    bool inputHeld = true;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* window = dialog->findChild<BuildProgressDialog*>();
-            window != nullptr && (progress.empty() || progress.back() != window->pictureText()))
-            progress.push_back(window->pictureText());
+        auto* window = dialog->findChild<WorkProgressDialog*>();
+        if (window == nullptr)
+            return;
+        const QString text = window->pictureText();
+        if (!text.isEmpty() && (pictures.empty() || pictures.back() != text))
+            pictures.push_back(text);
+        compilingShown = compilingShown || window->stepText().startsWith("Compiling the texture");
+        for (const char* name : {"addButton", "createButton", "removeButton", "addMenuButton"})
+            inputHeld = inputHeld && !dialog->findChild<QPushButton*>(name)->isEnabled();
+        inputHeld = inputHeld && !dialog->findChild<QCheckBox*>("animationBox")->isEnabled();
     });
     watch.start(0);
     dialog->findChild<QPushButton*>("createButton")->click();
     watch.stop();
-    EXPECT_EQ(progress, (std::vector<QString>{"", "1 / 2: smiley.png", "2 / 2: Tag.png"}));
-    EXPECT_EQ(dialog->findChild<BuildProgressDialog*>(), nullptr);
+    EXPECT_EQ(pictures,
+              (std::vector<QString>{"Picture 1 of 2: smiley.png", "Picture 2 of 2: Tag.png"}));
+    EXPECT_TRUE(compilingShown);
+    EXPECT_TRUE(inputHeld);
+    EXPECT_EQ(dialog->findChild<WorkProgressDialog*>(), nullptr);
+    EXPECT_TRUE(dialog->findChild<QPushButton*>("createButton")->isEnabled());
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     ASSERT_EQ(logos, home / ".local/share/Steam/steamapps/alice/counter-strike source/cstrike/"
@@ -122,6 +137,79 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     EXPECT_TRUE(isSpray(logos / "tag.vtf"));
     EXPECT_TRUE(isSpray(logos / "smiley.vtf"));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+}
+
+// Every way of stopping a build ends the compiler where it hangs, leaves the old spray of the
+// picture in work as it was, cleans the work tree and says what was made; closing the main
+// window closes it once that is said.
+TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
+    const fs::path pidFile = root.path() / "compiler.pid";
+    const fs::path firstDone = root.path() / "first-done";
+    testing::useStandInCompiler(
+        program, "if [ -e '" + firstDone.string() + "' ]; then echo $$ > '" + pidFile.string() +
+                     ".part'; mv '" + pidFile.string() + ".part' '" + pidFile.string() +
+                     "'; exec sleep 60; fi\ntouch '" + firstDone.string() +
+                     "'\nhead -c 100 /dev/zero > hl2/materials/animated/spray.vtf");
+    const struct {
+        const char* name;
+        std::function<void(SprayDialog&, WorkProgressDialog&)> stop;
+        bool closesWindow;
+    } cases[] = {
+        {"Cancel", [](SprayDialog&, WorkProgressDialog& w) { w.cancelButton()->click(); }, false},
+        {"Escape",
+         [](SprayDialog&, WorkProgressDialog& w) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &escape);
+         },
+         false},
+        {"its close box", [](SprayDialog&, WorkProgressDialog& w) { w.close(); }, false},
+        {"closing the main window", [](SprayDialog& d, WorkProgressDialog&) { d.close(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(firstDone);
+        fs::remove(pidFile);
+        prompt = testing::ScriptedPrompt();
+        const auto dialog = startDialog();
+        dialog->show();
+        const fs::path logos = dialog->session().targetFolders().logoFolder;
+        fs::create_directories(logos);
+        testing::writeFile(logos / "b.vtf", "old spray");
+        testing::writeFile(logos / "b.vmt", "old material");
+        fs::remove(logos / "a.vtf");
+        chooser.addChoice(
+            std::vector<std::string>{picture("a.png", 16, 16), picture("b.png", 16, 16)});
+        dialog->findChild<QPushButton*>("addButton")->click();
+
+        bool stopped = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* window = dialog->findChild<WorkProgressDialog*>();
+            // The first case waits until the window's own clock has moved during the compile.
+            const bool ready =
+                &c != &cases[0] || (window != nullptr && window->stepText().endsWith("... 1 s"));
+            if (window != nullptr && !stopped && fs::exists(pidFile) && ready) {
+                stopped = true;
+                c.stop(*dialog, *window);
+            }
+        });
+        watch.start(0);
+        dialog->findChild<QPushButton*>("createButton")->click();
+        watch.stop();
+        ASSERT_TRUE(stopped);
+
+        const std::string compiler =
+            "/proc/" + std::to_string(std::stoi(testing::readFile(pidFile)));
+        EXPECT_FALSE(fs::exists(compiler)) << "the compiler still runs";
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The build was stopped.\n\nMade:\n" +
+                                                           (logos / "a.vtf").string()});
+        EXPECT_EQ(fs::file_size(logos / "a.vtf"), 100u);
+        EXPECT_EQ(testing::readFile(logos / "b.vtf"), "old spray");
+        EXPECT_EQ(testing::readFile(logos / "b.vmt"), "old material");
+        EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->isVisible(), !c.closesWindow);
+    }
 }
 
 // A name written on a Latin-1 system is added and built from its own bytes; the spray's name

@@ -4,6 +4,8 @@
 
 #include "app/core/Session.h"
 
+#include <QTest>
+
 namespace tavrix::testing {
 
 ScriptedFileChooser::Choice ScriptedFileChooser::chooseFiles(const app::OpenFileRequest& request) {
@@ -56,6 +58,10 @@ void DialogFixture::selectRow(int row) {
 int DialogFixture::selectedRow() {
     const QList<QListWidgetItem*> selected = listBox()->selectedItems();
     return selected.isEmpty() ? -1 : listBox()->row(selected.front());
+}
+
+void DialogFixture::settleGauge() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog().gaugeMeasuring(); }));
 }
 
 void DialogFixture::addThroughDialog(std::vector<std::string> paths) {

@@ -64,6 +64,9 @@ protected:
     void selectRow(int row);
     int selectedRow();
 
+    // Waits until the gauge has measured its picture and shows what it measured.
+    void settleGauge();
+
     // Chooses these files in the next Add and clicks Add.
     void addThroughDialog(std::vector<std::string> paths);
     std::string picture(const std::string& name, int width, int height);

@@ -1,6 +1,7 @@
 // The `tavrix` program as a user starts it: commands without Qt, and the dialog program that it
 // starts beside itself when no command is given.
 #include "ChildProcess.h"
+#include "GifBuilder.h"
 #include "TempDir.h"
 #include "app/cli/Command.h"
 #include "app/cli/DialogStart.h"
@@ -9,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <pty.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tavrix::app {
@@ -86,6 +91,89 @@ TEST(Program, WithoutACommandTheProgramDirectoryStartsQt) {
     const auto run = runProgram(TAVRIX_PROGRAM, {}, home.str());
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("\"tavrix-no-such-platform\""), std::string::npos) << run.err;
+}
+
+struct TerminalRun {
+    int exitCode = -1;
+    std::string out;      // standard output, a pipe
+    std::string terminal; // what the program wrote to its terminal: standard error
+};
+
+std::string readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return text; // the end, or EIO once the terminal's last user is gone
+    }
+}
+
+// Runs the program in `folder` with standard error on a terminal of its own, as in a shell.
+TerminalRun runWithErrorOnTerminal(const std::vector<std::string>& arguments,
+                                   const std::string& folder) {
+    std::vector<char*> argv{const_cast<char*>(TAVRIX_PROGRAM)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int terminal = -1;
+    int terminalEnd = -1;
+    int out[2];
+    if (::openpty(&terminal, &terminalEnd, nullptr, nullptr, nullptr) != 0 || ::pipe(out) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int nothing = ::open("/dev/null", O_RDONLY);
+        if (::chdir(folder.c_str()) != 0 || ::dup2(nothing, 0) < 0 || ::dup2(out[1], 1) < 0 ||
+            ::dup2(terminalEnd, 2) < 0)
+            ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(terminalEnd);
+    ::close(out[1]);
+    TerminalRun run;
+    run.out = readAll(out[0]);
+    run.terminal = readAll(terminal);
+    ::close(out[0]);
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A progress line on a terminal, rewritten in place and emptied at the end; nothing of it when
+// standard error is a pipe. Standard output is the same either way.
+TEST(Program, ImportGifShowsProgressOnlyOnATerminal) {
+    const testing::TempDir root;
+    const testing::ScopedEnv homeVariable("HOME", root.str());
+    fs::create_directories(root.path() / ".local/share/Steam/steamapps");
+    const fs::path program = root.path() / "program";
+    fs::create_directories(program / "convt/imports");
+    testing::writeFile(program / "settings.ini", "[DEBUG]\n");
+    testing::writeFile(program / "language.ini", "[ERROR]\n");
+    testing::GifBuilder gif;
+    gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
+    testing::writeFile(root.path() / "dance.gif", gif.bytes());
+    const std::string chosen = (root.path() / "dance.gif").string();
+
+    const TerminalRun onTerminal = runWithErrorOnTerminal({"import-gif", chosen}, program.string());
+    EXPECT_EQ(onTerminal.exitCode, kExitOk);
+    const std::string imports = (program / "convt/imports").string();
+    EXPECT_EQ(onTerminal.out, imports + "/dance_i1f000.gif\n" + imports + "/dance_i1f001.gif\n" +
+                                  imports + "/dance_i1f002.gif\n");
+    EXPECT_EQ(onTerminal.terminal, "\r1/3 frames written\033[K\r2/3 frames written\033[K"
+                                   "\r3/3 frames written\033[K\r\033[K");
+
+    const auto onPipe = runProgram(TAVRIX_PROGRAM, {"import-gif", chosen}, program.string());
+    EXPECT_EQ(onPipe.exitCode, kExitOk);
+    EXPECT_EQ(onPipe.err, "");
+    EXPECT_EQ(onPipe.out.size(), onTerminal.out.size());
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 namespace tavrix::app {
 namespace {
 
+MappedSize unknownSize() {
+    return {};
+}
+
 TEST(SizeGauge, PredictionsForAFewLists) {
     struct Case {
         const char* name;
@@ -74,16 +78,16 @@ TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
     build::AnimationSettings settings{true, 64};
     SizeGauge gauge(settings);
     FrameList frames;
-    gauge.update(frames); // empty list
+    gauge.update(frames, unknownSize); // empty list
     EXPECT_EQ(settings.chosenFrameSize, 0);
 
     frames.add("/missing/a.png");
     settings.chosenFrameSize = 64;
-    EXPECT_EQ(gauge.update(frames).predictedSize, 5680);
+    EXPECT_EQ(gauge.update(frames, unknownSize).predictedSize, 5680);
     EXPECT_EQ(settings.chosenFrameSize, 64); // kept while the box is ticked and the list full
 
     settings.animationMode = false;
-    const GaugeReading unticked = gauge.update(frames);
+    const GaugeReading unticked = gauge.update(frames, unknownSize);
     EXPECT_EQ(unticked.predictedSize, 5680); // predicted with the size, then forgotten
     EXPECT_FALSE(unticked.markerShown);
     EXPECT_EQ(settings.chosenFrameSize, 0);
@@ -96,9 +100,9 @@ TEST(SizeGauge, CountsTheFramesTheStepKeepsAndForgetsTheStepWithTheSize) {
     FrameList frames;
     for (const char* name : {"/m/a", "/m/b", "/m/c", "/m/d", "/m/e", "/m/f", "/m/g"})
         frames.add(name);
-    EXPECT_EQ(gauge.update(frames).predictedSize, 5680 + 2 * 5488); // a, d and g
+    EXPECT_EQ(gauge.update(frames, unknownSize).predictedSize, 5680 + 2 * 5488); // a, d and g
     settings.animationMode = false;
-    gauge.update(frames);
+    gauge.update(frames, unknownSize);
     EXPECT_EQ(settings.frameStep, 1);
     EXPECT_EQ(settings.chosenFrameSize, 0);
 }

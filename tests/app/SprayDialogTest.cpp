@@ -4,6 +4,7 @@
 #include "app/ui/ShownPath.h"
 
 #include "DialogFixture.h"
+#include "ModalWindow.h"
 #include "OpenCounter.h"
 #include "PictureMaking.h"
 #include "info/FrameListBox.h"
@@ -148,6 +149,7 @@ TEST_F(SprayDialogTest, ANameThatIsNotUtf8KeepsItsBytes) {
     QApplication::sendEvent(listBox()->viewport(), &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox()->viewport(), &drop);
+    QCoreApplication::processEvents();
     const Texts& entries = dialog().frameList().entries();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), latin1), 2);
     EXPECT_TRUE(prompt.shown().empty());
@@ -178,6 +180,17 @@ TEST_F(SprayDialogTest, AddComparesOnlyPicturesOfTheSameChoiceAndCancelAddsNothi
     click("addButton");
     EXPECT_EQ(shownEntries().size(), 3u);
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// Add measures its pictures on another thread with the controls held meanwhile; the button that
+// had the focus has it again afterwards, as a keyboard user expects.
+TEST_F(SprayDialogTest, AddKeepsTheFocusOnItsButton) {
+    dialog().show();
+    auto* add = control<QPushButton>("addButton");
+    add->setFocus();
+    addThroughDialog({picture("a.png", 16, 16)});
+    EXPECT_FALSE(dialog().busy());
+    EXPECT_EQ(dialog().focusWidget(), add);
 }
 
 TEST_F(SprayDialogTest, AChoiceOfSeveralHundredFilesIsAddedWhole) {
@@ -265,23 +278,31 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     for (int i = 0; i < 6; ++i)
         frames.push_back(picture("frame" + std::to_string(i) + ".png", 128, 128));
     addThroughDialog({frames.begin(), frames.begin() + 5});
+    // Measured on another thread: the window does not wait for the file.
+    EXPECT_TRUE(dialog().gaugeMeasuring());
+    settleGauge();
     EXPECT_EQ(dialog().predictedSize(), 22064 + 4 * 21872);
     EXPECT_EQ(gaugeBar()->value(), 89);
     EXPECT_FALSE(markerShown());
 
-    // The first picture was read when it was added; the gauge reads it again only once it
+    // The gauge read the first picture when it became first; it reads it again only once it
     // changes.
     testing::OpenCounter firstReads(frames[0]);
     addThroughDialog({frames[5]});
+    settleGauge();
     EXPECT_EQ(gaugeBar()->value(), 100);
     EXPECT_TRUE(markerShown());
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         dialog().updateSizeGauge();
+        settleGauge();
+    }
     EXPECT_EQ(firstReads.opens(), 0);
     picture("frame0.png", 64, 64);
     const int written = firstReads.opens();
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         dialog().updateSizeGauge();
+        settleGauge();
+    }
     EXPECT_EQ(firstReads.opens(), written + 1);
     EXPECT_EQ(dialog().predictedSize(), 5680 + 5 * 5488);
 
@@ -400,6 +421,9 @@ TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox()->viewport(), &drop);
+    // Taken once the drop has ended.
+    EXPECT_TRUE(shownEntries().empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownEntries(), (Texts{a, b}));
     EXPECT_EQ(prompt.shown().size(), 1u); // the differing sizes, as with Add
     EXPECT_TRUE(enabled("createButton"));
@@ -442,6 +466,43 @@ TEST_F(SprayDialogTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {
     EXPECT_EQ(shot.size(), dialog().size() * shot.devicePixelRatio());
     if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
         shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/spray-dialog.png"));
+}
+
+// The open dialog starts in the pictures folder (the home folder without one), then wherever
+// files were chosen last, for Add and the imports alike; nothing of it is written anywhere.
+TEST(OpenDialogChooser, OpensWhereFilesWereLastChosen) {
+    const testing::TempDir home;
+    const testing::ScopedEnv homeVariable("HOME", home.str());
+    const testing::ScopedEnv userDirs("XDG_CONFIG_HOME", home.file(".config"));
+    OpenDialogChooser chooser;
+    EXPECT_EQ(chooser.startFolder(), home.str());
+    fs::create_directories(home.path() / "Pictures");
+    EXPECT_EQ(chooser.startFolder(), home.file("Pictures"));
+
+    const std::string shot = home.file("shots/a.png");
+    testing::writeFile(shot, "picture");
+    const OpenFileRequest request{"All Files (*.*)|*.*||", true};
+    const auto openedIn = [&](const std::function<void(CFECFileDialog&)>& answer) {
+        std::string folder;
+        std::optional<std::vector<std::string>> chosen;
+        testing::answerNextModal<CFECFileDialog>(
+            [&](CFECFileDialog& dialog) {
+                folder = QFile::encodeName(dialog.directory().absolutePath()).toStdString();
+                answer(dialog);
+            },
+            [&] { chosen = chooser.chooseFiles(request); });
+        return std::pair{folder, chosen};
+    };
+    const auto first = openedIn([&](CFECFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(shot));
+        QMetaObject::invokeMethod(&dialog, "accept"); // what the Open button does
+    });
+    EXPECT_EQ(first.first, home.file("Pictures"));
+    EXPECT_EQ(first.second, std::vector<std::string>{shot});
+    const auto second = openedIn([](CFECFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(second.first, home.file("shots"));
+    EXPECT_FALSE(second.second.has_value());
+    EXPECT_EQ(chooser.startFolder(), home.file("shots")); // a cancelled choice changes nothing
 }
 
 TEST(CFECFileDialog, TurnsTheFilterIntoQtsChoicesWithTheFirstSelected) {

@@ -24,6 +24,17 @@ TEST(BuildSummary, NamesTheSpraysMadeAndThePicturesThatFailed) {
          {{}, {broken, full}, {}, false},
          "No spray was made.\n\nNot made:\n/pics/broken.png: cannot be read\n"
          "/pics/b.png: No space left on device"},
+        // A stop is told even when nothing failed.
+        {"stopped after one",
+         {{"/logos/a.vtf"}, {}, {}, false, true},
+         "The build was stopped.\n\nMade:\n/logos/a.vtf"},
+        {"stopped before any",
+         {{}, {}, {}, false, true},
+         "The build was stopped. No spray was made."},
+        {"stopped after a failure",
+         {{}, {broken}, {}, false, true},
+         "The build was stopped. No spray was made.\n\nNot made:\n/pics/broken.png: cannot be "
+         "read"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(buildSummary(c.report), c.summary) << c.what;

@@ -16,6 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The GIF import with no progress terminal, as the fixture runs commands.
+int importGif(const std::vector<std::string>& arguments, std::FILE* out, platform::Prompt& prompt) {
+    return importGifCommand(arguments, out, prompt);
+}
+
 // Runs the import commands from a program directory, with Steam's folder under a temporary
 // HOME so that start-up has nothing to complain about.
 class ImportCommands : public testing::CommandFixture {
@@ -39,7 +44,7 @@ protected:
 };
 
 TEST_F(ImportCommands, PrintTheFilesWrittenIntoTheImportFolder) {
-    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitOk);
+    EXPECT_EQ(run(importGif, {root.file("dance.gif")}), kExitOk);
     EXPECT_EQ(output, imported("dance_i1f000.gif") + imported("dance_i1f001.gif") +
                           imported("dance_i1f002.gif"));
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
@@ -54,7 +59,7 @@ TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
     EXPECT_EQ(output, imported("spray_i2.pcx"));
-    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitOk);
+    EXPECT_EQ(run(importGif, {root.file("dance.gif")}), kExitOk);
     EXPECT_EQ(output, imported("dance_i3f000.gif") + imported("dance_i3f001.gif") +
                           imported("dance_i3f002.gif"));
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad")}), kExitOk);
@@ -73,7 +78,7 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         std::string file;
         std::string reason; // the start of the reason
     } cases[] = {
-        {importGifCommand, root.file("spray.wad"), "is not a GIF file"},
+        {importGif, root.file("spray.wad"), "is not a GIF file"},
         {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
         {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
         {importWadCommand, missing, "cannot be copied into the program directory"},
@@ -90,8 +95,31 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
     EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
 }
 
+// On a terminal one line shows the frames written, rewritten in place and emptied at the end;
+// standard output is the same as without.
+TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
+    std::FILE* terminal = std::tmpfile();
+    ASSERT_NE(terminal, nullptr);
+    int status = 0;
+    {
+        const testing::ScopedCurrentDir inProgram(program);
+        output = testing::captureOutput([&](std::FILE* out) {
+            status = importGifCommand({root.file("dance.gif")}, out, prompt, terminal);
+        });
+    }
+    EXPECT_EQ(status, kExitOk);
+    EXPECT_EQ(output, imported("dance_i1f000.gif") + imported("dance_i1f001.gif") +
+                          imported("dance_i1f002.gif"));
+    std::string shown(4096, '\0');
+    std::rewind(terminal);
+    shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
+    std::fclose(terminal);
+    EXPECT_EQ(shown, "\r1/3 frames written\033[K\r2/3 frames written\033[K"
+                     "\r3/3 frames written\033[K\r\033[K");
+}
+
 TEST_F(ImportCommands, FailOnAWrongCommandLine) {
-    EXPECT_EQ(run(importGifCommand, {}), kExitUsage);
+    EXPECT_EQ(run(importGif, {}), kExitUsage);
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad"), root.file("spray.wad")}), kExitUsage);
     EXPECT_EQ(output, "");
 }
@@ -119,13 +147,13 @@ TEST_F(ImportCommands, SucceedWithoutSteam) {
 
 // The dialog's GIF import is silent; the command names each failure on a line of its own.
 TEST_F(ImportCommands, NameWhyAGifImportFailed) {
-    EXPECT_EQ(run(importGifCommand, {root.file("spray.wad")}), kExitFailed);
+    EXPECT_EQ(run(importGif, {root.file("spray.wad")}), kExitFailed);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].caption + ": " + prompt.shown()[0].text,
               "tavrix: " + root.file("spray.wad") + ": is not a GIF file");
 
     fs::remove(program / "convt/imports");
-    EXPECT_EQ(run(importGifCommand, {root.file("dance.gif")}), kExitFailed);
+    EXPECT_EQ(run(importGif, {root.file("dance.gif")}), kExitFailed);
     EXPECT_EQ(output, "");
     ASSERT_EQ(prompt.shown().size(), 2u);
     EXPECT_TRUE(prompt.shown()[1].text.starts_with(

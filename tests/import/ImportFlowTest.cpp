@@ -165,5 +165,37 @@ TEST_F(ImportFlow, GivesEachFramesDelay) {
     EXPECT_EQ(result.frameDelays, (std::vector<std::uint16_t>{4, 0, 250}));
 }
 
+// Each frame written is told; a stop keeps the frames written and writes no further one. The
+// frames are composited, so encoding runs on other threads while the stop comes.
+TEST_F(ImportFlow, TellsEachFrameWrittenAndAStopKeepsThoseWritten) {
+    testing::GifBuilder gif;
+    gif.application();
+    for (int frame = 0; frame < 8; ++frame)
+        gif.graphicControl(4, 1, std::nullopt).image(4, 4, static_cast<std::uint8_t>(frame % 3));
+    gif.trailer();
+    testing::writeFile(user.file("dance.gif"), gif.bytes());
+    platform::CancelToken cancel;
+    std::vector<std::pair<int, int>> told;
+    const ImportProgress stopAfterThree = [&](int written, int frames) {
+        told.emplace_back(written, frames);
+        if (written == 3)
+            cancel.cancel();
+    };
+    const GifImport result =
+        importAnimatedGif(user.file("dance.gif"), program.str(), counter, stopAfterThree, cancel);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.frames, 8);
+    ASSERT_TRUE(result.failure.has_value());
+    EXPECT_EQ(result.failure->line(), user.file("dance.gif") + ": the import was stopped");
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 8}, {2, 8}, {3, 8}}));
+    EXPECT_EQ(result.writtenPaths, (Paths{imports("dance_i1f000.gif"), imports("dance_i1f001.gif"),
+                                          imports("dance_i1f002.gif")}));
+    for (const std::string& frame : result.writtenPaths)
+        EXPECT_TRUE(fs::is_regular_file(frame)) << frame;
+    EXPECT_EQ(std::distance(fs::directory_iterator(program.file("convt/imports")),
+                            fs::directory_iterator()),
+              3);
+}
+
 } // namespace
 } // namespace tavrix::import

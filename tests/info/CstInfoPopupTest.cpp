@@ -31,6 +31,7 @@ protected:
         auto* popup = new CstInfoPopup(program.str(), &owner);
         popup->showFrame(path, animationMode, chosenFrameSize);
         popup->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
         return popup;
     }
 
@@ -86,6 +87,25 @@ TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
     EXPECT_EQ(popup->widthText(), "--> 256");
     EXPECT_EQ(popup->heightText(), "--> 256");
     EXPECT_EQ(popup->sizeText(), sizeLine);
+    delete popup;
+}
+
+// The picture is read on another thread: the popup is up with its path at once, its lines come
+// when the reading is done, and a size picked before that stays in the two dimension lines.
+TEST_F(InfoPopup, ReadsThePictureWithoutHoldingTheWindow) {
+    auto* popup = new CstInfoPopup(program.str(), &owner);
+    popup->showFrame(pictures.file("wide.png"), true, 0);
+    popup->show();
+    EXPECT_FALSE(popup->filled());
+    EXPECT_EQ(popup->pathText().toStdString(), pictures.file("wide.png"));
+    EXPECT_TRUE(popup->widthText().isEmpty());
+    popup->newSizeBox()->setCurrentIndex(popup->newSizeBox()->findText(" 64x64"));
+    QSignalSpy filled(popup, &CstInfoPopup::frameFilled);
+    ASSERT_TRUE(filled.wait());
+    EXPECT_EQ(popup->formatText(), "PNG");
+    EXPECT_EQ(popup->widthText(), "--> 64");
+    EXPECT_EQ(popup->heightText(), "--> 64");
+    EXPECT_TRUE(popup->hasPreview());
     delete popup;
 }
 

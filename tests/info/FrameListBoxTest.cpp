@@ -59,6 +59,7 @@ protected:
         EXPECT_TRUE(popup);
         if (popup) {
             EXPECT_EQ(popup->pathText(), list->item(row)->text());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !popup || popup->filled(); }));
         }
         EXPECT_EQ(list->currentRow(), row);
         EXPECT_TRUE(list->popupTimerActive());

@@ -3,16 +3,19 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
+#include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
 #include "app/core/SprayDoneMessage.h"
 #include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
+#include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -173,10 +176,19 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Promp
     return true;
 }
 
+// "3/20 photo.jpg: compiling": the picture (or frame) in work, its file name and its step.
+std::string progressText(const build::BuildStage& stage) {
+    static constexpr const char* kSteps[] = {"preparing", "compiling", "installing"};
+    const std::size_t number = std::min(stage.index + 1, stage.count);
+    return std::to_string(number) + "/" + std::to_string(stage.count) + " " +
+           std::string(platform::afterLastSeparator(stage.path)) + ": " +
+           kSteps[static_cast<int>(stage.step)];
+}
+
 } // namespace
 
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
-                  platform::Prompt& prompt) {
+                  platform::Prompt& prompt, std::FILE* progressTerminal) {
     std::string problem;
     const std::optional<CreateOptions> options = parseOptions(arguments, problem);
     if (!options) {
@@ -195,10 +207,17 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                 options->animated ? options->frameSize : 0};
     if (options->fit && !chooseFit(request, options->fitLimit.value_or(build::kSprayLimit), prompt))
         return kExitFailed;
-    BuildPrompt building(prompt);
+    ProgressLine line(progressTerminal);
+    ProgressLinePrompt asking(prompt, line);
+    BuildPrompt building(asking);
+    const build::BuildProgress progress = [&line](const build::BuildStage& stage) {
+        line.show(progressText(stage));
+    };
     const build::BuildReport report =
-        options->animated ? build::createAnimatedSpray(request, session.languageReader(), building)
-                          : build::createSingleSprays(request, session.languageReader(), building);
+        options->animated
+            ? build::createAnimatedSpray(request, session.languageReader(), building, progress)
+            : build::createSingleSprays(request, session.languageReader(), building, progress);
+    line.clear();
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
@@ -213,7 +232,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
 
 int runCreateCommand(const std::vector<std::string>& arguments) {
     platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
-    return createCommand(arguments, stdout, prompt);
+    return createCommand(arguments, stdout, prompt, ProgressLine::standardErrorTerminal());
 }
 
 } // namespace tavrix::app

@@ -3,6 +3,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
+#include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
@@ -19,17 +20,22 @@ struct Imported {
 };
 
 using Import = Imported (*)(const std::string& chosenPath, const std::string& programDirectory,
-                            import::ImportCounter& counter, platform::Prompt& prompt);
+                            import::ImportCounter& counter, platform::Prompt& prompt,
+                            ProgressLine& line);
 
 // Frames written before a GIF import failed stay in the import folder, so they are listed too.
 Imported importGif(const std::string& chosenPath, const std::string& programDirectory,
-                   import::ImportCounter& counter, platform::Prompt&) {
-    import::GifImport result = import::importAnimatedGif(chosenPath, programDirectory, counter);
+                   import::ImportCounter& counter, platform::Prompt&, ProgressLine& line) {
+    const import::ImportProgress progress = [&line](int written, int frames) {
+        line.show(std::to_string(written) + "/" + std::to_string(frames) + " frames written");
+    };
+    import::GifImport result =
+        import::importAnimatedGif(chosenPath, programDirectory, counter, progress);
     return {std::move(result.writtenPaths), std::move(result.failure)};
 }
 
 Imported importWad(const std::string& chosenPath, const std::string& programDirectory,
-                   import::ImportCounter& counter, platform::Prompt& prompt) {
+                   import::ImportCounter& counter, platform::Prompt& prompt, ProgressLine&) {
     import::ImportResult result =
         import::importHalfLifeSpray(chosenPath, programDirectory, counter, prompt);
     if (!result.ok())
@@ -38,7 +44,7 @@ Imported importWad(const std::string& chosenPath, const std::string& programDire
 }
 
 int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
-              std::FILE* out, platform::Prompt& prompt) {
+              std::FILE* out, platform::Prompt& prompt, std::FILE* progressTerminal) {
     if (arguments.size() != 1 || arguments[0].starts_with("--")) {
         reportFailure(prompt, {{}, std::string(name) + ": usage: tavrix " + name + " FILE"});
         return kExitUsage;
@@ -49,8 +55,11 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     // Files of earlier runs stay in the import folder, so this run's numbers go on after theirs
     // instead of colliding with them.
     import::ImportCounter counter(import::lastImportNumber(session.programDirectory()));
-    NotingPrompt importing(prompt); // the WAD boxes carry no icon: any box is a failure
-    const Imported result = run(arguments[0], session.programDirectory(), counter, importing);
+    ProgressLine line(progressTerminal);
+    ProgressLinePrompt asking(prompt, line);
+    NotingPrompt importing(asking); // the WAD boxes carry no icon: any box is a failure
+    const Imported result = run(arguments[0], session.programDirectory(), counter, importing, line);
+    line.clear();
     for (const std::string& path : result.written)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
@@ -64,18 +73,18 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
 } // namespace
 
 int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
-                     platform::Prompt& prompt) {
-    return runImport("import-gif", &importGif, arguments, out, prompt);
+                     platform::Prompt& prompt, std::FILE* progressTerminal) {
+    return runImport("import-gif", &importGif, arguments, out, prompt, progressTerminal);
 }
 
 int importWadCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt) {
-    return runImport("import-wad", &importWad, arguments, out, prompt);
+    return runImport("import-wad", &importWad, arguments, out, prompt, nullptr);
 }
 
 int runImportGifCommand(const std::vector<std::string>& arguments) {
     platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
-    return importGifCommand(arguments, stdout, prompt);
+    return importGifCommand(arguments, stdout, prompt, ProgressLine::standardErrorTerminal());
 }
 
 int runImportWadCommand(const std::vector<std::string>& arguments) {

@@ -27,10 +27,11 @@ GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked)
     return reading;
 }
 
-GaugeReading SizeGauge::update(const FrameList& frames) {
+GaugeReading SizeGauge::update(const FrameList& frames,
+                               const std::function<MappedSize()>& firstFrameSize) {
     const int kept = build::keptFrameCount(static_cast<int>(frames.size()), settings_.frameStep);
-    const std::int32_t predicted = predictAnimatedSize(kept, settings_.chosenFrameSize,
-                                                       [&] { return firstFrameSize(frames); });
+    const std::int32_t predicted =
+        predictAnimatedSize(kept, settings_.chosenFrameSize, firstFrameSize);
     const GaugeReading reading = readSizeGauge(predicted, settings_.animationMode);
     predictedSize_ = reading.predictedSize;
     if (frames.empty() || !settings_.animationMode) {
@@ -38,10 +39,6 @@ GaugeReading SizeGauge::update(const FrameList& frames) {
         settings_.frameStep = 1;
     }
     return reading;
-}
-
-MappedSize SizeGauge::firstFrameSize(const FrameList& frames) {
-    return frames.empty() ? MappedSize{} : firstFrameSizes_.get(frames.entries().front());
 }
 
 void DifferingSizeCheck::note(MappedSize size) {

@@ -37,16 +37,14 @@ class SizeGauge {
 public:
     explicit SizeGauge(build::AnimationSettings& settings) : settings_(settings) {}
 
-    GaugeReading update(const FrameList& frames);
-
-    // The first entry's mapped size through the gauge's cache; 0 x 0 for an empty list.
-    MappedSize firstFrameSize(const FrameList& frames);
+    // `firstFrameSize` gives the first entry's mapped size; it is asked only when the prediction
+    // needs it.
+    GaugeReading update(const FrameList& frames, const std::function<MappedSize()>& firstFrameSize);
 
     std::int32_t predictedSize() const { return predictedSize_; }
 
 private:
     build::AnimationSettings& settings_;
-    MappedSizeCache firstFrameSizes_;
     std::int32_t predictedSize_ = 0;
 };
 

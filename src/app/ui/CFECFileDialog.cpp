@@ -3,7 +3,12 @@
 #include "app/core/ImageFileFilter.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/ShownPath.h"
+#include "platform/Paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace tavrix::app {
@@ -46,9 +51,22 @@ std::vector<std::string> CFECFileDialog::selectedPaths() const {
 std::optional<std::vector<std::string>>
 OpenDialogChooser::chooseFiles(const OpenFileRequest& request) {
     CFECFileDialog dialog(request.filter, request.multipleSelection);
+    dialog.setDirectory(QFile::decodeName(startFolder().c_str()));
     if (!dialog.runModal())
         return std::nullopt;
-    return dialog.selectedPaths();
+    std::vector<std::string> paths = dialog.selectedPaths();
+    if (!paths.empty())
+        lastFolder_ = platform::folderOf(paths.front());
+    return paths;
+}
+
+std::string OpenDialogChooser::startFolder() const {
+    if (!lastFolder_.empty())
+        return lastFolder_;
+    // The desktop's own pictures folder: ~/Pictures unless the user's settings name another.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return QFile::encodeName(folder).toStdString();
 }
 
 } // namespace tavrix::app

@@ -22,10 +22,17 @@ public:
     virtual std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) = 0;
 };
 
-// Runs a CFECFileDialog.
+// Runs a CFECFileDialog in the folder where the user last chose files, for this run of the
+// program; at first in the pictures folder when there is one, else in the home folder.
 class OpenDialogChooser : public FileChooser {
 public:
     std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) override;
+
+    // Where the next dialog opens.
+    std::string startFolder() const;
+
+private:
+    std::string lastFolder_;
 };
 
 } // namespace tavrix::app

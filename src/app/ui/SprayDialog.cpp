@@ -7,14 +7,16 @@
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
-#include "app/ui/BuildProgressDialog.h"
+#include "app/ui/BackgroundWork.h"
 #include "app/ui/SprayDialogLayout.h"
+#include "app/ui/WorkProgressDialog.h"
 #include "build/BuildSummary.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "import/ImportFlow.h"
 #include "info/FrameListBox.h"
+#include "platform/Paths.h"
 #include "platform/ProgramName.h"
 
 #include <QCheckBox>
@@ -30,6 +32,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace tavrix::app {
 
 namespace {
@@ -38,6 +42,28 @@ constexpr int kGaugeIntervalMs = 250;
 
 QString fromText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+std::string framesKeptText(const import::GifImport& result) {
+    const std::size_t written = result.writtenPaths.size();
+    if (written == 0)
+        return "no frame was imported";
+    return std::to_string(written) + " of " + std::to_string(result.frames) +
+           " frames were imported and added to the list";
+}
+
+// What a GIF import that did not write every frame says: why, and what it kept.
+platform::Message gifImportMessage(const import::GifImport& result, const std::string& path) {
+    const std::string name(platform::afterLastSeparator(path));
+    if (result.stopped) {
+        return {"The import of " + name + " was stopped: " + framesKeptText(result) + ".",
+                platform::programName(), platform::MessageIcon::None, platform::Owner::MainWindow};
+    }
+    std::string text = result.failure->line();
+    if (!result.writtenPaths.empty())
+        text += "\n\n" + framesKeptText(result) + ".";
+    return {text, platform::programName(), platform::MessageIcon::Exclamation,
+            platform::Owner::MainWindow};
 }
 
 // The over-limit marker's picture: 8 x 8 pure red.
@@ -60,6 +86,8 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
     connectControls();
     setWindowTitle(fromText(session_.windowTitle()));
     fillAccountBox();
+    firstFrame_ = new FirstFrameWatch(this);
+    connect(firstFrame_, &FirstFrameWatch::changed, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_ = new QTimer(this);
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
@@ -78,8 +106,7 @@ void SprayDialog::createControls() {
     frameListBox_ = new info::FrameListBox(this);
     frameListBox_->setInfoPopupContext(session_.programDirectory(), &animationSettings_);
     frameListBox_->setAnimationSource([this] {
-        return currentAnimation(frameList_.entries(), animationSettings_,
-                                gauge_.firstFrameSize(frameList_));
+        return currentAnimation(frameList_.entries(), animationSettings_, firstFrameSize());
     });
     addButton_ = new QPushButton(QStringLiteral("Hinzufügen"), this);
     removeButton_ = new QPushButton(QStringLiteral("Entfernen"), this);
@@ -176,7 +203,12 @@ void SprayDialog::connectControls() {
     connect(addMenuButton_, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
     connect(animationBox_, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
     connect(accountBox_, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
-    connect(frameListBox_, &info::FrameListBox::filesDropped, this, &SprayDialog::onFilesDropped);
+    // Taken after the drop has ended, so that the file manager is not kept waiting.
+    connect(frameListBox_, &info::FrameListBox::filesDropped, this,
+            [this](const std::vector<std::string>& paths) {
+                QMetaObject::invokeMethod(
+                    this, [this, paths] { onFilesDropped(paths); }, Qt::QueuedConnection);
+            });
     connect(frameListBox_, &info::FrameListBox::fitToSizeRequested, this,
             &SprayDialog::onFitToSize);
 }
@@ -227,8 +259,78 @@ std::size_t SprayDialog::insertFrame(std::string path) {
     return row;
 }
 
+template <typename Work> auto SprayDialog::runWork(Work work, WorkProgressDialog* progress) {
+    setBusy(true);
+    // A drop taken just before other work began is handled inside that work's wait, with work
+    // of its own: the controls come back when the last work ends.
+    struct Done {
+        SprayDialog& dialog;
+        WorkProgressDialog* outer;
+        ~Done() {
+            dialog.progress_ = outer;
+            dialog.setBusy(false);
+            // Closed meanwhile: once the handler has told what came of the work.
+            const std::optional<int> result = dialog.closeWhenDone_;
+            if (result && !dialog.busy_) {
+                dialog.closeWhenDone_.reset();
+                QTimer::singleShot(0, &dialog,
+                                   [d = &dialog, result] { d->QDialog::done(*result); });
+            }
+        }
+    } done{*this, progress_};
+    if (progress != nullptr)
+        progress_ = progress;
+    return runOffWindowThread(std::move(work));
+}
+
+void SprayDialog::setBusy(bool busy) {
+    worksRunning_ += busy ? 1 : -1;
+    if (busy_ == (worksRunning_ > 0))
+        return;
+    busy_ = worksRunning_ > 0;
+    // Disabling the focused button hands the focus on; it comes back when the work is done.
+    if (busy)
+        focusBeforeWork_ = focusWidget();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{addButton_, moveUpButton_, moveDownButton_, addMenuButton_,
+                                         animationBox_, accountBox_, gameBox_})
+        control->setEnabled(!busy);
+    frameListBox_->viewport()->setAcceptDrops(!busy);
+    if (busy) {
+        gaugeTimer_->stop();
+        removeButton_->setEnabled(false);
+        createButton_->setEnabled(false);
+        return;
+    }
+    gaugeTimer_->start(kGaugeIntervalMs);
+    updateButtons();
+    if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
+        focusBeforeWork_->setFocus();
+}
+
+void SprayDialog::done(int result) {
+    if (!busy_) {
+        QDialog::done(result);
+        return;
+    }
+    closeWhenDone_ = result;
+    if (progress_ != nullptr)
+        progress_->requestStop();
+}
+
+MappedSize SprayDialog::firstFrameSize() {
+    if (frameList_.empty())
+        return {};
+    const std::string& first = frameList_.entries().front();
+    if (const std::optional<MappedSize> known = firstFrame_->sizeOf(first))
+        return *known;
+    // Not measured yet: the one header is read now, for a choice the user is making.
+    return readMappedSize(first);
+}
+
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
-    const AddWalk walk = walkAddedPictures(paths);
+    const AddWalk walk =
+        paths.empty() ? AddWalk{} : runWork([&paths] { return walkAddedPictures(paths); });
     for (const std::string& path : walk.added)
         insertFrame(path);
     const config::IniFile& texts = session_.languageReader();
@@ -310,7 +412,11 @@ void SprayDialog::onAnimationToggled(bool checked) {
 }
 
 void SprayDialog::updateSizeGauge() {
-    const GaugeReading reading = gauge_.update(frameList_);
+    if (busy_)
+        return; // the gauge waits for the work to end
+    const GaugeReading reading = gauge_.update(frameList_, [this] {
+        return firstFrame_->sizeOf(frameList_.entries().front()).value_or(MappedSize{});
+    });
     overLimitMarker_->setVisible(reading.markerShown);
     gaugeBar_->setValue(reading.barPosition);
 }
@@ -335,18 +441,24 @@ void SprayDialog::onCreate() {
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
 
-    // The build holds the window as one handler; the gauge waits until it is done.
-    gaugeTimer_->stop();
     build::BuildReport report;
     {
-        BuildProgressDialog progress(request.framePaths.size(), this);
+        WorkProgressDialog progress(animated ? WorkProgressDialog::Kind::Animation
+                                             : WorkProgressDialog::Kind::Sprays,
+                                    this);
         const config::IniFile& texts = session_.languageReader();
-        report = animated ? build::createAnimatedSpray(request, texts, prompt_, progress.callback())
-                          : build::createSingleSprays(request, texts, prompt_, progress.callback());
+        const build::BuildProgress told = progress.buildProgress();
+        const platform::CancelToken& cancel = progress.cancelToken();
+        report = runWork(
+            [&] {
+                return animated
+                           ? build::createAnimatedSpray(request, texts, workPrompt_, told, cancel)
+                           : build::createSingleSprays(request, texts, workPrompt_, told, cancel);
+            },
+            &progress);
     }
-    gaugeTimer_->start(kGaugeIntervalMs);
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
-    if (report.failures.empty() && !report.installed.empty()) {
+    if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         showSprayDone(prompt_, session_, animated);
     } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
@@ -357,8 +469,7 @@ void SprayDialog::onCreate() {
 FitRequest SprayDialog::fitRequest(bool fromCreate) {
     FitRequest request;
     request.entries = frameList_.entries();
-    request.asIs =
-        currentAnimation(request.entries, animationSettings_, gauge_.firstFrameSize(frameList_));
+    request.asIs = currentAnimation(request.entries, animationSettings_, firstFrameSize());
     request.asIsStep = animationSettings_.frameStep;
     request.delays = importedFrames_.delaysOf(request.entries);
     request.limit = animationSettings_.fitLimit;
@@ -377,7 +488,8 @@ bool SprayDialog::fitBeforeCreate() {
 }
 
 void SprayDialog::onFitToSize() {
-    if (frameList_.empty())
+    // The popup's way here stays open while Add measures; the list is about to change.
+    if (frameList_.empty() || busy_)
         return;
     if (runFitWindow(this, session_.languageReader(), fitRequest(false), animationSettings_) ==
             FitOutcome::LineUsed &&
@@ -421,18 +533,38 @@ std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& req
 }
 
 void SprayDialog::importChosenAnimatedGif() {
-    const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest());
-    if (!chosen)
-        return;
-    const import::GifImport result =
-        import::importAnimatedGif(*chosen, session_.programDirectory(), importCounter_);
-    // Frames written before a failure stay and are added. The menu's GIF import says nothing
-    // of a failure: the list shows what came out.
+    if (const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest()))
+        importAnimatedGif(*chosen);
+}
+
+void SprayDialog::importAnimatedGif(const std::string& path) {
+    import::GifImport result;
+    {
+        WorkProgressDialog progress(WorkProgressDialog::Kind::GifImport, this);
+        progress.startImport(path);
+        const import::ImportProgress told = progress.importProgress();
+        const platform::CancelToken& cancel = progress.cancelToken();
+        result = runWork(
+            [&] {
+                return import::importAnimatedGif(path, session_.programDirectory(), importCounter_,
+                                                 told, cancel);
+            },
+            &progress);
+    }
+    // Frames written before a failure or a stop stay and are added.
     for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
         addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
-    // The frames of a GIF are meant as one animation, whether or not any came out.
-    if (!animationBox_->isChecked())
+    // The frames of a GIF are meant as one animation; without frames the next Create must stay
+    // as it was.
+    if (!result.writtenPaths.empty() && !animationBox_->isChecked())
         animationBox_->setChecked(true);
+    // Silence would leave the user guessing why the list did not change, or only partly. The
+    // window behind the box shows the frames kept.
+    if (result.failure) {
+        updateButtons();
+        updateSizeGauge();
+        prompt_.show(gifImportMessage(result, path));
+    }
 }
 
 void SprayDialog::importChosenHalfLifeSpray() {
@@ -442,8 +574,10 @@ void SprayDialog::importChosenHalfLifeSpray() {
 }
 
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
-    const import::ImportResult result =
-        import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_, prompt_);
+    const import::ImportResult result = runWork([&] {
+        return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
+                                           workPrompt_);
+    });
     // A failure has shown its own boxes.
     if (!result.ok())
         return;

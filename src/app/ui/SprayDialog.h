@@ -5,13 +5,16 @@
 #include "app/core/Session.h"
 #include "app/core/SizeGauge.h"
 #include "app/ui/FileChooser.h"
+#include "app/ui/FirstFrameWatch.h"
 #include "app/ui/FitWindow.h"
+#include "app/ui/WindowThreadPrompt.h"
 #include "build/AnimationSettings.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFolder.h"
 #include "platform/Prompt.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,9 +36,13 @@ class FrameListBox;
 
 namespace tavrix::app {
 
+class WorkProgressDialog;
+
 // The program's one window: the frame list, the account and game boxes, the buttons, the
 // animation box and the size gauge. It turns clicks into calls on the core and shows the
-// results; messages go through the prompt, file choices through the chooser.
+// results; messages go through the prompt, file choices through the chooser. Builds, imports
+// and the measuring of pictures run on other threads while the window goes on answering; the
+// controls that would change their input wait meanwhile, and so does the gauge.
 class SprayDialog : public QDialog {
     Q_OBJECT
 
@@ -55,6 +62,15 @@ public:
     // those above the picture limit, which are named in a warning; the warning when neighbours
     // of this batch differ in size; then updateButtons and updateSizeGauge.
     void addImages(const std::vector<std::string>& paths);
+
+    // The menu's GIF import of a chosen file: its frames go into the list and tick the animation
+    // box; a failure or a stop is told, with the frames kept.
+    void importAnimatedGif(const std::string& path);
+
+    // Work runs on another thread.
+    bool busy() const { return busy_; }
+    // The gauge's picture is being measured.
+    bool gaugeMeasuring() const { return firstFrame_->measuring(); }
 
     // Adds a frame file an importer wrote: into the list and into the imported frames, which
     // delete it when its entry is removed or the window closes, with its delay when it is a GIF
@@ -82,6 +98,8 @@ public slots:
     void onFilesDropped(const std::vector<std::string>& paths);
     // The fit window for the frame list; a line chosen there is used for the animation.
     void onFitToSize();
+    // Closing while work runs stops the work; the window closes once it has ended.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,6 +113,13 @@ private:
     void setCaptions();
     void fillAccountBox();
     void fillGameBox();
+
+    // Runs `work` on another thread with the window's input held back and the gauge paused;
+    // `progress` is the window that can stop it, if any.
+    template <typename Work> auto runWork(Work work, WorkProgressDialog* progress = nullptr);
+    void setBusy(bool busy);
+    // The first entry's mapped size as the gauge knows it.
+    MappedSize firstFrameSize();
 
     std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
     // The two import paths of the menu: a file choice, then the import.
@@ -114,7 +139,14 @@ private:
 
     Session session_;
     platform::Prompt& prompt_;
+    // The prompt that work on other threads uses.
+    WindowThreadPrompt workPrompt_{prompt_, this};
     FileChooser& fileChooser_;
+    bool busy_ = false;
+    int worksRunning_ = 0;
+    WorkProgressDialog* progress_ = nullptr;
+    QPointer<QWidget> focusBeforeWork_;
+    std::optional<int> closeWhenDone_;
 
     FrameList frameList_;
     ImportedFrames importedFrames_;
@@ -123,6 +155,7 @@ private:
     // run that ended without cleaning up left in the import folder.
     import::ImportCounter importCounter_{import::lastImportNumber(session_.programDirectory())};
     SizeGauge gauge_{animationSettings_};
+    FirstFrameWatch* firstFrame_ = nullptr;
 
     info::FrameListBox* frameListBox_ = nullptr;
     QPushButton* closeButton_ = nullptr;

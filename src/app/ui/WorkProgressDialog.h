@@ -1,0 +1,71 @@
+#pragma once
+
+#include "build/SprayBuild.h"
+#include "import/ImportFlow.h"
+#include "platform/CancelToken.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace tavrix::app {
+
+// Shown while sprays are built or a GIF is imported, which run on another thread: names the
+// picture and the step in work, how far the whole is, and how long the step has taken, counted
+// on its own timer so that the window moves while the compiler runs. Cancel, Escape and the
+// close box ask the work to stop; the window goes when the work ends. It holds the window's
+// input meanwhile.
+class WorkProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Kind { Sprays, Animation, GifImport };
+    static constexpr int kTickMs = 250;
+
+    WorkProgressDialog(Kind kind, QWidget* parent);
+
+    // For the work, from any thread: each report reaches the window on its own thread.
+    build::BuildProgress buildProgress();
+    import::ImportProgress importProgress();
+    const platform::CancelToken& cancelToken() const { return cancel_; }
+
+    void showStage(const build::BuildStage& stage);
+    void showFramesWritten(int written, int frames);
+    // The GIF import of `path` begins.
+    void startImport(const std::string& path);
+    // As Cancel does.
+    void requestStop();
+
+    QString pictureText() const;
+    QString stepText() const;
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+public slots:
+    void reject() override { requestStop(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startStep(const QString& text);
+    void showElapsed();
+
+    Kind kind_;
+    platform::CancelToken cancel_;
+    QLabel* picture_;
+    QLabel* step_;
+    QProgressBar* bar_;
+    QPushButton* cancelButton_;
+    QTimer* ticker_;
+    QString stepName_;
+    QElapsedTimer stepClock_;
+};
+
+} // namespace tavrix::app
