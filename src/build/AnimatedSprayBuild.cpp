@@ -11,10 +11,11 @@ namespace tavrix::build {
 
 namespace {
 
-// The largest animated spray the game takes: 120 KB.
-constexpr SizeLimit kAnimatedSprayLimit{
-    kSprayLimit, config::lang::kWrongAnifileSize, "Warnung",
-    "fewer frames or a smaller frame size make a smaller spray"};
+// The animated spray the game takes: 120 KB, unless the player chose a larger limit.
+SizeLimit animatedSprayLimit(const BuildRequest& request) {
+    return {std::max(request.animatedSizeLimit, kSprayLimit), config::lang::kWrongAnifileSize,
+            "Warnung", "fewer frames or a smaller frame size make a smaller spray"};
+}
 constexpr std::string_view kAnimatedSuffix = "_ani";
 
 // What the frames so far have settled.
@@ -69,7 +70,7 @@ void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t
         return;
     }
     steps.compileAndInstall(kAnimatedCompilerParameters, animation.name, target,
-                            kAnimatedSprayLimit, {count, count, target});
+                            animatedSprayLimit(steps.request()), {count, count, target});
 }
 
 void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build/AnimationFit.h"
 #include "build/TextureCompiler.h"
 #include "config/IniFile.h"
 #include "platform/CancelToken.h"
@@ -22,6 +23,9 @@ struct BuildRequest {
     std::vector<std::string> framePaths; // full paths, in list order
     int chosenFrameSize = 0;             // animated builds only; 0 = none chosen
     int frameStep = 1; // animated builds take every frameStep-th entry, starting with the first
+    // An animated spray above this many bytes is installed with a warning. A player who fits to
+    // the larger limit of today's games has chosen it; the warning would only contradict that.
+    std::int64_t animatedSizeLimit = kSprayLimit;
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
 };

@@ -154,6 +154,17 @@ TEST_F(CreateCommand, FitChoosesFrameSizeAndStepAndSaysSo) {
     EXPECT_NE(info.find("frames: 20\n"), std::string::npos) << info;
 }
 
+// A spray within the limit the player chose is done, even above the game's 120 KB.
+TEST_F(CreateCommand, FitToTheLargerLimitIsDoneWithoutAWarning) {
+    testing::useStandInCompiler(program, "head -c 200000 /dev/zero > "
+                                         "hl2/materials/animated/spray.vtf");
+    EXPECT_EQ(run({"--animated", "--fit", "--fit-limit", "524288", picture("a.png", 16, 16)}),
+              kExitOk);
+    EXPECT_EQ(output, spray("a_ani.vtf") + "\n");
+    ASSERT_EQ(prompt.texts().size(), 2u);
+    EXPECT_EQ(prompt.texts()[1], "Animation done.");
+}
+
 TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
     EXPECT_EQ(run({"--animated", "--fit", "--fit-limit", "500", picture("a.png", 16, 16)}),
               kExitFailed);

@@ -205,8 +205,11 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     build::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
                                 fullPaths(options->files),
                                 options->animated ? options->frameSize : 0};
-    if (options->fit && !chooseFit(request, options->fitLimit.value_or(build::kSprayLimit), prompt))
-        return kExitFailed;
+    if (options->fit) {
+        request.animatedSizeLimit = options->fitLimit.value_or(build::kSprayLimit);
+        if (!chooseFit(request, request.animatedSizeLimit, prompt))
+            return kExitFailed;
+    }
     ProgressLine line(progressTerminal);
     ProgressLinePrompt asking(prompt, line);
     BuildPrompt building(asking);

@@ -440,6 +440,7 @@ void SprayDialog::onCreate() {
     request.framePaths = frameList_.entries();
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
+    request.animatedSizeLimit = animationSettings_.fitLimit;
 
     build::BuildReport report;
     {
