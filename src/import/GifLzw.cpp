@@ -175,23 +175,19 @@ public:
 
     void clear() { slots_.fill(0); }
 
-    // The code of the string, or kTableSize when it has none.
-    unsigned find(std::uint32_t key) const {
+    // The code of the string; when it has none, the string takes `code` and kTableSize is
+    // returned. One walk of the slots does both: a miss comes once for every code written.
+    unsigned findOrAdd(std::uint32_t key, unsigned code) {
         const std::uint32_t tag = (key + 1) << kMaxCodeBits;
         for (unsigned slot = home(key);; slot = (slot + 1) & (kSlots - 1)) {
             const std::uint32_t entry = slots_[slot];
-            if (entry == 0)
+            if (entry == 0) {
+                slots_[slot] = tag | code;
                 return kTableSize;
+            }
             if ((entry & ~(kTableSize - 1)) == tag)
                 return entry & (kTableSize - 1);
         }
-    }
-
-    void add(std::uint32_t key, unsigned code) {
-        unsigned slot = home(key);
-        while (slots_[slot] != 0)
-            slot = (slot + 1) & (kSlots - 1);
-        slots_[slot] = (key + 1) << kMaxCodeBits | code;
     }
 
 private:
@@ -218,13 +214,12 @@ void encodeGifPixels(std::span<const std::uint8_t> pixels, int minimumCodeSize,
         unsigned current = pixels[0];
         for (std::size_t i = 1; i < pixels.size(); ++i) {
             const std::uint32_t key = current << 8 | pixels[i];
-            const unsigned found = strings->find(key);
+            const unsigned found = strings->findOrAdd(key, next);
             if (found != kTableSize) {
                 current = found;
                 continue;
             }
             writer.write(current, width);
-            strings->add(key, next);
             if (next == (1u << width) && width < kMaxCodeBits)
                 ++width;
             // Start afresh one code before the table is full, as common decoders expect.
