@@ -89,37 +89,45 @@ std::string packetProblem(const platform::ByteReader& reader, std::uint64_t offs
     return {};
 }
 
-} // namespace
-
-platform::Result<TargaInfo> checkTargaHeader(platform::Bytes data) {
-    const auto header = readHeader(platform::ByteReader(data));
+// The header, when it is whole and of a picture type FreeImage knows.
+platform::Result<Header> checkedHeader(const platform::ByteReader& reader) {
+    const auto header = readHeader(reader);
     if (!header)
         return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
     if (auto problem = headerProblem(*header); !problem.empty())
         return platform::Failure{"", problem};
-    return TargaInfo{header->width, header->height};
+    return *header;
+}
+
+} // namespace
+
+platform::Result<TargaInfo> checkTargaHeader(platform::Bytes data) {
+    const platform::Result<Header> header = checkedHeader(platform::ByteReader(data));
+    if (!header.ok())
+        return header.failure();
+    return TargaInfo{header.value().width, header.value().height};
 }
 
 platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
     const platform::ByteReader reader(data);
-    if (platform::Result<TargaInfo> headerCheck = checkTargaHeader(data); !headerCheck.ok())
-        return headerCheck;
-    const auto header = readHeader(reader);
+    const platform::Result<Header> checked = checkedHeader(reader);
+    if (!checked.ok())
+        return checked.failure();
+    const Header& header = checked.value();
 
     const std::uint64_t mapBytes =
-        header->mapType == 1 ? std::uint64_t{header->mapLength} * ((header->mapEntryBits + 7) / 8)
-                             : 0;
-    const std::uint64_t pixelOffset = kHeaderSize + header->idLength + mapBytes;
-    const std::uint64_t pixels = std::uint64_t{header->width} * header->height;
-    const std::uint64_t pixelBytes = (header->depth + 7) / 8;
+        header.mapType == 1 ? std::uint64_t{header.mapLength} * ((header.mapEntryBits + 7) / 8) : 0;
+    const std::uint64_t pixelOffset = kHeaderSize + header.idLength + mapBytes;
+    const std::uint64_t pixels = std::uint64_t{header.width} * header.height;
+    const std::uint64_t pixelBytes = (header.depth + 7) / 8;
     std::string problem;
-    if (header->imageType & 8)
+    if (header.imageType & 8)
         problem = packetProblem(reader, pixelOffset, pixels, pixelBytes);
     else if (!reader.contains(pixelOffset, pixels * pixelBytes))
         problem = kTruncated;
     if (!problem.empty())
         return platform::Failure{"", problem};
-    return TargaInfo{header->width, header->height};
+    return TargaInfo{header.width, header.height};
 }
 
 } // namespace tavrix::compiler

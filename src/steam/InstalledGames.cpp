@@ -70,7 +70,7 @@ std::optional<InstalledGame> readInstalledGame(const std::string& steamApps,
     if (!std::filesystem::is_directory(installed.gameFolder, ec))
         return std::nullopt;
     installed.logoFolder = joinPath(installed.gameFolder, game.logoFolder);
-    installed.spraysOffByDefault = spraysOffByDefault(game.appId);
+    installed.spraysOffByDefault = game.spraysOffByDefault;
     return installed;
 }
 

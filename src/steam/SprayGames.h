@@ -12,13 +12,12 @@ struct SprayGame {
     std::uint32_t appId;
     std::string_view modFolder;  // below common/<installdir>: the game folder
     std::string_view logoFolder; // below the game folder, in the lower case the game looks for
+    // The game shows no sprays until the player turns them on (Team Fortress 2 and Left 4 Dead 2
+    // since 2021).
+    bool spraysOffByDefault = false;
 };
 
 // Every known spray game, one entry each.
 std::span<const SprayGame> sprayGames();
-
-// Whether the game shows no sprays until the player turns them on (Team Fortress 2 and Left 4
-// Dead 2 since 2021).
-bool spraysOffByDefault(std::uint32_t appId);
 
 } // namespace tavrix::steam

@@ -1,5 +1,5 @@
 // Optimised GIFs: every frame file must show what a viewer shows at that frame. The reference
-// viewer below plays the pictures the test put in as the GIF89a specification words it, without
+// viewer below plays the pictures the test put in as the GIF89a format document words it, without
 // decoding anything and without any rule of its own about which frames can be copied as they are.
 #include "import/GifFramePlayer.h"
 #include "import/ImportFlow.h"
