@@ -8,7 +8,9 @@ namespace tavrix::build {
 
 platform::Result<PreviewPixels> loadScaledFrame(const std::string& path, std::int32_t width,
                                                 std::int32_t height) {
-    const platform::Result<FrameImage> image = loadFrameImage(path);
+    // Decoded at the scale the build decodes it for this size: the same frame, and a large photo
+    // costs no more than the frame needs.
+    const platform::Result<FrameImage> image = loadFrameImage(path, NeededSize{width, height});
     if (!image.ok())
         return image.failure();
     const platform::Result<Bitmap> scaled = scaleFrame(image.value(), width, height, path);

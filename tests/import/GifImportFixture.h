@@ -22,33 +22,32 @@ protected:
 
     GifImportFixture() { std::filesystem::create_directories(dir.file("convt/imports")); }
 
-    import::GifImport import(const Bytes& gif, const std::string& title = "dance") {
+    // Names from the import library are spelt out in full: a line that starts with "import"
+    // reads to the formatter as a module import.
+    tavrix::import::GifImport import(const Bytes& gif, const std::string& title = "dance") {
         const std::string chosen = dir.file(title + ".gif");
-    writeFile(chosen, gif);
-    return import::importAnimatedGif(chosen, dir.str(), counter);
-}
+        writeFile(chosen, gif);
+        return tavrix::import::importAnimatedGif(chosen, dir.str(), counter);
+    }
 
-std::vector<std::string>
-split(const Bytes& gif, const std::string& title = "dance") {
-    return import(gif, title).writtenPaths;
-}
+    std::vector<std::string> split(const Bytes& gif, const std::string& title = "dance") {
+        return import(gif, title).writtenPaths;
+    }
 
-std::string imports(const std::string& name) const {
-    return dir.file("convt/imports/" + name);
-}
+    std::string imports(const std::string& name) const { return dir.file("convt/imports/" + name); }
 
-static Bytes contents(const std::string& path) {
-    const std::string text = readFile(path);
-    return Bytes(text.begin(), text.end());
-}
+    static Bytes contents(const std::string& path) {
+        const std::string text = readFile(path);
+        return Bytes(text.begin(), text.end());
+    }
 
-std::size_t filesInImports() const {
-    const std::filesystem::directory_iterator it(dir.file("convt/imports"));
-    return static_cast<std::size_t>(std::distance(it, std::filesystem::directory_iterator()));
-}
+    std::size_t filesInImports() const {
+        const std::filesystem::directory_iterator it(dir.file("convt/imports"));
+        return static_cast<std::size_t>(std::distance(it, std::filesystem::directory_iterator()));
+    }
 
-TempDir dir;
-import::ImportCounter counter;
-}; // namespace tavrix::testing
+    TempDir dir;
+    tavrix::import::ImportCounter counter;
+};
 
 } // namespace tavrix::testing

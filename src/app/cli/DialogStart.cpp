@@ -1,9 +1,9 @@
 #include "app/cli/DialogStart.h"
 
 #include "app/cli/Command.h"
+#include "app/cli/CommandFailure.h"
 #include "platform/OwnProgram.h"
 #include "platform/Paths.h"
-#include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 
 namespace tavrix::app {
@@ -21,9 +21,8 @@ platform::Failure dialogFailure(std::span<char* const> argv) {
 } // namespace
 
 int startDialog(std::span<char* const> argv) {
-    const platform::Failure failure = dialogFailure(argv);
-    platform::TerminalPrompt::forStandardStreams().show(
-        {failure.line(), platform::programName(), platform::MessageIcon::Error});
+    platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
+    reportFailure(prompt, dialogFailure(argv));
     return kExitFailed;
 }
 

@@ -74,15 +74,13 @@ build::BuildProgress WorkProgressDialog::buildProgress() {
     };
 }
 
-import::ImportProgress WorkProgressDialog::importProgress() {
+// Spelt out in full: a line that starts with "import" reads to the formatter as a module import.
+tavrix::import::ImportProgress WorkProgressDialog::importProgress() {
     return [this](int written, int frames) {
         QMetaObject::invokeMethod(
-            this, [this, written, frames] { showFramesWritten(written, frames);
-} // namespace tavrix::app
-,
+            this, [this, written, frames] { showFramesWritten(written, frames); },
             Qt::QueuedConnection);
-}
-;
+    };
 }
 
 void WorkProgressDialog::showStage(const build::BuildStage& stage) {
