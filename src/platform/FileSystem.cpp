@@ -41,6 +41,13 @@ int copyBytes(int in, int out) {
     }
 }
 
+// The errors with which a file system says it lacks a feature: hard links, or permissions and
+// times on files. exFAT and FAT32 give EPERM, FUSE file systems ENOSYS, network shares ENOTSUP
+// (which is EOPNOTSUPP here) or EINVAL.
+bool isUnsupported(int error) {
+    return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
+}
+
 struct CopyOptions {
     bool keepTimes = false;
     bool flush = false;
@@ -50,13 +57,16 @@ int fillNewFile(int in, const struct stat& source, int out, CopyOptions options)
     if (const int error = copyBytes(in, out))
         return error;
     // The mode given to open() passes through the umask; set it exactly. Set-user-ID and
-    // friends are dropped: the new file belongs to whoever copies it.
-    if (::fchmod(out, source.st_mode & 0777) != 0)
-        return errno;
+    // friends are dropped: the new file belongs to whoever copies it. A drive that keeps no
+    // permissions or times (FAT32, exFAT, some shares) takes the copy without them.
+    if (const int error = errorOf(::fchmod(out, source.st_mode & 0777));
+        error != 0 && !isUnsupported(error))
+        return error;
     if (options.keepTimes) {
         const std::array<timespec, 2> times{source.st_atim, source.st_mtim};
-        if (::futimens(out, times.data()) != 0)
-            return errno;
+        if (const int error = errorOf(::futimens(out, times.data()));
+            error != 0 && !isUnsupported(error))
+            return error;
     }
     return options.flush ? errorOf(::fsync(out)) : 0;
 }
@@ -105,12 +115,6 @@ int dropOneOfTwoNames(const std::string& from, const std::string& to) {
     const int error = errno;
     ::unlink(to.c_str());
     return error;
-}
-
-// The errors with which a file system says it has no hard links: exFAT and FAT32 give EPERM,
-// FUSE file systems ENOSYS, network shares ENOTSUP (which is EOPNOTSUPP here) or EINVAL.
-bool isUnsupported(int error) {
-    return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
 // Takes the name `to` with a new empty file or folder, which fails with EEXIST when anything is

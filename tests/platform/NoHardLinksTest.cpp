@@ -1,7 +1,8 @@
-// exFAT, FAT32 and many network shares have no hard links and cannot rename without replacing.
-// link and renameat2 are wrapped at link time (-Wl,--wrap) to fail as theirs do, so that the
-// moves that must never replace their target are seen to take the way that works there; write
-// is wrapped too, to fill a drive on demand.
+// exFAT, FAT32 and many network shares have no hard links and cannot rename without replacing;
+// most keep no permissions or times on files either. link, renameat2, fchmod and futimens are
+// wrapped at link time (-Wl,--wrap) to fail as theirs do, so that the moves that must never
+// replace their target are seen to take the way that works there; write is wrapped too, to fill
+// a drive on demand.
 #include "platform/FileSystem.h"
 #include "platform/FileWriting.h"
 
@@ -15,12 +16,14 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 int linkError = 0;      // what link() fails with; 0 lets it through
 int renameat2Error = 0; // the same for renameat2()
+int modeError = 0;      // the same for fchmod() and futimens()
 std::string fullDrive;  // writes into files below this folder fail with ENOSPC
 
 std::string pathOfDescriptor(int fd) {
@@ -34,6 +37,8 @@ extern "C" {
 int __real_link(const char* from, const char* to);
 int __real_renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
 ssize_t __real_write(int fd, const void* data, size_t size);
+int __real_fchmod(int fd, mode_t mode);
+int __real_futimens(int fd, const struct timespec times[2]);
 
 int __wrap_link(const char* from, const char* to) {
     if (linkError == 0)
@@ -46,6 +51,20 @@ int __wrap_renameat2(int fromDir, const char* from, int toDir, const char* to, u
     if (renameat2Error == 0)
         return __real_renameat2(fromDir, from, toDir, to, flags);
     errno = renameat2Error;
+    return -1;
+}
+
+int __wrap_fchmod(int fd, mode_t mode) {
+    if (modeError == 0)
+        return __real_fchmod(fd, mode);
+    errno = modeError;
+    return -1;
+}
+
+int __wrap_futimens(int fd, const struct timespec times[2]) {
+    if (modeError == 0)
+        return __real_futimens(fd, times);
+    errno = modeError;
     return -1;
 }
 
@@ -73,6 +92,7 @@ struct Missing {
     const char* what;
     int renameat2;
     int link;
+    int mode; // of fchmod and futimens; 0 where they work
 };
 
 void PrintTo(const Missing& missing, std::ostream* out) {
@@ -84,10 +104,12 @@ protected:
     WithoutHardLinks() {
         renameat2Error = GetParam().renameat2;
         linkError = GetParam().link;
+        modeError = GetParam().mode;
     }
     ~WithoutHardLinks() override {
         renameat2Error = 0;
         linkError = 0;
+        modeError = 0;
         fullDrive.clear();
     }
 };
@@ -129,6 +151,12 @@ TEST_P(WithoutHardLinks, AMoveAcrossFileSystemsPutsItsCopyInPlaceWithoutALink) {
     EXPECT_EQ(readFile(dir.file("frame")), "frame");
     EXPECT_TRUE(fs::exists(elsewhere.file("again")));
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame"});
+
+    // A spray's install: the new texture over the old one.
+    ASSERT_EQ(replaceFile(elsewhere.file("again"), dir.file("frame")), 0);
+    EXPECT_EQ(readFile(dir.file("frame")), "again");
+    EXPECT_FALSE(fs::exists(elsewhere.file("again")));
+    EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame"});
 }
 
 // A safe write that must not replace takes the same way.
@@ -143,10 +171,10 @@ TEST_P(WithoutHardLinks, ASafeWriteKeepsAnExistingFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, WithoutHardLinks,
-                         ::testing::Values(Missing{"exFAT", EINVAL, EPERM},
-                                           Missing{"FUSE", EINVAL, ENOSYS},
-                                           Missing{"share", ENOSYS, ENOTSUP},
-                                           Missing{"old kernel", ENOSYS, EINVAL}),
+                         ::testing::Values(Missing{"exFAT", EINVAL, EPERM, EPERM},
+                                           Missing{"FUSE", EINVAL, ENOSYS, ENOSYS},
+                                           Missing{"share", ENOSYS, ENOTSUP, ENOTSUP},
+                                           Missing{"old kernel", ENOSYS, EINVAL, 0}),
                          [](const ::testing::TestParamInfo<Missing>& info) {
                              std::string name = info.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');
