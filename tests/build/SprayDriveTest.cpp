@@ -1,6 +1,7 @@
-// Sprays into Steam libraries on drives players have, really mounted: an exFAT drive through
-// FUSE (no hard links, no RENAME_NOREPLACE) and a drive that is full. Mounting needs root,
-// exfatprogs and exfat-fuse; where they are missing the tests say so and skip.
+// Sprays into Steam libraries on drives players have, really mounted: drives shared with Windows
+// through FUSE (exFAT and FAT32: no hard links, no RENAME_NOREPLACE, no permissions; NTFS) and a
+// drive that is full. Mounting needs root and each file system's tools; where they are missing
+// the tests say so and skip.
 #include "SprayBuildFixture.h"
 
 #include "MountedDrive.h"
@@ -9,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 namespace tavrix::build {
 namespace {
@@ -23,11 +26,22 @@ protected:
     }
 };
 
-TEST_F(SprayDrive, ALibraryOnExfatTakesAndReplacesSprays) {
-    const testing::MountedDrive drive =
-        testing::MountedDrive::exfat(root.path() / "exfat", 8 << 20);
+// A drive shared with Windows, as the player formatted it.
+struct SharedDrive {
+    const char* name;
+    testing::MountedDrive (*mount)(const fs::path& at, std::size_t bytes);
+};
+
+void PrintTo(const SharedDrive& drive, std::ostream* out) {
+    *out << drive.name;
+}
+
+class SprayOnSharedDrive : public SprayDrive, public ::testing::WithParamInterface<SharedDrive> {};
+
+TEST_P(SprayOnSharedDrive, ALibraryThereTakesAndReplacesSprays) {
+    const testing::MountedDrive drive = GetParam().mount(root.path() / "shared", 16 << 20);
     if (!drive.mounted())
-        GTEST_SKIP() << "no exFAT drive: " << drive.whyNot();
+        GTEST_SKIP() << "no " << GetParam().name << " drive: " << drive.whyNot();
     putGameOn(drive);
 
     EXPECT_TRUE(single({picture("my.png", 32, 32)}).complete);
@@ -46,6 +60,14 @@ TEST_F(SprayDrive, ALibraryOnExfatTakesAndReplacesSprays) {
     EXPECT_EQ(testing::entryNames(logoFolder),
               (std::vector<std::string>{"my.vmt", "my.vtf", "wave_ani.vmt", "wave_ani.vtf"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, SprayOnSharedDrive,
+                         ::testing::Values(SharedDrive{"exFAT", &testing::MountedDrive::exfat},
+                                           SharedDrive{"FAT32", &testing::MountedDrive::fat32},
+                                           SharedDrive{"NTFS", &testing::MountedDrive::ntfs}),
+                         [](const ::testing::TestParamInfo<SharedDrive>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The copy of the texture runs out of room: the old spray and its material stay byte for byte,
 // nothing of the new one is left, and the message says which drive is full.

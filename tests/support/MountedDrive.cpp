@@ -52,14 +52,29 @@ MountedDrive MountedDrive::tmpfs(const fs::path& at, std::size_t bytes) {
     return {at, {}};
 }
 
-MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
+namespace {
+
+// An empty image file of `bytes` beside the mount point `at`, which is made too; empty (and
+// `whyNot` set) when it cannot be.
+fs::path makeImage(const fs::path& at, std::size_t bytes, std::string& whyNot) {
     fs::create_directories(at);
     const fs::path image = at.string() + ".img";
     std::ofstream{image};
     std::error_code ec;
     fs::resize_file(image, bytes, ec);
-    if (ec)
-        return {at, "cannot make the image: " + ec.message()};
+    if (!ec)
+        return image;
+    whyNot = "cannot make the image: " + ec.message();
+    return {};
+}
+
+} // namespace
+
+MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
+    std::string whyNot;
+    const fs::path image = makeImage(at, bytes, whyNot);
+    if (image.empty())
+        return {at, whyNot};
     if (!runCommand("mkfs.exfat " + quoted(image)))
         return {at, "mkfs.exfat (exfatprogs) is missing or failed"};
     std::string device;
@@ -71,6 +86,31 @@ MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
         return {at, "mount.exfat-fuse (exfat-fuse) is missing or cannot use /dev/fuse"};
     }
     return {at, {}, device};
+}
+
+MountedDrive MountedDrive::fat32(const fs::path& at, std::size_t bytes) {
+    std::string whyNot;
+    const fs::path image = makeImage(at, bytes, whyNot);
+    if (image.empty())
+        return {at, whyNot};
+    if (!runCommand("mkfs.vfat -F 32 " + quoted(image)))
+        return {at, "mkfs.vfat (dosfstools) is missing or failed"};
+    // fusefat tells of the volume on standard output.
+    if (!runCommand("fusefat -o rw+ " + quoted(image) + " " + quoted(at) + " >/dev/null"))
+        return {at, "fusefat is missing or cannot use /dev/fuse"};
+    return {at, {}};
+}
+
+MountedDrive MountedDrive::ntfs(const fs::path& at, std::size_t bytes) {
+    std::string whyNot;
+    const fs::path image = makeImage(at, bytes, whyNot);
+    if (image.empty())
+        return {at, whyNot};
+    if (!runCommand("mkntfs -F -q -f " + quoted(image)))
+        return {at, "mkntfs (ntfs-3g) is missing or failed"};
+    if (!runCommand("ntfs-3g " + quoted(image) + " " + quoted(at)))
+        return {at, "ntfs-3g is missing or cannot use /dev/fuse"};
+    return {at, {}};
 }
 
 MountedDrive::~MountedDrive() {

@@ -7,14 +7,17 @@
 namespace tavrix::testing {
 
 // A small file system mounted for one test, as a player's drive would be: a tmpfs of a few
-// pages, or an exFAT image mounted through FUSE on a loop device. Mounting needs root and the
-// tools (exfatprogs, exfat-fuse); where they are missing the drive is not mounted and
-// `whyNot()` says why, for the test to skip with. Unmounted when the object goes.
+// pages, or an image of a drive shared with Windows mounted through FUSE (exFAT on a loop
+// device, FAT32, NTFS). Mounting needs root and the tools (exfatprogs and exfat-fuse, dosfstools
+// and fusefat, ntfs-3g); where they are missing the drive is not mounted and `whyNot()` says
+// why, for the test to skip with. Unmounted when the object goes.
 class MountedDrive {
 public:
     static MountedDrive tmpfs(const std::filesystem::path& at, std::size_t bytes);
-    // The image is made beside the mount point.
+    // The images are made beside the mount point.
     static MountedDrive exfat(const std::filesystem::path& at, std::size_t bytes);
+    static MountedDrive fat32(const std::filesystem::path& at, std::size_t bytes);
+    static MountedDrive ntfs(const std::filesystem::path& at, std::size_t bytes);
 
     MountedDrive(MountedDrive&& other) noexcept;
     MountedDrive& operator=(MountedDrive&&) = delete;
