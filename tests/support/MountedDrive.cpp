@@ -54,29 +54,33 @@ MountedDrive MountedDrive::tmpfs(const fs::path& at, std::size_t bytes) {
 
 namespace {
 
-// An empty image file of `bytes` beside the mount point `at`, which is made too; empty (and
-// `whyNot` set) when it cannot be.
-fs::path makeImage(const fs::path& at, std::size_t bytes, std::string& whyNot) {
+// An image of `bytes` beside the mount point `at` (which is made too), formatted by the command
+// `format` from the package `package`; empty, with `whyNot` set, when it cannot be made.
+fs::path formattedImage(const fs::path& at, std::size_t bytes, const std::string& format,
+                        const char* package, std::string& whyNot) {
     fs::create_directories(at);
     const fs::path image = at.string() + ".img";
     std::ofstream{image};
     std::error_code ec;
     fs::resize_file(image, bytes, ec);
-    if (!ec)
-        return image;
-    whyNot = "cannot make the image: " + ec.message();
-    return {};
+    if (ec) {
+        whyNot = "cannot make the image: " + ec.message();
+        return {};
+    }
+    if (!runCommand(format + " " + quoted(image))) {
+        whyNot = format + " (" + package + ") is missing or failed";
+        return {};
+    }
+    return image;
 }
 
 } // namespace
 
 MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
     std::string whyNot;
-    const fs::path image = makeImage(at, bytes, whyNot);
+    const fs::path image = formattedImage(at, bytes, "mkfs.exfat", "exfatprogs", whyNot);
     if (image.empty())
         return {at, whyNot};
-    if (!runCommand("mkfs.exfat " + quoted(image)))
-        return {at, "mkfs.exfat (exfatprogs) is missing or failed"};
     std::string device;
     if (!runCommand("losetup -f --show " + quoted(image), &device) || device.empty())
         return {at, "no loop device could be set up (root is needed)"};
@@ -90,11 +94,9 @@ MountedDrive MountedDrive::exfat(const fs::path& at, std::size_t bytes) {
 
 MountedDrive MountedDrive::fat32(const fs::path& at, std::size_t bytes) {
     std::string whyNot;
-    const fs::path image = makeImage(at, bytes, whyNot);
+    const fs::path image = formattedImage(at, bytes, "mkfs.vfat -F 32", "dosfstools", whyNot);
     if (image.empty())
         return {at, whyNot};
-    if (!runCommand("mkfs.vfat -F 32 " + quoted(image)))
-        return {at, "mkfs.vfat (dosfstools) is missing or failed"};
     // fusefat tells of the volume on standard output.
     if (!runCommand("fusefat -o rw+ " + quoted(image) + " " + quoted(at) + " >/dev/null"))
         return {at, "fusefat is missing or cannot use /dev/fuse"};
@@ -103,11 +105,9 @@ MountedDrive MountedDrive::fat32(const fs::path& at, std::size_t bytes) {
 
 MountedDrive MountedDrive::ntfs(const fs::path& at, std::size_t bytes) {
     std::string whyNot;
-    const fs::path image = makeImage(at, bytes, whyNot);
+    const fs::path image = formattedImage(at, bytes, "mkntfs -F -q -f", "ntfs-3g", whyNot);
     if (image.empty())
         return {at, whyNot};
-    if (!runCommand("mkntfs -F -q -f " + quoted(image)))
-        return {at, "mkntfs (ntfs-3g) is missing or failed"};
     if (!runCommand("ntfs-3g " + quoted(image) + " " + quoted(at)))
         return {at, "ntfs-3g is missing or cannot use /dev/fuse"};
     return {at, {}};
