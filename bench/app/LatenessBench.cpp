@@ -75,7 +75,7 @@ void writePhoto(const fs::path& path, int width, int height) {
 // Made once for the run: a program directory with the real compiler, Steam's folder under a HOME
 // of its own, the photos (one picture under many names) and the GIF.
 struct Workload {
-    tavrix::bench::RunFolder run{"tavrix-lateness"};
+    tavrix::bench::RunFolder run;
     fs::path program = run.path() / "program";
     fs::path home = run.path() / "home";
     std::vector<std::string> photos;

@@ -11,6 +11,7 @@
 
 #include "GifBuilder.h"
 #include "PlayerGif.h"
+#include "TempDir.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -77,11 +78,7 @@ std::string optimisedGif(int frames) {
 
 // A scratch program directory with its import folder, removed at the end of the benchmark.
 struct Scratch {
-    Scratch()
-        : path(fs::temp_directory_path() / ("tavrix-gif-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(imports());
-    }
-    ~Scratch() { fs::remove_all(path); }
+    Scratch() { fs::create_directories(imports()); }
     fs::path imports() const { return path / "convt" / "imports"; }
     // Each run writes fresh files, as an import does.
     void empty(benchmark::State& state) const {
@@ -90,7 +87,8 @@ struct Scratch {
             fs::remove(entry.path());
         state.ResumeTiming();
     }
-    fs::path path;
+    tavrix::testing::TempDir folder;
+    fs::path path{folder.path()};
 };
 
 void importGif(benchmark::State& state, const std::string& gif) {

@@ -7,6 +7,8 @@
 #include "import/GifLzw.h"
 #include "import/ImportFlow.h"
 
+#include "TempDir.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,11 +25,9 @@ namespace fs = std::filesystem;
 // Made once and kept for the whole run (never destroyed, so that the exit handler can use it).
 const std::string& scratch() {
     static const std::string* folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-gif-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::atexit([] { fs::remove_all(scratch()); });
-        return new std::string(pattern);
+        static tavrix::testing::TempDir* dir = new tavrix::testing::TempDir();
+        std::atexit([] { delete dir; });
+        return new std::string(dir->str());
     }();
     return *folder;
 }

@@ -28,6 +28,8 @@ struct BuildRequest {
     std::int64_t animatedSizeLimit = kSprayLimit;
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
+    // How the build waits for other compilers after each compile.
+    OtherCompilerWait otherCompilerWait = &waitWhileOtherCompilersRun;
 };
 
 // The steps of one spray: its picture (or an animation's frames) made into Targa files, the

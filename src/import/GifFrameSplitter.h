@@ -24,10 +24,6 @@ struct GifFrame {
     std::uint16_t delay = 0;
 };
 
-// The entries of the colour table that a flags byte (the screen descriptor's or an image's)
-// announces: 2^(k+1) when bit 7 is set, k its low three bits; 0 when there is no table.
-std::uint64_t colourTableEntries(std::uint8_t flags);
-
 // Walks an animated GIF's block structure frame by frame, without decoding any picture. The
 // bytes are the caller's and must outlive the walk.
 class GifFrameSplitter {
@@ -62,7 +58,6 @@ private:
     BlockKind blockKind() const;
     std::optional<std::uint64_t> blockLength() const;
     bool skipBlock();
-    std::optional<std::uint64_t> chainLength(std::uint64_t at) const;
     bool skipLeadingExtensions();
 
     platform::ByteReader data_{platform::Bytes()};

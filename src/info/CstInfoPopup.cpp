@@ -7,6 +7,7 @@
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
+#include "info/PreviewImage.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -33,16 +34,10 @@ QLabel* makeLabel(QWidget* parent, const char* templateText = "") {
     return label;
 }
 
+// The popup shows the stored colours without their transparency.
 QImage previewImage(const build::PreviewPixels& preview) {
-    QImage image(preview.width, preview.height, QImage::Format_RGB32);
-    for (int y = 0; y < preview.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < preview.width; ++x)
-            row[x] =
-                preview
-                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(preview.width) +
-                            static_cast<std::size_t>(x)];
-    }
+    QImage image = toQImage(preview);
+    image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 

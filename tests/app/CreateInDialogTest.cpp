@@ -145,11 +145,7 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
 TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
     const fs::path pidFile = root.path() / "compiler.pid";
     const fs::path firstDone = root.path() / "first-done";
-    testing::useStandInCompiler(
-        program, "if [ -e '" + firstDone.string() + "' ]; then echo $$ > '" + pidFile.string() +
-                     ".part'; mv '" + pidFile.string() + ".part' '" + pidFile.string() +
-                     "'; exec sleep 60; fi\ntouch '" + firstDone.string() +
-                     "'\nhead -c 100 /dev/zero > hl2/materials/animated/spray.vtf");
+    testing::useHangingSecondCompiler(program, pidFile, firstDone);
     const struct {
         const char* name;
         std::function<void(SprayDialog&, WorkProgressDialog&)> stop;

@@ -1,5 +1,5 @@
 #include "app/core/Session.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 #include "steam/SteamFolders.h"
 
 #include "ScriptedPrompt.h"
@@ -88,7 +88,7 @@ struct SteamHome {
 
     Session start() {
         const testing::ScopedEnv homeVariable("HOME", home);
-        return Session::start(prompt, platform::SteamRegistry::forCurrentUser(), program);
+        return Session::start(prompt, steam::SteamRegistry::forCurrentUser(), program);
     }
 
     testing::TempDir root;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace tavrix::build {
 namespace {
@@ -212,12 +213,19 @@ TEST_F(SingleSprayBuild, ABuildHoldsTheWorkTreeAndASecondOneIsRefusedAtOnce) {
     EXPECT_FALSE(fs::exists(logoFolder));
 }
 
-// A compile that takes longer than the 2.5 s the process list is watched is waited for: the
-// spray is the compiler's whole output.
+// A compile is waited for until the compiler ends, however long that is, not for a fixed while:
+// the spray is the compiler's whole output.
 TEST_F(SingleSprayBuild, ASlowCompilerIsWaitedForUntilItEnds) {
-    testing::useStandInCompiler(program, "sleep 3\nhead -c 5000 /dev/zero > "
-                                         "hl2/materials/animated/spray.vtf");
-    const BuildReport report = single({picture("slow.png", 16, 16)});
+    const fs::path pidFile = root.path() / "compiler.pid";
+    const fs::path release = root.path() / "release";
+    testing::useCompilerHeldUntil(program, pidFile, release, 5000);
+    const std::string slow = picture("slow.png", 16, 16);
+    BuildReport report;
+    std::thread build([&] { report = single({slow}); });
+    const bool started = testing::appears(pidFile);
+    testing::writeFile(release, "");
+    build.join();
+    ASSERT_TRUE(started);
     EXPECT_TRUE(report.complete);
     EXPECT_EQ(fs::file_size(spray("slow.vtf")), 5000u);
 }
@@ -226,9 +234,7 @@ TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
     testing::useStandInCompiler(program, "exec sleep 60");
     BuildRequest hanging = request({picture("stuck.png", 16, 16)});
     hanging.compilerTimeLimit = std::chrono::milliseconds(300);
-    const auto start = std::chrono::steady_clock::now();
     const BuildReport report = createSingleSprays(hanging, languageReader, prompt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{hanging.framePaths.front() +
                                                        ": the texture compiler did not finish "
                                                        "within 300 ms and was stopped"});

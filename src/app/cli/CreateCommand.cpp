@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
             : build::createSingleSprays(request, session.languageReader(), building, progress);
     line.clear();
     for (const std::string& path : report.installed)
-        std::fprintf(out, "%s\n", path.c_str());
+        std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
     for (const auto* told : {&report.failures, &report.warnings}) {
         for (const platform::Failure& failure : *told)

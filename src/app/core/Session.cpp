@@ -1,7 +1,7 @@
 #include "app/core/Session.h"
 
 #include "config/LanguageTexts.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
@@ -46,7 +46,7 @@ Session Session::start(platform::Prompt& prompt, const platform::Registry& regis
 }
 
 Session Session::start(platform::Prompt& prompt) {
-    return start(prompt, platform::SteamRegistry::forCurrentUser(), currentDirectory());
+    return start(prompt, steam::SteamRegistry::forCurrentUser(), currentDirectory());
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
