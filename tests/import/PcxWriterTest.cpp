@@ -185,7 +185,7 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     // top < bottom), so those sizes are checked by the reader above only.
     if (width == 1 || height == 1)
         return;
-    FIBITMAP* bitmap = FreeImage_Load(FIF_PCX, image.path.c_str(), 0);
+    FIBITMAP* bitmap = FreeImage_Load(FIF_PCX, path.c_str(), 0);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetBPP(bitmap), 8u);
     ASSERT_EQ(FreeImage_GetWidth(bitmap), texture.width);

@@ -1,5 +1,6 @@
 #include "import/Wad3Importer.h"
 #include "import/ImportFlow.h"
+#include "import/ImportFolder.h"
 #include "platform/SystemError.h"
 
 #include "FileSizeLimit.h"
