@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include "build/FrameInspection.h"
 
 #include <array>
@@ -25,8 +27,10 @@ std::string dimensionLine(std::int64_t dimension, std::int32_t side);
 std::string chosenSizeLine(std::int32_t edge);
 
 // "35 KB (21 KB)": the file's size and the predicted size of one compiled frame of
-// sprayWidth x sprayHeight, both in whole KB rounded down.
-std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight);
+// sprayWidth x sprayHeight, both in whole KB rounded down; "? KB (21 KB)" for a file whose size
+// could not be taken.
+std::string sizeLine(const platform::Result<std::int64_t>& fileBytes, std::int32_t sprayWidth,
+                     std::int32_t sprayHeight);
 
 // The choices of the popup's "New Size:" box, in the box's order; the texts start with a blank.
 struct NewSizeChoice {
@@ -57,7 +61,8 @@ struct FrameInfoLines {
     std::string size;
 };
 
-FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileBytes,
-                              bool animationMode, std::int32_t chosenFrameSize);
+FrameInfoLines frameInfoLines(const FrameInspection& picture,
+                              const platform::Result<std::int64_t>& fileBytes, bool animationMode,
+                              std::int32_t chosenFrameSize);
 
 } // namespace tavrix::build

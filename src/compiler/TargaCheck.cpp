@@ -67,8 +67,8 @@ platform::Result<TargaHeader> readTargaHeader(platform::Bytes data) {
     const platform::ByteReader reader(data);
     if (!reader.contains(0, kHeaderSize))
         return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
-    const Fields f{*reader.u8(0),  *reader.u8(1),  *reader.u8(2),   *reader.u8(7),
-                   *reader.u8(16), *reader.u8(17), *reader.u16(3),  *reader.u16(5),
+    const Fields f{*reader.u8(0),   *reader.u8(1),  *reader.u8(2),  *reader.u8(7),
+                   *reader.u8(16),  *reader.u8(17), *reader.u16(3), *reader.u16(5),
                    *reader.u16(12), *reader.u16(14)};
     if (std::string problem = headerProblem(f); !problem.empty())
         return platform::Failure{"", std::move(problem)};

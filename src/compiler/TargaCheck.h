@@ -75,8 +75,8 @@ platform::Outcome walkTargaPixels(const TargaHeader& header, const platform::Byt
             return platform::Failure{"", kTargaTruncated};
         // Other decoders write a packet's pixels without looking at the end of the picture.
         if (run > pixels)
-            return platform::Failure{"",
-                                     "the Targa picture's run-length data runs past its last pixel"};
+            return platform::Failure{
+                "", "the Targa picture's run-length data runs past its last pixel"};
         for (std::uint64_t i = 0; i < run; ++i)
             put(stored->data() + (repeated ? 0 : i * pixelBytes));
         offset += 1 + stored->size();

@@ -31,12 +31,13 @@ template <typename Line> bool startEncoders(Line& line, std::vector<std::jthread
 
 } // namespace
 
-int GifFramePlayer::load(platform::Bytes gif) {
+platform::Result<int> GifFramePlayer::load(platform::Bytes gif) {
     canvas_.reset();
-    frames_ = splitter_.load(gif);
+    platform::Result<int> counted = splitter_.load(gif);
+    frames_ = counted.ok() ? counted.value() : 0;
     if (frames_ > 0)
         canvas_.emplace(gif);
-    return frames_;
+    return counted;
 }
 
 platform::Result<GifFramePlayer::Job> GifFramePlayer::nextJob(int number) {

@@ -30,28 +30,29 @@ constexpr std::uint8_t kExtension = 0x21;
 constexpr std::uint8_t kImage = 0x2C;
 constexpr std::uint8_t kTrailer = 0x3B;
 
-// The length of the header, screen descriptor and global colour table, or nothing when the data
-// is not a GIF or too short to hold them. The version after "GIF" is not looked at.
-std::optional<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
+// The length of the header, screen descriptor and global colour table, or why the data cannot
+// hold them. The version after "GIF" is not looked at.
+platform::Result<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
+    if (!reader.matches(0, "GIF"))
+        return platform::Failure{"", kNotAGif};
     const auto flags = reader.u8(10);
-    if (!reader.matches(0, "GIF") || !flags)
-        return std::nullopt;
-    const std::uint64_t length = kScreenDescriptorEnd + platform::gifColourTableBytes(*flags);
-    if (!reader.contains(0, length))
-        return std::nullopt;
+    const std::uint64_t length =
+        kScreenDescriptorEnd + (flags ? platform::gifColourTableBytes(*flags) : 0);
+    if (!flags || !reader.contains(0, length))
+        return platform::Failure{"", "is cut short before the end of its colour table"};
     return length;
 }
 
 } // namespace
 
-int GifFrameSplitter::load(platform::Bytes data) {
+platform::Result<int> GifFrameSplitter::load(platform::Bytes data) {
     unload();
     const platform::ByteReader reader(data);
-    const auto prefix = prefixLengthOf(reader);
-    if (!prefix)
-        return 0;
+    const platform::Result<std::uint64_t> prefix = prefixLengthOf(reader);
+    if (!prefix.ok())
+        return prefix.failure();
     data_ = reader;
-    prefixLength_ = *prefix;
+    prefixLength_ = prefix.value();
     offset_ = prefixLength_;
     int count = 0;
     while (skipGraphicBlock())

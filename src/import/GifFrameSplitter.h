@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteReader.h"
+#include "platform/Result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace tavrix::import {
+
+// Why bytes that do not start with "GIF" are not split.
+inline constexpr const char* kNotAGif = "is not a GIF file";
 
 // One frame of an animated GIF as the walk finds it: the span of its blocks (an optional
 // graphic control extension, the extensions after it, the picture block) and where the parts
@@ -28,9 +32,10 @@ struct GifFrame {
 // bytes are the caller's and must outlive the walk.
 class GifFrameSplitter {
 public:
-    // Takes the bytes and counts their frames; 0 when they are not a GIF or too short for its
-    // header and global colour table. The walk then starts at the first frame.
-    int load(platform::Bytes data);
+    // Takes the bytes and counts their frames (0 for a GIF without a whole frame); fails when
+    // they are not a GIF, or are cut short before the end of its global colour table. The walk
+    // then starts at the first frame.
+    platform::Result<int> load(platform::Bytes data);
     // Moves past the next frame; false when there is none.
     bool skipGraphicBlock();
     // The next frame, or nothing when there is no further frame (the trailer, the end of the

@@ -118,7 +118,10 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
                               const std::string& programDirectory, const std::string& title,
                               int number, const ImportWatch& watch, GifImport& result) {
     GifFramePlayer player;
-    const int frames = player.load(gif);
+    const platform::Result<int> counted = player.load(gif);
+    if (!counted.ok())
+        return platform::Failure{chosenPath, counted.failure().reason};
+    const int frames = counted.value();
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
         return platform::Failure{*taken, "already exists", EEXIST};
     platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
@@ -156,9 +159,10 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     if (!bytes.ok())
         return {{}, {}, bytes.failure()};
     const platform::Bytes gif = bytes.value();
-    const int frames = GifFramePlayer().load(gif);
-    if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
-        return {{}, {}, platform::Failure{chosenPath, "is not a GIF file"}};
+    const platform::Result<int> counted = GifFramePlayer().load(gif);
+    if (!counted.ok())
+        return {{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+    const int frames = counted.value();
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},

@@ -41,12 +41,6 @@ QImage previewImage(const build::PreviewPixels& preview) {
     return image;
 }
 
-// The popup shows 0 KB for a file it cannot measure.
-std::int64_t fileBytes(const std::string& path) {
-    const platform::Result<std::int64_t> size = build::fileSizeOf(path);
-    return size.ok() ? size.value() : 0;
-}
-
 } // namespace
 
 CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
@@ -130,7 +124,8 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
     preview_->clear();
     // A big photo takes a moment to decode, even at the preview's size.
     reading_.setFuture(QtConcurrent::run([path] {
-        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight), fileBytes(path)};
+        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight),
+                       build::fileSizeOf(path)};
     }));
     newSizeCaption_->setVisible(animationMode);
     newSizeBox_->setVisible(animationMode);

@@ -3,6 +3,7 @@
 #include "build/AnimationFit.h"
 #include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "platform/Result.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -79,7 +80,7 @@ private:
     // What the worker thread read of the picture.
     struct Reading {
         build::FrameInspection picture;
-        std::int64_t fileBytes = 0;
+        platform::Result<std::int64_t> fileBytes = std::int64_t{0};
     };
 
     config::IniFile languageReader_;

@@ -51,8 +51,9 @@ std::string escapeControlCharacters(std::string_view text) {
         const std::string_view character = text.substr(i, length == 0 ? 1 : length);
         // U+0080 to U+009F are the C1 controls (U+009B starts escape sequences like ESC [), and
         // so are the raw bytes 0x80 to 0x9F of a name that is not UTF-8.
-        const bool c1 = length == 2 ? byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F
-                                    : length == 0 && byte <= 0x9F;
+        const bool c1 = length == 2
+                            ? byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F
+                            : length == 0 && byte <= 0x9F;
         if (c1)
             appendEscaped(out, character);
         else

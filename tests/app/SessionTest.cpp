@@ -1,6 +1,6 @@
 #include "app/core/Session.h"
-#include "steam/SteamRegistry.h"
 #include "steam/SteamFolders.h"
+#include "steam/SteamRegistry.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"

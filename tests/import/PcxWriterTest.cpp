@@ -165,8 +165,7 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     const auto texture = testing::sampleTexture(static_cast<std::uint32_t>(width),
                                                 static_cast<std::uint32_t>(height), colours, 3);
     testing::TempDir dir;
-    const PcxImage image =
-        imageOf(texture.pixels, texture.width, texture.height, texture.palette);
+    const PcxImage image = imageOf(texture.pixels, texture.width, texture.height, texture.palette);
     const std::string path = dir.file("round.pcx");
     ASSERT_FALSE(writePcxFile(path, encodePcx(image).value()));
     const std::string written = testing::readFile(path);

@@ -182,7 +182,8 @@ TEST_F(Wad3Import, ReportsFailuresToOpenAndMapTheFile) {
         for (const bool headerOnly : {true, false}) {
             prompt = {};
             Wad3Importer importer(prompt, mapper);
-            EXPECT_FALSE(headerOnly ? !importer.checkHeader(missing) : importer.readSpray(missing).ok());
+            EXPECT_FALSE(headerOnly ? !importer.checkHeader(missing)
+                                    : importer.readSpray(missing).ok());
             EXPECT_EQ(prompt.texts(), texts);
         }
     }

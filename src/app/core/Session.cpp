@@ -1,10 +1,10 @@
 #include "app/core/Session.h"
 
 #include "config/LanguageTexts.h"
-#include "steam/SteamRegistry.h"
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
+#include "steam/SteamRegistry.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -73,11 +73,10 @@ void useHangingSecondCompiler(const fs::path& program, const fs::path& pidFile,
                                     "'\nhead -c 100 /dev/zero > hl2/materials/animated/spray.vtf");
 }
 
-void useCompilerHeldUntil(const fs::path& program, const fs::path& pidFile,
-                          const fs::path& release, int bytes) {
+void useCompilerHeldUntil(const fs::path& program, const fs::path& pidFile, const fs::path& release,
+                          int bytes) {
     useStandInCompiler(program, writePid(pidFile) + "while [ ! -e '" + release.string() +
-                                    "' ]; do sleep 0.01; done\nhead -c " +
-                                    std::to_string(bytes) +
+                                    "' ]; do sleep 0.01; done\nhead -c " + std::to_string(bytes) +
                                     " /dev/zero > hl2/materials/animated/spray.vtf");
 }
 

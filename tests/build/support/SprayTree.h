@@ -29,7 +29,8 @@ void useHangingSecondCompiler(const std::filesystem::path& program,
 
 // A stand-in compiler that writes its process id to `pidFile` and then waits until `release`
 // exists before it makes a spray of `bytes` bytes.
-void useCompilerHeldUntil(const std::filesystem::path& program, const std::filesystem::path& pidFile,
+void useCompilerHeldUntil(const std::filesystem::path& program,
+                          const std::filesystem::path& pidFile,
                           const std::filesystem::path& release, int bytes);
 
 // Waits until `file` exists, with a generous ceiling for slow builds; false when it never came.
