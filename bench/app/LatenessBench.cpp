@@ -10,7 +10,7 @@
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 
 #include <FreeImage.h>
 #include <QElapsedTimer>
@@ -186,7 +186,7 @@ void measure(benchmark::State& state, Prepare prepare, Work work) {
         SilentPrompt prompt;
         GivenFiles files;
         tavrix::app::SprayDialog dialog(
-            tavrix::app::Session::start(prompt, tavrix::platform::SteamRegistry(w.home.string()),
+            tavrix::app::Session::start(prompt, tavrix::steam::SteamRegistry(w.home.string()),
                                         w.program.string()),
             prompt, files);
         dialog.show();

@@ -21,7 +21,7 @@ std::vector<int> framesShown(AnimationPreview& preview, int count) {
     std::vector<int> shown;
     QObject::connect(&preview, &AnimationPreview::frameShown, &preview,
                      [&](int index) { shown.push_back(index); });
-    QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 60000);
+    (void)QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 60000);
     QObject::disconnect(&preview, &AnimationPreview::frameShown, &preview, nullptr);
     return shown;
 }

@@ -57,8 +57,9 @@ TEST(KeyValues, RefusesEveryBrokenSampleOfTheCorpus) {
         const auto parsed = parseKeyValues(testing::readFile(file.path()));
         EXPECT_EQ(!parsed.ok(), name.starts_with("broken-")) << name;
         // A refusal says what is wrong.
-        if (!parsed.ok())
+        if (!parsed.ok()) {
             EXPECT_TRUE(parsed.failure().reason.starts_with("is not a KeyValues file: ")) << name;
+        }
         broken += name.starts_with("broken-");
     }
     EXPECT_GE(broken, 8);
