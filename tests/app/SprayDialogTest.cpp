@@ -11,6 +11,7 @@
 #include "PictureMaking.h"
 #include "WindowThreadOpens.h"
 #include "info/FrameListBox.h"
+#include "platform/FileReading.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,6 +292,9 @@ TEST_F(SprayDialogTest, TheWindowThreadOpensNoFileForAddTheGaugeOrThePopup) {
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
     EXPECT_EQ(opens.paths(), Texts{});
     popup->close();
+    // The watch does see what this thread opens.
+    EXPECT_TRUE(platform::readWholeFile(a).ok());
+    EXPECT_EQ(opens.paths(), Texts{a});
 }
 
 TEST_F(SprayDialogTest, RemoveAndMovesWorkOnTheSelectionAndStopAtTheEnds) {
