@@ -14,6 +14,11 @@ public:
     // A counter that goes on after `last`, for a run that must not reuse numbers already in the
     // import folder.
     explicit ImportCounter(int last = 0) : value_(last) {}
+    ImportCounter(const ImportCounter& other) : value_(other.value()) {}
+    ImportCounter& operator=(const ImportCounter& other) {
+        value_.store(other.value());
+        return *this;
+    }
 
     int value() const { return value_.load(); }
 
