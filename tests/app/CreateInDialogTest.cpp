@@ -241,9 +241,7 @@ public:
 // (its compiler ended, its work tree cleaned) and the window goes without waiting on anything.
 TEST_F(CreateInDialogTest, QuittingWhileTheBuildWaitsOnABoxStopsTheBuild) {
     const fs::path pidFile = root.path() / "compiler.pid";
-    testing::useStandInCompiler(program, "echo $$ > '" + pidFile.string() + ".part'; mv '" +
-                                             pidFile.string() + ".part' '" + pidFile.string() +
-                                             "'; exec sleep 60");
+    testing::useHangingCompiler(program, pidFile);
     QuittingPrompt boxes;
     auto dialog = startDialog(boxes);
     dialog->show();

@@ -65,6 +65,10 @@ std::string writePid(const fs::path& pidFile) {
 
 } // namespace
 
+void useHangingCompiler(const fs::path& program, const fs::path& pidFile) {
+    useStandInCompiler(program, writePid(pidFile) + "exec sleep 60");
+}
+
 void useHangingSecondCompiler(const fs::path& program, const fs::path& pidFile,
                               const fs::path& firstDone) {
     useStandInCompiler(program, "if [ -e '" + firstDone.string() + "' ]; then\n" +

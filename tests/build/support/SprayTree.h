@@ -20,6 +20,9 @@ void prepareProgramDirectory(const std::filesystem::path& program);
 // Puts a shell script in the compiler's place, run in convt with the compiler's arguments.
 void useStandInCompiler(const std::filesystem::path& program, const std::string& script);
 
+// A stand-in compiler that writes its process id to `pidFile` (complete, by renaming) and hangs.
+void useHangingCompiler(const std::filesystem::path& program, const std::filesystem::path& pidFile);
+
 // A stand-in compiler that makes a 100-byte spray the first time and hangs every time after: it
 // writes its process id to `pidFile` (complete, by renaming) and sleeps. `firstDone` marks the
 // first run.
