@@ -92,8 +92,7 @@ TEST_F(AnimatedSprayBuild, MoreThan999FramesAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
 }
 
-// The game's 120 KB unless the player chose the larger limit of today's games; a smaller
-// choice never silences the game's limit.
+// Measured against the chosen game's limit.
 TEST_F(AnimatedSprayBuild, WarnsAboutAnimationsOverTheLimitAndInstallsThem) {
     const std::string frame = picture("big.png", 16, 16);
     const struct {
@@ -103,16 +102,14 @@ TEST_F(AnimatedSprayBuild, WarnsAboutAnimationsOverTheLimitAndInstallsThem) {
     } cases[] = {{kSprayLimit, 122880, false},
                  {kSprayLimit, 122881, true},
                  {kGameClientLimit, 524288, false},
-                 {kGameClientLimit, 524289, true},
-                 {60000, 122880, false},
-                 {60000, 122881, true}};
+                 {kGameClientLimit, 524289, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.chosenLimit) + " " + std::to_string(c.size));
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
         captureCompilerInput(c.size);
         BuildRequest limited = request({frame}, 0);
-        limited.animatedSizeLimit = c.chosenLimit;
+        limited.sizeLimit = c.chosenLimit;
         const BuildReport report = createAnimatedSpray(limited, languageReader, prompt);
         EXPECT_EQ(fs::file_size(spray("big_ani.vtf")), std::uintmax_t(c.size));
         EXPECT_EQ(report.installed, std::vector<std::string>{spray("big_ani.vtf")});

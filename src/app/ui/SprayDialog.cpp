@@ -8,6 +8,7 @@
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/BackgroundWork.h"
+#include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialogLayout.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "build/BuildSummary.h"
@@ -203,6 +204,7 @@ void SprayDialog::connectControls() {
     connect(addMenuButton_, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
     connect(animationBox_, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
     connect(accountBox_, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
+    connect(gameBox_, &QComboBox::currentTextChanged, this, &SprayDialog::onGameChanged);
     // Taken after the drop has ended, so that the file manager is not kept waiting.
     connect(frameListBox_, &info::FrameListBox::filesDropped, this,
             [this](const std::vector<std::string>& paths) {
@@ -251,6 +253,12 @@ void SprayDialog::onAccountChanged(int index) {
         return;
     session_.selectAccount(accountBox_->itemText(index).toStdString());
     fillGameBox();
+}
+
+void SprayDialog::onGameChanged(const QString& game) {
+    // The gauge, the popup and the fit window measure against the game's limit from now on.
+    session_.selectGame(game.toStdString());
+    animationSettings_.gameLimit = session_.selectedGameLimit();
 }
 
 std::size_t SprayDialog::insertFrame(std::string path) {
@@ -431,6 +439,9 @@ void SprayDialog::onCreate() {
     const bool animated = animationBox_->isChecked();
     if (animated && !fitBeforeCreate())
         return;
+    std::vector<bool> asIs;
+    if (!animated && !fitSinglesBeforeCreate(asIs))
+        return;
     session_.selectGame(gameBox_->currentText().toStdString());
     const steam::TargetFolders target = session_.targetFolders();
     build::BuildRequest request;
@@ -440,7 +451,8 @@ void SprayDialog::onCreate() {
     request.framePaths = frameList_.entries();
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
-    request.animatedSizeLimit = animationSettings_.fitLimit;
+    request.sizeLimit = session_.selectedGameLimit();
+    request.asIs = std::move(asIs);
 
     build::BuildReport report;
     {
@@ -460,7 +472,7 @@ void SprayDialog::onCreate() {
     }
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        showSprayDone(prompt_, session_, animated);
+        showSprayDone(prompt_, session_, report, animated);
     } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -473,19 +485,34 @@ FitRequest SprayDialog::fitRequest(bool fromCreate) {
     request.asIs = currentAnimation(request.entries, animationSettings_, firstFrameSize());
     request.asIsStep = animationSettings_.frameStep;
     request.delays = importedFrames_.delaysOf(request.entries);
-    request.limit = animationSettings_.fitLimit;
+    request.gameLimit = animationSettings_.gameLimit;
+    request.olderGamesLimit = animationSettings_.olderGamesLimit;
     request.offerBuildAsIs = fromCreate;
     return request;
 }
 
 bool SprayDialog::fitBeforeCreate() {
     FitRequest request = fitRequest(true);
-    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit)
+    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit())
         return true;
     const FitOutcome outcome =
         runFitWindow(this, session_.languageReader(), std::move(request), animationSettings_);
     updateSizeGauge();
     return outcome != FitOutcome::Cancelled;
+}
+
+bool SprayDialog::fitSinglesBeforeCreate(std::vector<bool>& asIs) {
+    const std::int64_t limit = animationSettings_.gameLimit;
+    std::vector<PictureOverLimit> over = runWork(
+        [entries = frameList_.entries(), limit] { return picturesOverLimit(entries, limit); });
+    if (over.empty())
+        return true;
+    std::optional<std::vector<bool>> chosen = runSingleFitWindow(
+        this, session_.languageReader(), std::move(over), limit, frameList_.size());
+    if (!chosen)
+        return false;
+    asIs = std::move(*chosen);
+    return true;
 }
 
 void SprayDialog::onFitToSize() {

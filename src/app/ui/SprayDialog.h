@@ -3,6 +3,7 @@
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
+#include "app/core/SingleFits.h"
 #include "app/core/SizeGauge.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/FirstFrameWatch.h"
@@ -92,6 +93,8 @@ public slots:
     void onMoveDown();
     void onAnimationToggled(bool checked);
     void onAccountChanged(int index);
+    // The game chosen: the limits follow it.
+    void onGameChanged(const QString& game);
     // The ">" menu of adding and importing.
     void onAddMenu();
     // Files dropped on the list: Half-Life 1 sprays are imported, everything else is added.
@@ -131,6 +134,9 @@ private:
     FitRequest fitRequest(bool fromCreate);
     // Before an animation over the limit is built: false when the user cancelled.
     bool fitBeforeCreate();
+    // Before single sprays are built, when pictures would be over the game's limit: each is
+    // fitted unless the player keeps it as it is (marked in asIs); false when cancelled.
+    bool fitSinglesBeforeCreate(std::vector<bool>& asIs);
 
     std::size_t insertFrame(std::string path);
     std::optional<std::size_t> selectedRow() const;
