@@ -29,7 +29,7 @@ struct BuildRequest {
     // Single builds fit every picture whose spray would be over sizeLimit to the largest sides
     // under it, except those marked here (by their index in framePaths), which keep the size
     // rule's sides.
-    std::vector<bool> asIs;
+    std::vector<bool> asIs{};
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
 };
@@ -51,8 +51,6 @@ using BuildProgress = std::function<void(const BuildStage& stage)>;
 
 struct BuildReport {
     std::vector<std::string> installed; // full paths of the .vtf files put into the game
-    // Single builds: each installed spray's picture, in the order of `installed`.
-    std::vector<std::string> pictures;
     // The pictures (or the animated spray's .vtf) that did not become sprays, each with its
     // reason; a build refused as a whole has one entry. Empty when every picture was installed.
     std::vector<platform::Failure> failures;
@@ -63,6 +61,8 @@ struct BuildReport {
     // Stopped at the caller's request before every picture was built: what was installed
     // stays, and no picture after the stop replaced an old spray.
     bool stopped = false;
+    // The picture of each installed spray, in the order of `installed` (an animation: its .vtf).
+    std::vector<std::string> pictures{};
 };
 
 // Every picture becomes a spray of its own in the logo folder, named after it; two pictures of

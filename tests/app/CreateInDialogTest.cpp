@@ -222,7 +222,7 @@ TEST_F(CreateInDialogTest, APictureWhoseNameIsNotUtf8BecomesASpray) {
     dialog->findChild<QPushButton*>("addButton")->click();
     dialog->findChild<QPushButton*>("createButton")->click();
     EXPECT_TRUE(isSpray(dialog->session().targetFolders().logoFolder + "/caf.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done.\n\nNames:\ncaf\xE9.png: caf"});
 }
 
 TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
@@ -268,8 +268,8 @@ TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt
         },
         [&] { create->click(); }));
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "big.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398256 bytes",
-                        "kept.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398256 bytes"}));
+                        "big.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes",
+                        "kept.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes"}));
     EXPECT_NE(testing::textureInfo(logos / "big.vtf").find("width: 512\nheight: 512\n"),
               std::string::npos);
     EXPECT_EQ(fs::file_size(logos / "big.vtf"), 349744u);

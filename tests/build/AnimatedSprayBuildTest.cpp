@@ -26,7 +26,7 @@ protected:
 TEST_F(AnimatedSprayBuild, AllPicturesBecomeFramesOfTheFirstPicturesSize) {
     const std::vector<std::string> frames{picture("wave.png", 200, 200), picture("b.png", 64, 64),
                                           picture("c.bmp", 300, 120)};
-    // Three frames of 256 x 256 are over the limit: installed with the warning.
+    // Three frames of 256 x 256 are over a game's 120 KB: installed with the warning.
     const struct {
         int chosenFrameSize;
         const char* size;
@@ -36,7 +36,9 @@ TEST_F(AnimatedSprayBuild, AllPicturesBecomeFramesOfTheFirstPicturesSize) {
     for (const auto& c : cases) {
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
-        const BuildReport report = animated(frames, c.chosenFrameSize);
+        BuildRequest older = request(frames, c.chosenFrameSize);
+        older.sizeLimit = kSprayLimit;
+        const BuildReport report = createAnimatedSpray(older, languageReader, prompt);
         EXPECT_EQ(prompt.texts(), c.messages);
         EXPECT_EQ(report.installed, std::vector<std::string>{spray("wave_ani.vtf")});
         const std::string info = testing::textureInfo(spray("wave_ani.vtf"));

@@ -24,7 +24,7 @@ TEST(SingleFit, HalvesBothSidesUntilTheSprayFits) {
         {1024, 1024, kGameClientLimit, {1024, 1024}, {512, 512}, 349744},
         {500, 500, kGameClientLimit, {512, 512}, {512, 512}, 349744}, // fits as it is
         {7000, 300, kGameClientLimit, {4096, 256}, {2048, 128}, 0},
-        {1024, 1024, kSprayLimit, {1024, 1024}, {128, 128}, 0},
+        {1024, 1024, kSprayLimit, {1024, 1024}, {256, 256}, 87600},
         {16, 16, 1, {16, 16}, {1, 1}, 0}, // below every spray: the smallest there is
     };
     for (const auto& c : cases) {
@@ -36,15 +36,17 @@ TEST(SingleFit, HalvesBothSidesUntilTheSprayFits) {
         EXPECT_EQ(fit->fitted, c.fitted);
         EXPECT_EQ(fit->asIsBytes, singleSprayBytes(c.asIs));
         EXPECT_EQ(fit->fittedBytes, singleSprayBytes(c.fitted));
-        if (c.fittedBytes != 0)
+        if (c.fittedBytes != 0) {
             EXPECT_EQ(fit->fittedBytes, c.fittedBytes);
+        }
         EXPECT_EQ(fit->needed(), c.asIs != c.fitted);
         if (c.limit >= smallestSprayBytes()) {
             // The largest that fits: the next size up does not.
             EXPECT_LE(fit->fittedBytes, c.limit);
-            if (fit->needed())
+            if (fit->needed()) {
                 EXPECT_GT(singleSprayBytes({fit->fitted.width * 2, fit->fitted.height * 2}),
                           c.limit);
+            }
         }
     }
 }

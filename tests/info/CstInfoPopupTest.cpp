@@ -102,8 +102,8 @@ TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheGamesLimit) {
         int sizes;
     } cases[] = {
         {false, 0, 524288, false, 10}, // 256 x 256: 87,600 bytes
-        {false, 0, 80000, true, 9},
-        {true, 64, 80000, false, 9},
+        {false, 0, 80000, true, 8},
+        {true, 64, 80000, false, 8},
         {true, 0, 122880, false, 9}, // the 512 x 512 frame (349,744 bytes) is not offered
     };
     for (const auto& c : cases) {
