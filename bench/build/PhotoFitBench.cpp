@@ -7,8 +7,8 @@
 #include "SyntheticPictures.h"
 #include "build/FramePicture.h"
 #include "build/PictureFile.h"
-#include "platform/FileWriting.h"
 
+#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,10 +31,13 @@ void writeBytes(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
+// A JPEG as a phone writes it: 24 bits, good quality.
+void writeJpeg(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bytes = tavrix::build::encodePicture(image, path.string());
-    if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()))
+    const auto bitmap = tavrix::build::toBitmap(image);
+    const tavrix::build::FreeImageBitmap rgb(bitmap ? FreeImage_ConvertTo24Bits(bitmap.get())
+                                                    : nullptr);
+    if (!rgb || !FreeImage_Save(FIF_JPEG, rgb.get(), path.c_str(), JPEG_QUALITYGOOD))
         throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -42,7 +45,7 @@ void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
 fs::path keptPhoto() {
     const fs::path photo = fs::path(TAVRIX_BENCH_DATA_DIR) / "photo-6000x4000.jpg";
     if (!fs::exists(photo))
-        writePicture(photo, tavrix::testing::photoPicture(kPhotoWidth, kPhotoHeight, false));
+        writeJpeg(photo, tavrix::testing::photoPicture(kPhotoWidth, kPhotoHeight, false));
     return photo;
 }
 
