@@ -243,6 +243,8 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
 // them: cancelled, nothing is built; otherwise each is fitted unless ticked "As it is", and the
 // pictures under the limit are built as they are.
 TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt) {
+    testing::writeFile(program / "language.ini",
+                       testing::readFile(program / "language.ini") + "[FIT]\nBytes=bytes\n");
     const auto dialog = startDialog();
     chooser.addChoice(std::vector<std::string>{picture("big.png", 1024, 1024),
                                                picture("kept.png", 1024, 1024),

@@ -18,6 +18,15 @@ namespace {
 
 enum Column { kPictureColumn, kFittedColumn, kAsIsColumn, kColumns };
 
+// "512 x 256, 174928 Bytes", with the language's word for bytes.
+QString spraySize(build::SpraySides sides, std::int64_t bytes, const QString& bytesWord) {
+    return QStringLiteral("%1 x %2, %3 %4")
+        .arg(sides.width)
+        .arg(sides.height)
+        .arg(static_cast<qlonglong>(bytes))
+        .arg(bytesWord);
+}
+
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -48,6 +57,7 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    const QString bytesWord = text(lang::kFitBytes);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         const PictureOverLimit& picture = pictures_[i];
         const int row = static_cast<int>(i);
@@ -56,11 +66,10 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
         name->setToolTip(QString::fromStdString(picture.path));
         table_->setItem(row, kPictureColumn, name);
         table_->setItem(row, kFittedColumn,
-                        cell(QString::fromStdString(
-                            spraySizeText(picture.fit.fitted, picture.fit.fittedBytes))));
+                        cell(spraySize(picture.fit.fitted, picture.fit.fittedBytes, bytesWord)));
         // Built as it is only when the player ticks it: the game may refuse such a spray.
-        auto* asIs = new QCheckBox(
-            QString::fromStdString(spraySizeText(picture.fit.asIs, picture.fit.asIsBytes)), table_);
+        auto* asIs =
+            new QCheckBox(spraySize(picture.fit.asIs, picture.fit.asIsBytes, bytesWord), table_);
         table_->setCellWidget(row, kAsIsColumn, asIs);
     }
 
