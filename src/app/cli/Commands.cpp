@@ -17,9 +17,9 @@ std::span<const Command> allCommands() {
                 "create [--as-is | --fit-limit BYTES] [--account NAME] [--game NAME] FILE...\n"
                 "                        one spray per picture, fitted to the game's limit\n"
                 "                        (--fit-limit 122880: 120 KB, older games) unless --as-is\n"
-                "create --animated [--frame-size N] FILE...\n"
+                "  create --animated [--frame-size N] FILE...\n"
                 "                        one animated spray of all pictures\n"
-                "create --animated --fit [--fit-limit BYTES] FILE...\n"
+                "  create --animated --fit [--fit-limit BYTES] FILE...\n"
                 "                        one animated spray, its frame size and step chosen to fit",
                 runCreateCommand},
         Command{"import-gif", "import-gif FILE       split an animated GIF into frame files",
