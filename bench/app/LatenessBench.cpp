@@ -9,10 +9,12 @@
 #include "PlayerGif.h"
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
+#include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "steam/SteamRegistry.h"
 
 #include <FreeImage.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -219,6 +221,14 @@ void createPhotos(benchmark::State& state) {
             waitForWork(dialog);
         },
         [](tavrix::app::SprayDialog& dialog) {
+            // The photos are over the game's limit: the fit page comes, and is taken as offered.
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [] {
+                if (auto* fit = qobject_cast<tavrix::app::SingleFitWindow*>(
+                        QApplication::activeModalWidget()))
+                    fit->createButton()->click();
+            });
+            answer.start(10);
             dialog.findChild<QPushButton*>("createButton")->click();
             waitForWork(dialog);
         });

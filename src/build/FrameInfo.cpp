@@ -1,5 +1,6 @@
 #include "build/FrameInfo.h"
 
+#include "build/SingleFit.h"
 #include "build/SpraySizeRules.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ FrameInfoLines frameInfoLines(const FrameInspection& picture,
     lines.width = dimensionLine(picture.width, sprayWidth);
     lines.height = dimensionLine(picture.height, sprayHeight);
     lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight);
+    if (sprayWidth > 0 && sprayHeight > 0)
+        lines.sprayBytes = singleSprayBytes({sprayWidth, sprayHeight});
     return lines;
 }
 

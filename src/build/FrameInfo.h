@@ -37,7 +37,7 @@ struct NewSizeChoice {
     std::string_view text;
     std::int32_t edge;
 };
-inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
+inline constexpr std::array<NewSizeChoice, 10> kNewSizeChoices{{
     {" 1x1", 1},
     {" 2x2", 2},
     {" 4x4", 4},
@@ -47,6 +47,7 @@ inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
     {" 64x64", 64},
     {" 128x128", 128},
     {" 256x256", 256},
+    {" 512x512", 512}, // offered only where the game's limit takes one frame of it
 }};
 
 // The edge of the choice whose text is exactly `text`; nothing for any other text.
@@ -59,6 +60,9 @@ struct FrameInfoLines {
     std::string width;
     std::string height;
     std::string size;
+    // The exact size of one compiled frame at the spray sides shown, for comparing with the
+    // game's limit; 0 when the sides are unknown.
+    std::int64_t sprayBytes = 0;
 };
 
 FrameInfoLines frameInfoLines(const FrameInspection& picture,

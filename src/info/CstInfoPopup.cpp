@@ -117,12 +117,15 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
+void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
+                             std::int64_t limit) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
     animationMode_ = animationMode;
     chosenFrameSize_ = chosenFrameSize;
+    limit_ = limit;
     filled_ = false;
+    offerSizesThatFit();
     for (QLabel* line : {formatLine_, widthLine_, heightLine_, sizeLine_})
         line->clear();
     preview_->clear();
@@ -148,6 +151,8 @@ void CstInfoPopup::fill() {
         heightLine_->setText(fromUtf8(lines.height));
     }
     sizeLine_->setText(fromUtf8(lines.size));
+    overLimit_ = lines.sprayBytes > limit_;
+    sizeLine_->setStyleSheet(overLimit_ ? QStringLiteral("color: red") : QString());
     const build::PreviewPixels& preview = reading.picture.preview;
     // The animation plays in the preview's place.
     if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
@@ -158,6 +163,17 @@ void CstInfoPopup::fill() {
     setToolTip(QString::fromStdString(reading.picture.problem));
     filled_ = true;
     emit frameFilled();
+}
+
+void CstInfoPopup::offerSizesThatFit() {
+    const QSignalBlocker quiet(newSizeBox_);
+    for (int i = newSizeBox_->count() - 1; i >= 0; --i) {
+        const std::optional<std::int32_t> edge =
+            build::newSizeEdge(newSizeBox_->itemText(i).toStdString());
+        if (edge && build::animationBytes(*edge, *edge, 1) > limit_)
+            newSizeBox_->removeItem(i);
+    }
+    newSizeBox_->setCurrentIndex(-1);
 }
 
 void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {

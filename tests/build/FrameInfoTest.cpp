@@ -126,7 +126,7 @@ TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
         previous = choice.edge;
     }
     EXPECT_EQ(chosenSizeLine(256), "--> 256");
-    for (std::string_view other : {"256x256", " 256x256 ", "", " 512x512", " 64X64"})
+    for (std::string_view other : {"256x256", " 256x256 ", "", " 1024x1024", " 64X64"})
         EXPECT_FALSE(newSizeEdge(other)) << other;
 }
 

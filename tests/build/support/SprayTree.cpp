@@ -42,7 +42,8 @@ void prepareProgramDirectory(const fs::path& program) {
                                         "WrongAnifileSize=The animation is too big.\n"
                                         "[STATUS]\n"
                                         "SpraysDone=Sprays done.\n"
-                                        "AniSprayDone=Animation done.\n");
+                                        "AniSprayDone=Animation done.\n"
+                                        "SprayNames=Names:\n");
     for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated", "imports"})
         fs::create_directories(program / "convt" / folder);
     fs::create_symlink(realCompiler(), program / "convt/vtex");
