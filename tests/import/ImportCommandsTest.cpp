@@ -1,12 +1,15 @@
 #include "app/cli/ImportCommands.h"
 #include "app/cli/Command.h"
 #include "import/ImportFolder.h"
+#include "platform/SystemError.h"
 
 #include "CommandFixture.h"
 #include "GifBuilder.h"
 #include "Wad3Builder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +84,7 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         {importGif, root.file("spray.wad"), "is not a GIF file"},
         {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
         {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
-        {importWadCommand, missing, "cannot be copied into the program directory"},
+        {importWadCommand, missing, platform::systemErrorText(ENOENT)}, // its header is read first
     };
     for (const auto& c : cases) {
         prompt = {};
