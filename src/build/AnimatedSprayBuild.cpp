@@ -14,7 +14,7 @@ namespace {
 // The animated spray the game takes: 120 KB, unless the player chose a larger limit.
 SizeLimit animatedSprayLimit(const BuildRequest& request) {
     return {std::max(request.animatedSizeLimit, kSprayLimit), config::lang::kWrongAnifileSize,
-            "Warnung", "fewer frames or a smaller frame size make a smaller spray"};
+            config::lang::kCaptionWarning, config::lang::kFewerFrames};
 }
 constexpr std::string_view kAnimatedSuffix = "_ani";
 
@@ -94,8 +94,8 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
     // Frame numbers have three digits: more frames would overwrite each other.
     if (count > static_cast<std::size_t>(kMostAnimationFrames)) {
         steps.refuse({{},
-                      "An animated spray holds at most " + std::to_string(kMostAnimationFrames) +
-                          " frames; " + std::to_string(count) + " were given. No spray was made."});
+                      steps.text(config::lang::kTooManyFrames,
+                                 {std::to_string(kMostAnimationFrames), std::to_string(count)})});
         return steps.finish();
     }
     if (!steps.start())

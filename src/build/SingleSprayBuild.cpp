@@ -8,8 +8,8 @@ namespace tavrix::build {
 namespace {
 
 // The largest single spray the game takes: 130 KB.
-constexpr SizeLimit kSingleSprayLimit{
-    133120, config::lang::kWrongSprayfileSize, {}, "a smaller picture makes a smaller spray"};
+constexpr SizeLimit kSingleSprayLimit{133120, config::lang::kWrongSprayfileSize, std::nullopt,
+                                      config::lang::kSmallerPicture};
 
 std::string sprayNameOf(const std::string& path) {
     std::string name = deriveSprayName(path);

@@ -149,12 +149,16 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     const platform::Bytes gif = bytes.value();
     const int frames = GifFramePlayer().load(gif);
     if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
-        return {{}, {}, platform::Failure{chosenPath, "is not a GIF file"}};
+        return {{}, {},    platform::Failure{chosenPath, "is not a GIF file"},
+                0,  false, GifRefusal::NotGif};
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},
                 {},
-                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
+                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"},
+                0,
+                false,
+                GifRefusal::NotAnimated};
     const std::string title = nameWithoutExtension(chosenPath);
     GifImport result;
     result.frames = frames;

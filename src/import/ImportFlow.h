@@ -19,12 +19,16 @@ namespace tavrix::import {
 // What an animated GIF import gave: the frame files it wrote, in frame order, each frame's delay
 // in hundredths of a second beside them, and why it stopped when it failed. Frames written
 // before a failure stay and are listed.
+// Why a chosen file was not split at all, for a window that says so in the player's language.
+enum class GifRefusal { None, NotGif, NotAnimated };
+
 struct GifImport {
     std::vector<std::string> writtenPaths;
     std::vector<std::uint16_t> frameDelays;
     platform::Outcome failure;
     int frames = 0;       // the frames the GIF holds; 0 when it is not an animated GIF
     bool stopped = false; // stopped at the caller's request (then also the failure)
+    GifRefusal refusal = GifRefusal::None; // set with the failure when the file was not split
 };
 
 // Told after each frame file is written, on whichever thread wrote it: the files written so far

@@ -129,11 +129,7 @@ TEST_F(CreateCommand, ASprayOverTheLimitIsOneLineAndStillDone) {
                                          "hl2/materials/animated/spray.vtf");
     EXPECT_EQ(run({big}), kExitFailed);
     EXPECT_EQ(output, spray("big.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(),
-              (std::vector<std::string>{big + ": the spray is 133121 bytes, more than the game's "
-                                              "limit of 133120; a smaller picture makes a "
-                                              "smaller spray",
-                                        "Sprays done."}));
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"The spray is too big.", "Sprays done."}));
 }
 
 // --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the
@@ -146,7 +142,7 @@ TEST_F(CreateCommand, FitChoosesFrameSizeAndStepAndSaysSo) {
     EXPECT_EQ(output, spray("f100_ani.vtf") + "\n");
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{
-                  "fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
+                  "Fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
                   "Animation done."}));
     EXPECT_EQ(fs::file_size(spray("f100_ani.vtf")), 28032u);
     const std::string info = testing::textureInfo(spray("f100_ani.vtf"));
@@ -170,7 +166,7 @@ TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
               kExitFailed);
     EXPECT_EQ(output, "");
     EXPECT_EQ(prompt.texts(),
-              std::vector<std::string>{"create: no frame size fits 500 bytes; no spray was made"});
+              std::vector<std::string>{"No frame size fits 500 bytes; no spray was made."});
     EXPECT_FALSE(fs::exists(spray("a_ani.vtf")));
 }
 
@@ -183,8 +179,8 @@ TEST_F(CreateCommand, TheDoneMessageSaysHowToTurnSpraysOnWhereTheyStartOff) {
                        "\"AppState\" { \"name\" \"Team Fortress 2\" \"StateFlags\" \"4\" "
                        "\"installdir\" \"Team Fortress 2\" }");
     testing::writeFile(program / "language.ini",
-                       testing::readFile(program / "language.ini") +
-                           "SpraysTurnedOff=Turn sprays on.\nSprayChoice=Pick it.\n");
+                       "[STATUS]\nSpraysTurnedOff=Turn sprays on.\nSprayChoice=Pick it.\n" +
+                           testing::readFile(program / "language.ini"));
     const std::string frame = picture("a.png", 16, 16);
     ASSERT_EQ(run({"--game", "Team Fortress 2", frame}), kExitOk);
     EXPECT_EQ(prompt.texts(),

@@ -29,7 +29,8 @@ protected:
         fs::create_directories(home / ".local/share/Steam/steamapps");
         fs::create_directories(program / "convt/imports");
         testing::writeFile(program / "settings.ini", "[DEBUG]\n");
-        testing::writeFile(program / "language.ini", "[ERROR]\n");
+        testing::writeFile(program / "language.ini", testing::readFile(fs::path(TAVRIX_SOURCE_DIR) /
+                                                                       "resources/language.ini"));
         testing::GifBuilder gif;
         gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
         testing::writeFile(root.file("dance.gif"), gif.bytes());

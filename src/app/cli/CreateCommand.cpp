@@ -38,21 +38,6 @@ struct CreateOptions {
     std::vector<std::string> files;
 };
 
-// Passes the build's questions on and keeps its boxes back: the report notes each of them, and
-// the command tells each as its own line, so that no failure is told twice.
-class BuildPrompt : public platform::Prompt {
-public:
-    explicit BuildPrompt(platform::Prompt& inner) : inner_(inner) {}
-
-    void show(const platform::Message&) override {}
-    platform::Answer ask(const platform::Message& question) override {
-        return inner_.ask(question);
-    }
-
-private:
-    platform::Prompt& inner_;
-};
-
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
     for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
@@ -155,23 +140,24 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
 
 // Applies the fit window's default line for the limit and says what it chose; false (after the
 // command's failure line) when no frame size fits.
-bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Prompt& prompt) {
+bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
+               platform::Prompt& prompt) {
     const int frames = static_cast<int>(request.framePaths.size());
     const std::vector<build::FitLine> table = build::fitTable(frames, limit);
     const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
     if (!chosen) {
-        reportFailure(prompt, {{},
-                               "create: no frame size fits " + std::to_string(limit) +
-                                   " bytes; no spray was made"});
+        reportFailure(
+            prompt,
+            {{}, config::languageText(texts, config::lang::kFitNoneFits, {std::to_string(limit)})});
         return false;
     }
     const build::FitLine& line = table[*chosen];
     request.chosenFrameSize = line.frameSize;
     request.frameStep = line.step;
-    prompt.show({"fit: frame size " + std::to_string(line.frameSize) + ", step " +
-                     std::to_string(line.step) + ", " + std::to_string(line.framesKept) + " of " +
-                     std::to_string(frames) + " frames, " + std::to_string(line.bytes) +
-                     " bytes (limit " + std::to_string(limit) + ")",
+    prompt.show({config::languageText(texts, config::lang::kFitChosen,
+                                      {std::to_string(line.frameSize), std::to_string(line.step),
+                                       std::to_string(line.framesKept), std::to_string(frames),
+                                       std::to_string(line.bytes), std::to_string(limit)}),
                  platform::programName()});
     return true;
 }
@@ -207,12 +193,13 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                 options->animated ? options->frameSize : 0};
     if (options->fit) {
         request.animatedSizeLimit = options->fitLimit.value_or(build::kSprayLimit);
-        if (!chooseFit(request, request.animatedSizeLimit, prompt))
+        if (!chooseFit(request, request.animatedSizeLimit, session.languageReader(), prompt))
             return kExitFailed;
     }
     ProgressLine line(progressTerminal);
-    ProgressLinePrompt asking(prompt, line);
-    BuildPrompt building(asking);
+    // Every box of the build is a line of its own, as the dialog would show it; the report
+    // holds nothing that a box has not said.
+    ProgressLinePrompt building(prompt, line);
     const build::BuildProgress progress = [&line](const build::BuildStage& stage) {
         line.show(progressText(stage));
     };
@@ -224,10 +211,6 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", path.c_str());
     std::fflush(out);
-    for (const auto* told : {&report.failures, &report.warnings}) {
-        for (const platform::Failure& failure : *told)
-            reportFailure(prompt, failure);
-    }
     if (report.failures.empty() && !report.installed.empty())
         showSprayDone(prompt, session, options->animated);
     return report.complete && !startUp.warned() ? kExitOk : kExitFailed;

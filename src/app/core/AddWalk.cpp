@@ -3,17 +3,18 @@
 #include "app/core/PictureSize.h"
 #include "app/core/SizeGauge.h"
 #include "build/PictureHeader.h"
+#include "build/PictureRefusal.h"
 #include "config/LanguageTexts.h"
 
 namespace tavrix::app {
 
-AddWalk walkAddedPictures(const std::vector<std::string>& paths) {
+AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::IniFile& texts) {
     AddWalk walk;
     DifferingSizeCheck sizes;
     for (const std::string& path : paths) {
         const build::PictureHeader header = build::readPictureHeader(path);
         if (header.tooLarge) {
-            walk.refused.push_back(*header.problem);
+            walk.refused.push_back(build::pictureRefusal(header, path, texts));
             continue;
         }
         // A file that cannot be read is added all the same; it fails when sprays are built.
@@ -29,7 +30,7 @@ std::string refusedPicturesText(const config::IniFile& languageReader,
     std::string text = config::languageText(languageReader, config::lang::kAddWrongSize);
     if (!text.empty())
         text += '\n';
-    text += "Not added:";
+    text += config::languageText(languageReader, config::lang::kNotAdded);
     for (const platform::Failure& failure : refused)
         text += '\n' + failure.line();
     return text;

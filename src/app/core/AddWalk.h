@@ -16,7 +16,8 @@ struct AddWalk {
     // Neighbours of this walk with known sizes differ in their spray size.
     bool sizesDiffer = false;
 };
-AddWalk walkAddedPictures(const std::vector<std::string>& paths);
+// Reasons are told in the language of `texts`.
+AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::IniFile& texts);
 
 // The warning about refused pictures: the language's text for sizes that cannot be made into a
 // spray, then one line for each picture naming it and its size.

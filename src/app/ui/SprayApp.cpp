@@ -19,6 +19,8 @@ int SprayApp::run() {
     OpenDialogChooser fileChooser;
     SprayDialog dialog(Session::start(prompt), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
+    // Kept until the end: the dialog's last questions come while it is destroyed.
+    prompt.setLanguageReader(&dialog.session().languageReader());
     dialog.exec();
     // The imported frames are deleted as the dialog goes; a question about one must not belong
     // to a window that is being destroyed.

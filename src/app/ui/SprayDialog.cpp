@@ -2,6 +2,7 @@
 
 #include "app/core/AddWalk.h"
 #include "app/core/AnimationFitting.h"
+#include "app/core/GifImportMessage.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/ui/AboutDialog.h"
@@ -44,28 +45,6 @@ QString fromText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string framesKeptText(const import::GifImport& result) {
-    const std::size_t written = result.writtenPaths.size();
-    if (written == 0)
-        return "no frame was imported";
-    return std::to_string(written) + " of " + std::to_string(result.frames) +
-           " frames were imported and added to the list";
-}
-
-// What a GIF import that did not write every frame says: why, and what it kept.
-platform::Message gifImportMessage(const import::GifImport& result, const std::string& path) {
-    const std::string name(platform::afterLastSeparator(path));
-    if (result.stopped) {
-        return {"The import of " + name + " was stopped: " + framesKeptText(result) + ".",
-                platform::programName(), platform::MessageIcon::None, platform::Owner::MainWindow};
-    }
-    std::string text = result.failure->line();
-    if (!result.writtenPaths.empty())
-        text += "\n\n" + framesKeptText(result) + ".";
-    return {text, platform::programName(), platform::MessageIcon::Exclamation,
-            platform::Owner::MainWindow};
-}
-
 // The over-limit marker's picture: 8 x 8 pure red.
 QPixmap redSquare() {
     QPixmap pixmap(8, 8);
@@ -82,7 +61,6 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
                    Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
     createControls();
-    layOutControls();
     connectControls();
     setWindowTitle(fromText(session_.windowTitle()));
     fillAccountBox();
@@ -92,10 +70,12 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
     setCaptions();
+    // Laid out once the captions are known: a long caption widens its control.
+    layOutControls();
 }
 
 SprayDialog::~SprayDialog() {
-    fileops::FileOperation files(prompt_);
+    fileops::FileOperation files = fileOperation();
     importedFrames_.deleteAll(files);
 }
 
@@ -171,7 +151,6 @@ void SprayDialog::nameControls() {
 
 void SprayDialog::layOutControls() {
     const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(layout::kWindow.width), units.toPixelsY(layout::kWindow.height));
     const std::pair<QWidget*, DialogRect> places[] = {
         {frameGroup_, layout::kFrameGroup},     {closeButton_, layout::kClose},
         {frameListBox_, layout::kFrameList},    {addButton_, layout::kAdd},
@@ -181,15 +160,22 @@ void SprayDialog::layOutControls() {
         {gameLabel_, layout::kGameLabel},       {animationBox_, layout::kAnimationBox},
         {gaugeBar_, layout::kGaugeBar},         {overLimitMarker_, layout::kMarker},
         {addMenuButton_, layout::kAddMenu}};
+    std::vector<info::Placement> placed;
     for (const auto& [widget, place] : places)
-        widget->setGeometry(units.toPixels(place));
+        placed.push_back({widget, units.toPixels(place)});
     // A closed combo box is as high as its style draws it; the table's height is its list's.
     for (const auto& [box, place] :
          {std::pair{accountBox_, layout::kAccountBox}, std::pair{gameBox_, layout::kGameBox}}) {
         QRect rect = units.toPixels(place);
         rect.setHeight(box->sizeHint().height());
-        box->setGeometry(rect);
+        placed.push_back({box, rect});
     }
+    // Texts longer than the template's controls widen them, and the window, instead of being cut.
+    const int widened = info::widenForTexts(placed);
+    for (const info::Placement& place : placed)
+        place.control->setGeometry(place.rect);
+    setFixedSize(units.toPixelsX(layout::kWindow.width) + widened,
+                 units.toPixelsY(layout::kWindow.height));
 }
 
 void SprayDialog::connectControls() {
@@ -318,6 +304,12 @@ void SprayDialog::done(int result) {
         progress_->requestStop();
 }
 
+fileops::FileOperation SprayDialog::fileOperation() {
+    return fileops::FileOperation(prompt_, [this](const std::string& name) {
+        return config::readOnlyQuestion(session_.languageReader(), name);
+    });
+}
+
 MappedSize SprayDialog::firstFrameSize() {
     if (frameList_.empty())
         return {};
@@ -329,11 +321,12 @@ MappedSize SprayDialog::firstFrameSize() {
 }
 
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
+    const config::IniFile& texts = session_.languageReader();
     const AddWalk walk =
-        paths.empty() ? AddWalk{} : runWork([&paths] { return walkAddedPictures(paths); });
+        paths.empty() ? AddWalk{}
+                      : runWork([&paths, &texts] { return walkAddedPictures(paths, texts); });
     for (const std::string& path : walk.added)
         insertFrame(path);
-    const config::IniFile& texts = session_.languageReader();
     if (!walk.refused.empty()) {
         prompt_.show({refusedPicturesText(texts, walk.refused), platform::programName(),
                       platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
@@ -350,7 +343,10 @@ void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::u
 }
 
 void SprayDialog::onAdd() {
-    const OpenFileRequest request{imageFileFilter(readableFormats()), true};
+    const config::IniFile& texts = session_.languageReader();
+    const FilterNames names{config::languageText(texts, config::lang::kFilterAllImages),
+                            config::languageText(texts, config::lang::kFilterAllFiles)};
+    const OpenFileRequest request{imageFileFilter(readableFormats(), names), true};
     const std::optional<std::vector<std::string>> chosen = fileChooser_.chooseFiles(request);
     addImages(chosen.value_or(std::vector<std::string>{}));
 }
@@ -378,7 +374,7 @@ void SprayDialog::onRemove() {
         return;
     delete frameListBox_->takeItem(static_cast<int>(*row));
     selectRow(removal->selection);
-    fileops::FileOperation files(prompt_);
+    fileops::FileOperation files = fileOperation();
     importedFrames_.deleteMatching(removal->text, files);
     updateButtons();
     updateSizeGauge();
@@ -444,10 +440,10 @@ void SprayDialog::onCreate() {
 
     build::BuildReport report;
     {
+        const config::IniFile& texts = session_.languageReader();
         WorkProgressDialog progress(animated ? WorkProgressDialog::Kind::Animation
                                              : WorkProgressDialog::Kind::Sprays,
-                                    this);
-        const config::IniFile& texts = session_.languageReader();
+                                    texts, this);
         const build::BuildProgress told = progress.buildProgress();
         const platform::CancelToken& cancel = progress.cancelToken();
         report = runWork(
@@ -461,7 +457,8 @@ void SprayDialog::onCreate() {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         showSprayDone(prompt_, session_, animated);
-    } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
+    } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
+               !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
     }
@@ -534,14 +531,16 @@ std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& req
 }
 
 void SprayDialog::importChosenAnimatedGif() {
-    if (const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest()))
+    if (const std::optional<std::string> chosen =
+            chooseOneFile(animatedGifRequest(session_.languageReader())))
         importAnimatedGif(*chosen);
 }
 
 void SprayDialog::importAnimatedGif(const std::string& path) {
     import::GifImport result;
     {
-        WorkProgressDialog progress(WorkProgressDialog::Kind::GifImport, this);
+        WorkProgressDialog progress(WorkProgressDialog::Kind::GifImport, session_.languageReader(),
+                                    this);
         progress.startImport(path);
         const import::ImportProgress told = progress.importProgress();
         const platform::CancelToken& cancel = progress.cancelToken();
@@ -564,12 +563,13 @@ void SprayDialog::importAnimatedGif(const std::string& path) {
     if (result.failure) {
         updateButtons();
         updateSizeGauge();
-        prompt_.show(gifImportMessage(result, path));
+        prompt_.show(gifImportMessage(session_.languageReader(), result, path));
     }
 }
 
 void SprayDialog::importChosenHalfLifeSpray() {
-    const std::optional<std::string> chosen = chooseOneFile(halfLifeSprayRequest());
+    const std::optional<std::string> chosen =
+        chooseOneFile(halfLifeSprayRequest(session_.languageReader()));
     if (chosen)
         importHalfLifeSpray(*chosen);
 }
@@ -618,7 +618,9 @@ void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
     }
     // Window managers give no hook into the window menu: the About item lives here instead.
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&About Tavrix..."), this, &SprayDialog::onAbout);
+    menu.addAction(
+        fromText(config::languageText(session_.languageReader(), config::lang::kMenuAbout)), this,
+        &SprayDialog::onAbout);
     menu.exec(event->globalPos());
 }
 

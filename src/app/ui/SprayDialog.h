@@ -9,6 +9,7 @@
 #include "app/ui/FitWindow.h"
 #include "app/ui/WindowThreadPrompt.h"
 #include "build/AnimationSettings.h"
+#include "fileops/FileOperation.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFolder.h"
 #include "platform/Prompt.h"
@@ -120,6 +121,8 @@ private:
     void setBusy(bool busy);
     // The first entry's mapped size as the gauge knows it.
     MappedSize firstFrameSize();
+    // A file operation whose read-only question speaks the player's language.
+    fileops::FileOperation fileOperation();
 
     std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
     // The two import paths of the menu: a file choice, then the import.

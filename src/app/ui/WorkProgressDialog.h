@@ -1,6 +1,8 @@
 #pragma once
 
 #include "build/SprayBuild.h"
+#include "config/IniFile.h"
+#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
 
@@ -29,7 +31,8 @@ public:
     enum class Kind { Sprays, Animation, GifImport };
     static constexpr int kTickMs = 250;
 
-    WorkProgressDialog(Kind kind, QWidget* parent);
+    // Its texts come from `texts`, which outlives the window.
+    WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent);
 
     // For the work, from any thread: each report reaches the window on its own thread.
     build::BuildProgress buildProgress();
@@ -54,10 +57,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QString text(const config::LanguageKey& key,
+                 std::initializer_list<std::string_view> values = {}) const;
+    QString stepName(build::BuildStep step) const;
     void startStep(const QString& text);
     void showElapsed();
 
     Kind kind_;
+    const config::IniFile& texts_;
     platform::CancelToken cancel_;
     QLabel* picture_;
     QLabel* step_;
