@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/IniFile.h"
 #include "import/ImportCounter.h"
 #include "platform/CancelToken.h"
 #include "platform/Prompt.h"
@@ -54,7 +55,9 @@ using ImportResult = platform::Result<std::vector<std::string>>;
 // made under a name that no file in the program directory holds yet, and only that copy is
 // deleted afterwards: the chosen file is never moved or changed. Failures are shown through
 // `prompt` as the dialog shows them; a file without a spray entry shows nothing.
+// With `texts` its boxes speak the player's language.
 ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
-                                 ImportCounter& counter, platform::Prompt& prompt);
+                                 ImportCounter& counter, platform::Prompt& prompt,
+                                 const config::IniFile* texts = nullptr);
 
 } // namespace tavrix::import

@@ -19,6 +19,7 @@
 
 #include "import/CWADException.h"
 #include "import/PcxWriter.h"
+#include "import/WadTexts.h"
 #include "platform/SystemError.h"
 
 #include <cerrno>
@@ -100,8 +101,8 @@ std::variant<PcxImage, Refusal> checkMipTexture(const platform::ByteReader& wad,
 
 } // namespace
 
-Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper)
-    : prompt_(prompt), mapper_(mapper) {}
+Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper, const config::IniFile* texts)
+    : prompt_(prompt), mapper_(mapper), texts_(texts) {}
 
 platform::Result<std::vector<std::byte>> Wad3Importer::readSpray(const std::string& path) {
     try {
@@ -192,7 +193,7 @@ void Wad3Importer::refuse(const char* boxText, const char* message) {
 }
 
 void Wad3Importer::show(const std::string& text) {
-    prompt_.show({text, kCaption});
+    prompt_.show({wadText(texts_, text), wadText(texts_, kCaption)});
 }
 
 // The final box: the system's text for the error code, then the message; gives the text.
@@ -201,8 +202,8 @@ std::string Wad3Importer::showFinal(std::uint32_t errorCode, const char* message
     if (errorCode != 0)
         text = platform::systemErrorText(static_cast<int>(errorCode));
     if (message != nullptr)
-        text += message;
-    prompt_.show({text, kFinalCaption});
+        text += wadText(texts_, message);
+    prompt_.show({text, wadText(texts_, kFinalCaption)});
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/IniFile.h"
 #include "import/ImportCounter.h"
 #include "platform/ByteReader.h"
 #include "platform/MappedFile.h"
@@ -21,9 +22,11 @@ class Wad3Importer {
 public:
     using Mapper = platform::MappedFile (*)(const std::string& path);
 
-    // `mapper` opens the file; tests put a failing one in its place.
+    // `mapper` opens the file; tests put a failing one in its place. With `texts` the boxes
+    // speak the player's language.
     explicit Wad3Importer(platform::Prompt& prompt,
-                          Mapper mapper = &platform::MappedFile::openReadOnly);
+                          Mapper mapper = &platform::MappedFile::openReadOnly,
+                          const config::IniFile* texts = nullptr);
 
     // Checks every entry of the file and gives the PCX file of the last spray entry, encoded
     // once; no bytes, and no box, when the file holds no spray entry. On failure shows the
@@ -53,6 +56,7 @@ private:
 
     platform::Prompt& prompt_;
     Mapper mapper_;
+    const config::IniFile* texts_;
 };
 
 } // namespace tavrix::import

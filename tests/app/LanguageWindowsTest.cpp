@@ -14,6 +14,7 @@
 #include "MenuChoice.h"
 #include "PictureMaking.h"
 #include "ScriptedPrompt.h"
+#include "SprayTree.h"
 #include "TempDir.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -90,8 +92,13 @@ QStringList shownTexts(QWidget* window) {
             texts << box->currentText();
     }
     for (const QTableWidget* table : window->findChildren<QTableWidget*>()) {
-        for (int column = 0; column < table->columnCount(); ++column)
+        for (int column = 0; column < table->columnCount(); ++column) {
             texts << table->horizontalHeaderItem(column)->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (const QTableWidgetItem* cell = table->item(row, column))
+                    texts << cell->text();
+            }
+        }
     }
     return texts;
 }
@@ -101,14 +108,17 @@ QStringList shownTexts(QWidget* window) {
 QString unmarkedLetters(QString text, const QStringList& allowed) {
     const QString open = QString::fromUtf8(kOpen.data(), static_cast<qsizetype>(kOpen.size()));
     const QString close = QString::fromUtf8(kClose.data(), static_cast<qsizetype>(kClose.size()));
-    for (qsizetype start = text.indexOf(open); start >= 0; start = text.indexOf(open)) {
-        const qsizetype end = text.indexOf(close, start);
-        if (end < 0)
+    // Innermost first: a filled-in text may hold another.
+    for (qsizetype end = text.indexOf(close); end >= 0; end = text.indexOf(close)) {
+        const qsizetype start = text.lastIndexOf(open, end);
+        if (start < 0)
             break;
         text.remove(start, end + close.size() - start);
     }
     for (const QString& word : allowed)
         text.remove(word);
+    // The sign between a size's numbers: "256 x 256", "6.0 x".
+    text.remove(QRegularExpression(QStringLiteral("\\bx\\b")));
     QString letters;
     for (const QChar c : text) {
         if (c.isLetter())
@@ -169,7 +179,7 @@ protected:
     void walkWindows(const std::function<void(QWidget&, const std::string&)>& look) {
         config::IniFile language = texts();
         look(dialog(), "main dialog");
-        info::CstInfoPopup popup(program.string());
+        info::CstInfoPopup popup(program.string(), nullptr);
         popup.showFrame(picture("frame.png", 32, 32), true, 0);
         look(popup, "information popup");
         FitRequest request;
@@ -232,22 +242,24 @@ TEST_F(LanguageWindows, NoTextIsCutInAnyLanguage) {
 // but file names, numbers, the program's name and the window title's Steam part.
 TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
     useLanguage(pseudoLanguage());
+    for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated", "imports"})
+        fs::create_directories(program / "convt" / folder);
     const std::string small = picture("small.png", 16, 16);
     const std::string large = picture("large.png", 64, 64);
     const std::string huge = picture("huge.png", 4, 4);
     testing::claimSize(huge, 20000, 20000);
     const std::string notGif = picture("still.gif.png", 4, 4);
-    const QStringList allowed{QString::fromStdString(root.path().string()),
-                              QStringLiteral("pictures"),
-                              QStringLiteral("small.png"),
-                              QStringLiteral("large.png"),
-                              QStringLiteral("huge.png"),
-                              QStringLiteral("frame.png"),
-                              QStringLiteral("still.gif.png"),
-                              QStringLiteral("dance.gif"),
-                              QStringLiteral("tavrix"),
-                              QStringLiteral("Tavrix v1.0  [STEAM: english]")};
+    const QStringList allowed{
+        QString::fromStdString(root.path().string()), QStringLiteral("pictures"),
+        QStringLiteral("small.png"), QStringLiteral("large.png"), QStringLiteral("huge.png"),
+        QStringLiteral("still.gif.png"), QStringLiteral("dance.gif"), QStringLiteral("tavrix"),
+        QStringLiteral("Tavrix v1.0  [STEAM: english]"),
+        // The popup's lines of numbers and the picture's format.
+        QStringLiteral("px"), QStringLiteral("KB"), QStringLiteral("PNG")};
     const auto expectMarked = [&allowed](const QString& text, const std::string& where) {
+        // The popup's file name, cut at its start to fit.
+        if (text.endsWith(QStringLiteral("frame.png")))
+            return;
         EXPECT_EQ(unmarkedLetters(text, allowed).toStdString(), "")
             << where << ": \"" << text.toStdString() << "\"";
     };

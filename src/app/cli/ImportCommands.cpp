@@ -47,8 +47,9 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
 // The WAD import's failures are told by its own boxes.
 Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
     NotingPrompt noting(place.prompt);
-    import::ImportResult result = import::importHalfLifeSpray(
-        chosenPath, place.session.programDirectory(), place.counter, noting);
+    import::ImportResult result =
+        import::importHalfLifeSpray(chosenPath, place.session.programDirectory(), place.counter,
+                                    noting, &place.session.languageReader());
     if (!result.ok())
         return {{}, result.failure(), noting.shown() > 0};
     return {std::move(result.value()), std::nullopt};

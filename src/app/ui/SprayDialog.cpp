@@ -577,7 +577,7 @@ void SprayDialog::importChosenHalfLifeSpray() {
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
     const import::ImportResult result = runWork([&] {
         return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
-                                           workPrompt_);
+                                           workPrompt_, &session_.languageReader());
     });
     // A failure has shown its own boxes.
     if (!result.ok())
