@@ -95,9 +95,8 @@ void BuildSteps::pictureFailed(const platform::Failure& failure) {
 }
 
 void BuildSteps::showError(const std::string& file, const std::string& message) {
-    prompt_.show({message, this->text(config::lang::kCaptionError), platform::MessageIcon::Error,
-                  platform::Owner::None});
-    report_.failures.push_back({file, message});
+    // The box names the picture: of many, the player must know which one failed.
+    showError(platform::Failure{file, message});
 }
 
 void BuildSteps::showError(const platform::Failure& failure) {

@@ -66,7 +66,7 @@ TEST_F(CreateCommand, MakesOneAnimatedSprayOfTheChosenFrameSize) {
     EXPECT_NE(info.find("frames: 2\n"), std::string::npos) << info;
 }
 
-// Each failure is told once, as the command's own line, and "done" is not said then.
+// Each failure is told once, by its box as the dialog shows it, and "done" is not said then.
 TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     const std::string broken = (root.path() / "broken.png").string();
     testing::writeFile(broken, "not a picture");
@@ -78,9 +78,9 @@ TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     EXPECT_EQ(run({broken, picture("good.png", 16, 16), kept}), kExitFailed);
 
     EXPECT_EQ(output, spray("good.vtf") + "\n");
-    EXPECT_EQ(prompt.captions(), (std::vector<std::string>{"Warning", "tavrix", "tavrix"}));
+    EXPECT_EQ(prompt.captions(), (std::vector<std::string>{"tavrix", "Warning", "Error"}));
     ASSERT_EQ(prompt.shown().size(), 3u);
-    EXPECT_EQ(prompt.shown()[1].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[1].text;
+    EXPECT_EQ(prompt.shown()[0].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[0].text;
     EXPECT_EQ(prompt.shown()[2].text, kept + ": " + std::strerror(EEXIST));
 }
 

@@ -257,8 +257,8 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
         // The popup's lines of numbers and the picture's format.
         QStringLiteral("px"), QStringLiteral("KB"), QStringLiteral("PNG")};
     const auto expectMarked = [&allowed](const QString& text, const std::string& where) {
-        // The popup's file name, cut at its start to fit.
-        if (text.endsWith(QStringLiteral("frame.png")))
+        // The popup's file name, cut at its start to fit, and the move-down button's "v".
+        if (text.endsWith(QStringLiteral("frame.png")) || text == QStringLiteral("v"))
             return;
         EXPECT_EQ(unmarkedLetters(text, allowed).toStdString(), "")
             << where << ": \"" << text.toStdString() << "\"";
@@ -293,14 +293,14 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
         return config::readOnlyQuestion(language, name);
     }).Delete(readOnly.string());
 
-    // Start-up's missing Steam, the two of Add, the GIF's, Create's refusal, the summary and the
-    // question; the summary's reasons "x" and "y" stand for the reasons of other boxes.
-    ASSERT_EQ(prompt.shown().size(), 7u);
+    // The two of Add, the GIF's, Create's refusal, the summary and the question; the summary's
+    // reasons "x" and "y" stand for the reasons of other boxes.
+    ASSERT_EQ(prompt.shown().size(), 6u) << ::testing::PrintToString(prompt.texts());
     QStringList boxAllowed = allowed;
     boxAllowed << QStringLiteral("/logos/a.vtf") << QStringLiteral("kept.tga");
     for (const platform::Message& box : prompt.shown()) {
         QString text = QString::fromStdString(box.text);
-        if (&box == &prompt.shown()[5])
+        if (&box == &prompt.shown()[4])
             text.remove(QStringLiteral(": x")).remove(QStringLiteral(": y"));
         EXPECT_EQ(unmarkedLetters(text, boxAllowed).toStdString(), "") << box.text;
         EXPECT_EQ(unmarkedLetters(QString::fromStdString(box.caption), boxAllowed).toStdString(),

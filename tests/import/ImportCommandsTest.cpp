@@ -69,7 +69,8 @@ TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
-// Each failure gets a line of its own, "tavrix: FILE: REASON", besides any box of the dialog.
+// Each failure is told once: by the box that says it, or by a line of its own,
+// "tavrix: FILE: REASON", where no box does.
 TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
     testing::writeFile(root.file("fonts.wad"),
                        std::string{'W', 'A', 'D', '3', 0, 0, 0, 0, 12, 0, 0, 0});
@@ -77,12 +78,17 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
     const struct {
         CommandFunction command;
         std::string file;
-        std::string reason; // the start of the reason
+        std::string caption;
+        std::string line; // the start of the last line
     } cases[] = {
-        {importGif, root.file("spray.wad"), "is not a GIF file"},
-        {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
-        {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
-        {importWadCommand, missing, "cannot be copied into the program directory"},
+        {importGif, root.file("spray.wad"), "tavrix",
+         root.file("spray.wad") + ": is not a GIF file"},
+        {importWadCommand, root.file("broken.wad"), "WAD3 Error... something went wrong (1)",
+         "WAD3 File is malformed."},
+        {importWadCommand, root.file("fonts.wad"), "tavrix",
+         root.file("fonts.wad") + ": holds no spray picture"},
+        {importWadCommand, missing, "tavrix",
+         missing + ": cannot be copied into the program directory"},
     };
     for (const auto& c : cases) {
         prompt = {};
@@ -90,8 +96,8 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         EXPECT_EQ(output, "");
         ASSERT_FALSE(prompt.shown().empty()) << c.file;
         const platform::Message& line = prompt.shown().back();
-        EXPECT_EQ(line.caption, "tavrix") << c.file;
-        EXPECT_TRUE(line.text.starts_with(c.file + ": " + c.reason)) << line.text;
+        EXPECT_EQ(line.caption, c.caption) << c.file;
+        EXPECT_TRUE(line.text.starts_with(c.line)) << line.text;
     }
     EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
 }

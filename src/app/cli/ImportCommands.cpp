@@ -44,14 +44,14 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
     return {std::move(result.writtenPaths), std::move(result.failure), true};
 }
 
-// The WAD import's failures are told by its own boxes.
+// The WAD import's failures are told by its own boxes where one says the reason.
 Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
     NotingPrompt noting(place.prompt);
     import::ImportResult result =
         import::importHalfLifeSpray(chosenPath, place.session.programDirectory(), place.counter,
                                     noting, &place.session.languageReader());
     if (!result.ok())
-        return {{}, result.failure(), noting.shown() > 0};
+        return {{}, result.failure(), noting.said(result.failure().reason)};
     return {std::move(result.value()), std::nullopt};
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -117,6 +118,7 @@ void WorkProgressDialog::showStage(const build::BuildStage& stage) {
     picture_->setToolTip(QFile::decodeName(stage.path.c_str()));
     if (!cancel_.cancelled())
         startStep(stepName(stage.step));
+    growToTexts();
 }
 
 void WorkProgressDialog::showFramesWritten(int written, int frames) {
@@ -124,6 +126,7 @@ void WorkProgressDialog::showFramesWritten(int written, int frames) {
                            {std::to_string(written), std::to_string(frames)}));
     bar_->setRange(0, frames);
     bar_->setValue(written);
+    growToTexts();
 }
 
 void WorkProgressDialog::startImport(const std::string& path) {
@@ -147,6 +150,14 @@ void WorkProgressDialog::closeEvent(QCloseEvent* event) {
     requestStop();
 }
 
+void WorkProgressDialog::growToTexts() {
+    // The labels' minimum width would let a longer text be cut; the window grows instead.
+    layout()->activate();
+    const int wanted = sizeHint().width();
+    if (wanted > width())
+        resize(wanted, height());
+}
+
 void WorkProgressDialog::startStep(const QString& text) {
     stepName_ = text;
     stepClock_.start();
@@ -159,6 +170,7 @@ void WorkProgressDialog::showElapsed() {
     const qint64 seconds = stepClock_.isValid() ? stepClock_.elapsed() / 1000 : 0;
     step_->setText(
         text(config::lang::kProgressElapsed, {stepName_.toStdString(), std::to_string(seconds)}));
+    growToTexts();
 }
 
 QString WorkProgressDialog::pictureText() const {

@@ -60,6 +60,7 @@ private:
     QString text(const config::LanguageKey& key,
                  std::initializer_list<std::string_view> values = {}) const;
     QString stepName(build::BuildStep step) const;
+    void growToTexts();
     void startStep(const QString& text);
     void showElapsed();
 
