@@ -116,10 +116,10 @@ TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
     std::rewind(terminal);
     shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
     std::fclose(terminal);
-    EXPECT_EQ(shown, "\r1/2 a.png: preparing\033[K\r1/2 a.png: compiling\033[K"
-                     "\r1/2 a.png: installing\033[K\r2/2 kept.png: preparing\033[K"
-                     "\r2/2 kept.png: compiling\033[K\r2/2 kept.png: installing\033[K"
-                     "\r\033[K[asked]");
+    EXPECT_EQ(shown, "\r1/2 a.png: Preparing the picture\033[K\r1/2 a.png: Compiling the "
+                     "texture\033[K\r1/2 a.png: Installing the spray\033[K\r2/2 kept.png: "
+                     "Preparing the picture\033[K\r2/2 kept.png: Compiling the texture\033[K"
+                     "\r2/2 kept.png: Installing the spray\033[K\r\033[K[asked]");
 }
 
 // A spray over the limit is installed and warned about in one line; every picture was made.

@@ -121,8 +121,8 @@ TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
     std::rewind(terminal);
     shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
     std::fclose(terminal);
-    EXPECT_EQ(shown, "\r1/3 frames written\033[K\r2/3 frames written\033[K"
-                     "\r3/3 frames written\033[K\r\033[K");
+    EXPECT_EQ(shown, "\rFrames written: 1 of 3\033[K\rFrames written: 2 of 3\033[K"
+                     "\rFrames written: 3 of 3\033[K\r\033[K");
 }
 
 TEST_F(ImportCommands, FailOnAWrongCommandLine) {

@@ -162,13 +162,18 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::I
     return true;
 }
 
-// "3/20 photo.jpg: compiling": the picture (or frame) in work, its file name and its step.
-std::string progressText(const build::BuildStage& stage) {
-    static constexpr const char* kSteps[] = {"preparing", "compiling", "installing"};
+// "3/20 photo.jpg: Compiling the texture": the picture (or frame) in work, its file name and its
+// step, as the progress window names it.
+std::string progressText(const build::BuildStage& stage, bool animated,
+                         const config::IniFile& texts) {
+    namespace lang = config::lang;
+    const config::LanguageKey steps[] = {animated ? lang::kProgressPreparingFrame
+                                                  : lang::kProgressPreparingPicture,
+                                         lang::kProgressCompiling, lang::kProgressInstalling};
     const std::size_t number = std::min(stage.index + 1, stage.count);
     return std::to_string(number) + "/" + std::to_string(stage.count) + " " +
            std::string(platform::afterLastSeparator(stage.path)) + ": " +
-           kSteps[static_cast<int>(stage.step)];
+           config::languageText(texts, steps[static_cast<int>(stage.step)]);
 }
 
 } // namespace
@@ -200,9 +205,11 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     // Every box of the build is a line of its own, as the dialog would show it; the report
     // holds nothing that a box has not said.
     ProgressLinePrompt building(prompt, line);
-    const build::BuildProgress progress = [&line](const build::BuildStage& stage) {
-        line.show(progressText(stage));
-    };
+    const bool animated = options->animated;
+    const build::BuildProgress progress =
+        [&line, animated, &texts = session.languageReader()](const build::BuildStage& stage) {
+            line.show(progressText(stage, animated, texts));
+        };
     const build::BuildReport report =
         options->animated
             ? build::createAnimatedSpray(request, session.languageReader(), building, progress)

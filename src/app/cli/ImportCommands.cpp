@@ -6,6 +6,7 @@
 #include "app/cli/ProgressLine.h"
 #include "app/core/GifImportMessage.h"
 #include "app/core/Session.h"
+#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
 #include "platform/TerminalPrompt.h"
@@ -34,9 +35,11 @@ using Import = Imported (*)(const std::string& chosenPath, const ImportPlace& pl
 // Frames written before a GIF import failed stay in the import folder, so they are listed too.
 // Its failure is the box the dialog shows, with the frames kept.
 Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
-    const import::ImportProgress progress = [&line = place.line](int written, int frames) {
-        line.show(std::to_string(written) + "/" + std::to_string(frames) + " frames written");
-    };
+    const import::ImportProgress progress =
+        [&line = place.line, &texts = place.session.languageReader()](int written, int frames) {
+            line.show(config::languageText(texts, config::lang::kProgressFramesWritten,
+                                           {std::to_string(written), std::to_string(frames)}));
+        };
     import::GifImport result = import::importAnimatedGif(
         chosenPath, place.session.programDirectory(), place.counter, progress);
     if (result.failure)
