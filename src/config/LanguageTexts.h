@@ -79,6 +79,8 @@ inline constexpr LanguageKey kButtonOk{"CONTROLS", "Button_Ok"};
 inline constexpr LanguageKey kButtonYes{"CONTROLS", "Button_Yes"};
 inline constexpr LanguageKey kButtonNo{"CONTROLS", "Button_No"};
 inline constexpr LanguageKey kButtonCancel{"CONTROLS", "Button_Cancel"};
+// The language of Qt's own windows, such as the open dialog ("ru", "pt_BR").
+inline constexpr LanguageKey kQtLanguage{"CONTROLS", "Qt_Language"};
 // Captions of boxes that do not carry the program's name, and the read-only question.
 inline constexpr LanguageKey kCaptionError{"MESSAGES", "Caption_Error"};
 inline constexpr LanguageKey kCaptionWarning{"MESSAGES", "Caption_Warning"};
@@ -200,6 +202,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kButtonYes,
                                      kButtonNo,
                                      kButtonCancel,
+                                     kQtLanguage,
                                      kCaptionError,
                                      kCaptionWarning,
                                      kReadOnlyQuestion,
