@@ -146,6 +146,7 @@ inline constexpr LanguageKey kProgressInstalling{"PROGRESS", "Installing"};
 inline constexpr LanguageKey kProgressFramesWritten{"PROGRESS", "FramesWritten"};
 inline constexpr LanguageKey kProgressReading{"PROGRESS", "Reading"};
 inline constexpr LanguageKey kProgressImporting{"PROGRESS", "Importing"};
+inline constexpr LanguageKey kProgressMeasuring{"PROGRESS", "Measuring"};
 inline constexpr LanguageKey kProgressStopping{"PROGRESS", "Stopping"};
 inline constexpr LanguageKey kProgressStoppingButton{"PROGRESS", "StoppingButton"};
 inline constexpr LanguageKey kProgressElapsed{"PROGRESS", "Elapsed"};
@@ -261,6 +262,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kProgressFramesWritten,
                                      kProgressReading,
                                      kProgressImporting,
+                                     kProgressMeasuring,
                                      kProgressStopping,
                                      kProgressStoppingButton,
                                      kProgressElapsed};

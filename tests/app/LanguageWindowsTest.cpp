@@ -179,7 +179,7 @@ protected:
     void walkWindows(const std::function<void(QWidget&, const std::string&)>& look) {
         config::IniFile language = texts();
         look(dialog(), "main dialog");
-        info::CstInfoPopup popup(program.string(), nullptr);
+        info::CstInfoPopup popup(info::InfoPopupCaptions::read(language), nullptr);
         popup.showFrame(picture("frame.png", 32, 32), true, 0);
         look(popup, "information popup");
         FitRequest request;
@@ -278,8 +278,11 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
     // import of a file that is none, of a build that made nothing, and the read-only question.
     chooser.addChoice(std::vector<std::string>{small, large, huge});
     dialog().findChild<QPushButton*>(QStringLiteral("addButton"))->click();
+    testing::waitForWork(dialog());
     dialog().importAnimatedGif(notGif);
+    testing::waitForWork(dialog());
     dialog().findChild<QPushButton*>(QStringLiteral("createButton"))->click();
+    testing::waitForWork(dialog());
     build::BuildReport report;
     report.installed = {"/logos/a.vtf"};
     report.failures = {{small, "x"}, {large, "y"}};

@@ -57,7 +57,13 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
     ticker_->setInterval(kTickMs);
     connect(ticker_, &QTimer::timeout, this, &WorkProgressDialog::showElapsed);
     ticker_->start();
-    show();
+    if (kind_ != Kind::Adding) {
+        show();
+        return;
+    }
+    // Most Adds end before anyone could read the window.
+    startStep(text(config::lang::kProgressMeasuring));
+    QTimer::singleShot(kAddingShownAfterMs, this, &QWidget::show);
 }
 
 build::BuildProgress WorkProgressDialog::buildProgress() {
@@ -95,6 +101,14 @@ QString WorkProgressDialog::stepName(build::BuildStep step) const {
     return {};
 }
 
+AddProgress WorkProgressDialog::addProgress() {
+    return [this](std::size_t index, std::size_t count, const std::string& path) {
+        QMetaObject::invokeMethod(
+            this, [this, index, count, path] { showMeasuring(index, count, path); },
+            Qt::QueuedConnection);
+    };
+}
+
 void WorkProgressDialog::showStage(const build::BuildStage& stage) {
     namespace lang = config::lang;
     const int count = static_cast<int>(stage.count);
@@ -127,6 +141,16 @@ void WorkProgressDialog::showFramesWritten(int written, int frames) {
     bar_->setRange(0, frames);
     bar_->setValue(written);
     growToTexts();
+}
+
+void WorkProgressDialog::showMeasuring(std::size_t index, std::size_t count,
+                                       const std::string& path) {
+    picture_->setText(
+        text(config::lang::kProgressPicture,
+             {std::to_string(index + 1), std::to_string(count), fileName(path).toStdString()}));
+    picture_->setToolTip(QFile::decodeName(path.c_str()));
+    bar_->setRange(0, static_cast<int>(count));
+    bar_->setValue(static_cast<int>(index));
 }
 
 void WorkProgressDialog::startImport(const std::string& path) {
