@@ -11,10 +11,9 @@ namespace tavrix::build {
 
 namespace {
 
-// The animated spray the game takes: 120 KB, unless the player chose a larger limit.
 SizeLimit animatedSprayLimit(const BuildRequest& request) {
-    return {std::max(request.animatedSizeLimit, kSprayLimit), config::lang::kWrongAnifileSize,
-            config::lang::kCaptionWarning, config::lang::kFewerFrames};
+    return {request.sizeLimit, config::lang::kWrongAnifileSize, config::lang::kCaptionWarning,
+            config::lang::kFewerFrames};
 }
 constexpr std::string_view kAnimatedSuffix = "_ani";
 

@@ -41,9 +41,13 @@ inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
-// Added to the confirmation for games that keep sprays turned off until the player turns them on.
+// Added to the confirmation: the pictures whose spray got another name; for a game whose setting
+// that shows sprays is known, that setting (%1) and where to choose the spray; how a changed
+// spray reaches a server.
+inline constexpr LanguageKey kSprayNames{"STATUS", "SprayNames"};
 inline constexpr LanguageKey kSpraysTurnedOff{"STATUS", "SpraysTurnedOff"};
 inline constexpr LanguageKey kSprayChoice{"STATUS", "SprayChoice"};
+inline constexpr LanguageKey kSprayRetry{"STATUS", "SprayRetry"};
 // Captions of the information popup.
 inline constexpr LanguageKey kStaticType{"INFOPOPUP", "Static_Type"};
 inline constexpr LanguageKey kStaticWidth{"INFOPOPUP", "Static_Width"};
@@ -67,6 +71,14 @@ inline constexpr LanguageKey kFitNothingFits{"FIT", "NothingFits"};
 inline constexpr LanguageKey kFitUseLine{"FIT", "UseLine"};
 inline constexpr LanguageKey kFitBuildAsIs{"FIT", "BuildAsIs"};
 inline constexpr LanguageKey kFitCancel{"FIT", "Cancel"};
+// The fit window's page for single sprays: the pictures over the limit (%1 bytes), each fitted
+// unless built as it is.
+inline constexpr LanguageKey kFitSingleTitle{"FIT", "SingleTitle"};
+inline constexpr LanguageKey kFitSingleIntro{"FIT", "SingleIntro"};
+inline constexpr LanguageKey kFitPicture{"FIT", "Picture"};
+inline constexpr LanguageKey kFitFitted{"FIT", "Fitted"};
+inline constexpr LanguageKey kFitAsItIs{"FIT", "AsItIs"};
+inline constexpr LanguageKey kFitCreate{"FIT", "Create"};
 
 // Window texts beyond the captions: the main window's own menu, the open dialogs' filters and the
 // buttons of message boxes.
@@ -171,8 +183,10 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kWrongAnifileSize,
                                      kSpraysDone,
                                      kAniSprayDone,
+                                     kSprayNames,
                                      kSpraysTurnedOff,
                                      kSprayChoice,
+                                     kSprayRetry,
                                      kStaticType,
                                      kStaticWidth,
                                      kStaticHeight,
@@ -194,6 +208,13 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kFitUseLine,
                                      kFitBuildAsIs,
                                      kFitCancel,
+                                     kFitSingleTitle,
+                                     kFitSingleIntro,
+                                     kFitPicture,
+                                     kFitFitted,
+                                     kFitAsItIs,
+                                     kFitCreate,
+
                                      kMenuAbout,
                                      kFilterAllImages,
                                      kFilterAllFiles,

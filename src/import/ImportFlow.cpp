@@ -3,6 +3,7 @@
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "import/GifFramePlayer.h"
+#include "import/GifFrameSplitter.h"
 #include "import/ImportFolder.h"
 #include "import/Wad3Importer.h"
 #include "platform/FileReading.h"
@@ -56,19 +57,25 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
                                    error);
 }
 
-// The spray of the chosen file, read from a temporary copy that is deleted again.
+// The spray of the chosen file: its header is checked where it lies, then the spray is read
+// from a temporary copy that is deleted again.
 platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPath,
                                                      const std::string& programDirectory,
                                                      platform::Prompt& prompt,
+                                                     const platform::CancelToken& cancel,
                                                      const config::IniFile* texts) {
+    Wad3Importer importer(prompt, &platform::MappedFile::openReadOnly, texts);
+    if (platform::Outcome refused = importer.checkHeader(chosenPath))
+        return *refused;
+    if (cancel.cancelled())
+        return platform::Failure{chosenPath, kImportStopped};
     platform::Result<std::string> temporary = copyToFreshTemporary(chosenPath, programDirectory);
     if (!temporary.ok()) {
         showError(prompt, texts, config::lang::kImportCopyFailed, "ERROR: fo.Copy(Source-File)");
         return temporary.failure();
     }
     platform::Result<std::vector<std::byte>> picture =
-        Wad3Importer(prompt, &platform::MappedFile::openReadOnly, texts)
-            .readSpray(temporary.value());
+        importer.readSpray(temporary.value(), cancel);
     fileops::FileOperation::ReadOnlyQuestion question;
     if (texts != nullptr) {
         question = [texts](const std::string& name) {
@@ -85,6 +92,8 @@ platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPa
                                  texts ? config::languageText(*texts, config::lang::kImportNoSpray)
                                        : std::string("holds no spray picture"),
                                  0};
+    if (cancel.cancelled())
+        return platform::Failure{chosenPath, kImportStopped};
     return picture;
 }
 
@@ -124,13 +133,16 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
                               const std::string& programDirectory, const std::string& title,
                               int number, const ImportWatch& watch, GifImport& result) {
     GifFramePlayer player;
-    const int frames = player.load(gif);
+    const platform::Result<int> counted = player.load(gif);
+    if (!counted.ok())
+        return platform::Failure{chosenPath, counted.failure().reason};
+    const int frames = counted.value();
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
         return platform::Failure{*taken, "already exists", EEXIST};
     platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
         if (watch.cancel.cancelled()) {
             result.stopped = true;
-            return platform::Failure{chosenPath, "the import was stopped"};
+            return platform::Failure{chosenPath, kImportStopped};
         }
         std::string path =
             importFolderPath(programDirectory, frameFileName(title, number, frame.number));
@@ -162,10 +174,14 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     if (!bytes.ok())
         return {{}, {}, bytes.failure()};
     const platform::Bytes gif = bytes.value();
-    const int frames = GifFramePlayer().load(gif);
-    if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
-        return {{}, {},    platform::Failure{chosenPath, "is not a GIF file"},
-                0,  false, GifRefusal::NotGif};
+    const platform::Result<int> counted = GifFramePlayer().load(gif);
+    if (!counted.ok()) {
+        GifImport refused{{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+        if (counted.failure().reason == kNotAGif)
+            refused.refusal = GifRefusal::NotGif;
+        return refused;
+    }
+    const int frames = counted.value();
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},
@@ -188,13 +204,14 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
 
 ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
                                  ImportCounter& counter, platform::Prompt& prompt,
+                                 const platform::CancelToken& cancel,
                                  const config::IniFile* texts) {
     // Each spray import takes its number first, whether or not it writes a picture.
     const std::optional<int> reserved = counter.advance();
     if (!reserved)
         return platform::Failure{chosenPath, kNoImportNumberLeft, EOVERFLOW};
     const platform::Result<std::vector<std::byte>> picture =
-        readSprayOf(chosenPath, programDirectory, prompt, texts);
+        readSprayOf(chosenPath, programDirectory, prompt, cancel, texts);
     if (!picture.ok())
         return picture.failure();
     const std::string title = nameWithoutExtension(chosenPath);

@@ -10,6 +10,7 @@
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 
 namespace tavrix::app {
 
@@ -50,9 +51,9 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
 // The WAD import's failures are told by its own boxes where one says the reason.
 Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
     NotingPrompt noting(place.prompt);
-    import::ImportResult result =
-        import::importHalfLifeSpray(chosenPath, place.session.programDirectory(), place.counter,
-                                    noting, &place.session.languageReader());
+    import::ImportResult result = import::importHalfLifeSpray(
+        chosenPath, place.session.programDirectory(), place.counter, noting,
+        platform::CancelToken::never(), &place.session.languageReader());
     if (!result.ok())
         return {{}, result.failure(), noting.said(result.failure().reason)};
     return {std::move(result.value()), std::nullopt};
@@ -76,7 +77,7 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     const Imported result = run(arguments[0], {session, counter, importing, line});
     line.clear();
     for (const std::string& path : result.written)
-        std::fprintf(out, "%s\n", path.c_str());
+        std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
     if (result.failure) {
         if (!result.told)
