@@ -12,8 +12,8 @@ namespace tavrix::build {
 namespace {
 
 SizeLimit animatedSprayLimit(const BuildRequest& request) {
-    return {request.sizeLimit, config::lang::kWrongAnifileSize, "Warnung",
-            "fewer frames or a smaller frame size make a smaller spray"};
+    return {request.sizeLimit, config::lang::kWrongAnifileSize, config::lang::kCaptionWarning,
+            config::lang::kFewerFrames};
 }
 constexpr std::string_view kAnimatedSuffix = "_ani";
 
@@ -93,8 +93,8 @@ BuildReport createAnimatedSpray(const BuildRequest& request, const config::IniFi
     // Frame numbers have three digits: more frames would overwrite each other.
     if (count > static_cast<std::size_t>(kMostAnimationFrames)) {
         steps.refuse({{},
-                      "An animated spray holds at most " + std::to_string(kMostAnimationFrames) +
-                          " frames; " + std::to_string(count) + " were given. No spray was made."});
+                      steps.text(config::lang::kTooManyFrames,
+                                 {std::to_string(kMostAnimationFrames), std::to_string(count)})});
         return steps.finish();
     }
     if (!steps.start())

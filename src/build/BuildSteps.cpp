@@ -5,6 +5,7 @@
 #include "build/LogoFolder.h"
 #include "build/MaterialFile.h"
 #include "build/PictureHeader.h"
+#include "build/PictureRefusal.h"
 #include "build/TextureCompiler.h"
 #include "config/TextArguments.h"
 #include "platform/FileSystem.h"
@@ -17,27 +18,31 @@
 
 namespace tavrix::build {
 
-namespace {
-
-constexpr std::string_view kWorkTreeBusy =
-    "another spray is being built with this program folder; try again when it is done";
-
-// A write into the game that failed: the system's text, and for a full drive which drive it is
-// and what to do, since nothing in the text says where room must be made.
-std::string writeFailureText(const std::string& systemText, int error, const std::string& path) {
-    if (error != ENOSPC)
-        return systemText;
-    return systemText + ": the drive at " + platform::mountPointOf(path) +
-           " is full; make room on it and create the spray again";
-}
-
-} // namespace
+namespace {} // namespace
 
 BuildSteps::BuildSteps(const BuildRequest& request, const config::IniFile& languageReader,
                        platform::Prompt& prompt, const BuildProgress& progress,
                        const platform::CancelToken& cancel)
     : request_(request), languageReader_(languageReader), prompt_(prompt), progress_(progress),
-      cancel_(cancel), files_(prompt), work_(request.programDirectory) {}
+      cancel_(cancel), files_(prompt,
+                              [&languageReader](const std::string& name) {
+                                  return config::readOnlyQuestion(languageReader, name);
+                              }),
+      work_(request.programDirectory) {}
+
+std::string BuildSteps::text(const config::LanguageKey& key,
+                             std::initializer_list<std::string_view> values) const {
+    return config::languageText(languageReader_, key, values);
+}
+
+// A write into the game that failed: the system's text, and for a full drive which drive it is
+// and what to do, since nothing in the text says where room must be made.
+std::string BuildSteps::writeFailureText(const std::string& systemText, int error,
+                                         const std::string& path) const {
+    if (error != ENOSPC)
+        return systemText;
+    return text(config::lang::kDriveFull, {systemText, platform::mountPointOf(path)});
+}
 
 void BuildSteps::tell(BuildStep step, std::size_t index, std::size_t count,
                       const std::string& path) {
@@ -56,20 +61,21 @@ bool BuildSteps::start() {
     platform::Result<platform::FolderLock> lock = platform::FolderLock::take(work_.root());
     if (!lock.ok()) {
         const bool busy = lock.failure().error == EWOULDBLOCK;
-        refuse(busy ? platform::Failure{request_.programDirectory, std::string(kWorkTreeBusy)}
-                    : lock.failure());
+        refuse(busy
+                   ? platform::Failure{request_.programDirectory, text(config::lang::kWorkTreeBusy)}
+                   : lock.failure());
         return false;
     }
     workTreeLock_ = std::move(lock.value());
     // Without a game folder the logo folder would lie below the file system's root.
     if (request_.gameFolder.empty()) {
-        refuse({{}, "No spray was made: the chosen account and game give no game folder."});
+        refuse({{}, text(config::lang::kNoGameFolder)});
         return false;
     }
     std::error_code error;
     // Followed when it is a link: a game moved to another disk is often linked back.
     if (!std::filesystem::is_directory(request_.gameFolder, error)) {
-        refuse({request_.gameFolder, "the game folder does not exist; no spray was made"});
+        refuse({request_.gameFolder, text(config::lang::kGameFolderMissing)});
         return false;
     }
     if (const auto failure = ensureLogoFolders(request_.gameFolder, request_.logoFolder)) {
@@ -89,13 +95,14 @@ void BuildSteps::pictureFailed(const platform::Failure& failure) {
     report_.failures.push_back(failure);
 }
 
-void BuildSteps::showError(const std::string& file, const std::string& text) {
-    prompt_.show({text, "Error", platform::MessageIcon::Error, platform::Owner::None});
-    report_.failures.push_back({file, text});
+void BuildSteps::showError(const std::string& file, const std::string& message) {
+    // The box names the picture: of many, the player must know which one failed.
+    showError(platform::Failure{file, message});
 }
 
 void BuildSteps::showError(const platform::Failure& failure) {
-    prompt_.show({failure.line(), "Error", platform::MessageIcon::Error, platform::Owner::None});
+    prompt_.show({failure.line(), text(config::lang::kCaptionError), platform::MessageIcon::Error,
+                  platform::Owner::None});
     report_.failures.push_back(failure);
 }
 
@@ -103,7 +110,7 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
                                 const TargaSizing& sizing) {
     const PictureHeader header = readPictureHeader(path);
     if (header.problem) {
-        pictureFailed(*header.problem);
+        pictureFailed(pictureRefusal(header, path, languageReader_));
         return false;
     }
     const TargaSize size =
@@ -143,7 +150,7 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
     tell(BuildStep::Installing, stage.index, stage.count, stage.shown);
     const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());
     if (!size.ok()) {
-        showError(file, "the texture compiler left no texture: " + size.failure().line());
+        showError(file, text(config::lang::kNoTexture, {size.failure().line()}));
         return;
     }
     if (!installTexture(sprayPath(sprayName, ".vtf"), file))
@@ -165,15 +172,14 @@ bool BuildSteps::installTexture(const std::string& target, const std::string& fi
 }
 
 void BuildSteps::warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit) {
-    const std::string text =
+    const std::string warning =
         config::withArguments(config::languageText(languageReader_, limit.warning),
                               {std::to_string(size), std::to_string(limit.bytes)});
-    prompt_.show({text,
-                  limit.caption.empty() ? platform::programName() : std::string(limit.caption),
+    prompt_.show({warning, limit.caption ? text(*limit.caption) : platform::programName(),
                   platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     report_.warnings.push_back(
-        {file, "the spray is " + std::to_string(size) + " bytes, more than the game's limit of " +
-                   std::to_string(limit.bytes) + "; " + std::string(limit.advice)});
+        {file, text(config::lang::kOverLimit,
+                    {std::to_string(size), std::to_string(limit.bytes), text(limit.advice)})});
 }
 
 void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& file) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ namespace tavrix::build {
 struct SizeLimit {
     std::int64_t bytes;
     config::LanguageKey warning; // the language text of the warning box
-    std::string_view caption;    // the box's caption; the program's name when empty
-    std::string_view advice;     // how to make the spray smaller
+    // The box's caption; the program's name when none.
+    std::optional<config::LanguageKey> caption;
+    config::LanguageKey advice; // how to make the spray smaller
 };
 
 // The size in pixels of the Targa file that a picture becomes.
@@ -45,6 +47,10 @@ public:
     // work tree or there is nowhere to put sprays.
     bool start();
 
+    // A text of the build's language file with its placeholders filled in.
+    std::string text(const config::LanguageKey& key,
+                     std::initializer_list<std::string_view> values = {}) const;
+
     // Tells whoever follows the build that a step begins.
     void tell(BuildStep step, std::size_t index, std::size_t count, const std::string& path);
     // True, and noted in the report, once the build is to stop: the caller then skips the rest.
@@ -56,7 +62,7 @@ public:
     // A picture that cannot be read or prepared: a warning that names it.
     void pictureFailed(const platform::Failure& failure);
     // The "Error" box of a spray that failed, noted against `file`.
-    void showError(const std::string& file, const std::string& text);
+    void showError(const std::string& file, const std::string& message);
     // The same for a failure whose box names its file: "FILE: REASON".
     void showError(const platform::Failure& failure);
 
@@ -93,6 +99,8 @@ public:
 
 private:
     bool installTexture(const std::string& target, const std::string& file);
+    std::string writeFailureText(const std::string& systemText, int error,
+                                 const std::string& path) const;
     void warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit);
     void writeMaterial(const std::string& sprayName, const std::string& file);
 

@@ -1,18 +1,20 @@
 #include "build/BuildSummary.h"
 
+#include "config/LanguageTexts.h"
+
 namespace tavrix::build {
 
 namespace {
 
-std::string madeAndNotMade(const BuildReport& report) {
+std::string madeAndNotMade(const BuildReport& report, const config::IniFile& texts) {
     std::string text;
     if (!report.installed.empty()) {
-        text += "\n\nMade:";
+        text += "\n\n" + config::languageText(texts, config::lang::kMade);
         for (const std::string& spray : report.installed)
             text += "\n" + spray;
     }
     if (!report.failures.empty()) {
-        text += "\n\nNot made:";
+        text += "\n\n" + config::languageText(texts, config::lang::kNotMade);
         for (const platform::Failure& failure : report.failures)
             text += "\n" + failure.line();
     }
@@ -21,17 +23,19 @@ std::string madeAndNotMade(const BuildReport& report) {
 
 } // namespace
 
-std::string buildSummary(const BuildReport& report) {
+std::string buildSummary(const BuildReport& report, const config::IniFile& texts) {
+    namespace lang = config::lang;
     // A stop is always told: the user wants to know what is in the game now.
     if (report.stopped) {
-        return (report.installed.empty() ? "The build was stopped. No spray was made."
-                                         : "The build was stopped.") +
-               madeAndNotMade(report);
+        return config::languageText(texts, report.installed.empty() ? lang::kBuildStoppedNothingMade
+                                                                    : lang::kBuildStopped) +
+               madeAndNotMade(report, texts);
     }
     if (report.failures.empty() || (report.installed.empty() && report.failures.size() == 1))
         return {};
-    return (report.installed.empty() ? "No spray was made." : "Not every spray was made.") +
-           madeAndNotMade(report);
+    return config::languageText(texts, report.installed.empty() ? lang::kNothingMade
+                                                                : lang::kNotEverythingMade) +
+           madeAndNotMade(report, texts);
 }
 
 } // namespace tavrix::build

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/SprayBuild.h"
+#include "config/IniFile.h"
 
 #include <string>
 
@@ -10,6 +11,6 @@ namespace tavrix::build {
 // and the pictures that failed, each with its reason. Empty when every picture was installed,
 // and when it would only repeat the one box the build showed (one failure, nothing made). A
 // stopped build always has one: it says so and names what was made.
-std::string buildSummary(const BuildReport& report);
+std::string buildSummary(const BuildReport& report, const config::IniFile& texts);
 
 } // namespace tavrix::build

@@ -9,10 +9,8 @@ namespace tavrix::build {
 namespace {
 
 SizeLimit singleSprayLimit(const BuildRequest& request) {
-    return {request.sizeLimit,
-            config::lang::kWrongSprayfileSize,
-            {},
-            "a smaller picture makes a smaller spray"};
+    return {request.sizeLimit, config::lang::kWrongSprayfileSize, std::nullopt,
+            config::lang::kSmallerPicture};
 }
 
 // The sides a picture is built at: the size rule's, fitted to the game's limit unless the picture

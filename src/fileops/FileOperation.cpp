@@ -91,9 +91,11 @@ FileOperation::DeleteDecision FileOperation::prepareForDelete(const std::string&
     if (!readOnly.value() || !askReadOnly)
         return DeleteDecision::GoAhead;
     const std::string name(platform::afterLastSeparator(path));
-    const platform::Answer answer =
-        prompt_.ask({name + " is read olny. Do you want delete it?", "Warning",
-                     platform::MessageIcon::Question, platform::Owner::None});
+    const platform::Answer answer = prompt_.ask(
+        readOnlyQuestion_
+            ? readOnlyQuestion_(name)
+            : platform::Message{name + " is read olny. Do you want delete it?", "Warning",
+                                platform::MessageIcon::Question, platform::Owner::None});
     switch (answer) {
     case platform::Answer::Yes:
         return platform::makeWritable(path) == 0 ? DeleteDecision::GoAhead : DeleteDecision::Keep;

@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrix::fileops {
@@ -17,8 +18,13 @@ struct CFExeption;
 // system error number in errorText and errorCode, which keep them until the next failure.
 class FileOperation {
 public:
-    // Read-only questions are asked through `prompt`.
-    explicit FileOperation(platform::Prompt& prompt) : prompt_(prompt) {}
+    // The read-only question about a file of this name.
+    using ReadOnlyQuestion = std::function<platform::Message(const std::string& name)>;
+
+    // Read-only questions are asked through `prompt`, in the player's language when `question`
+    // is given, in the program's own English otherwise.
+    explicit FileOperation(platform::Prompt& prompt, ReadOnlyQuestion question = {})
+        : prompt_(prompt), readOnlyQuestion_(std::move(question)) {}
 
     // Copies a file into a folder, a file onto a file name or a folder with everything in it
     // into a folder. An existing target is never replaced: the copy goes beside it under its
@@ -65,6 +71,7 @@ private:
     void copyDirectory(const std::string& sourceFolder, const std::string& destinationFolder);
 
     platform::Prompt& prompt_;
+    ReadOnlyQuestion readOnlyQuestion_;
 };
 
 } // namespace tavrix::fileops

@@ -1,7 +1,9 @@
 #include "import/ImportFlow.h"
 
+#include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "import/GifFramePlayer.h"
+#include "import/GifFrameSplitter.h"
 #include "import/ImportFolder.h"
 #include "import/Wad3Importer.h"
 #include "platform/FileReading.h"
@@ -25,9 +27,11 @@ std::string nameWithoutExtension(const std::string& path) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
-void showError(platform::Prompt& prompt, const char* text) {
-    prompt.show(
-        {text, platform::programName(), platform::MessageIcon::None, platform::Owner::MainWindow});
+void showError(platform::Prompt& prompt, const config::IniFile* texts,
+               const config::LanguageKey& key, const char* written) {
+    prompt.show({texts ? config::languageText(*texts, key) : std::string(written),
+                 platform::programName(), platform::MessageIcon::None,
+                 platform::Owner::MainWindow});
 }
 
 // Copies the chosen file to "~temp.wad" in the program directory, or to "~temp1.wad" and so on
@@ -58,25 +62,36 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
 platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPath,
                                                      const std::string& programDirectory,
                                                      platform::Prompt& prompt,
-                                                     const platform::CancelToken& cancel) {
-    Wad3Importer importer(prompt);
+                                                     const platform::CancelToken& cancel,
+                                                     const config::IniFile* texts) {
+    Wad3Importer importer(prompt, &platform::MappedFile::openReadOnly, texts);
     if (platform::Outcome refused = importer.checkHeader(chosenPath))
         return *refused;
     if (cancel.cancelled())
         return platform::Failure{chosenPath, kImportStopped};
     platform::Result<std::string> temporary = copyToFreshTemporary(chosenPath, programDirectory);
     if (!temporary.ok()) {
-        showError(prompt, "ERROR: fo.Copy(Source-File)");
+        showError(prompt, texts, config::lang::kImportCopyFailed, "ERROR: fo.Copy(Source-File)");
         return temporary.failure();
     }
     platform::Result<std::vector<std::byte>> picture =
         importer.readSpray(temporary.value(), cancel);
-    if (!fileops::FileOperation(prompt).Delete(temporary.value()))
-        showError(prompt, "ERROR: fo.Delete(TMP-File in WorkingDir)");
+    fileops::FileOperation::ReadOnlyQuestion question;
+    if (texts != nullptr) {
+        question = [texts](const std::string& name) {
+            return config::readOnlyQuestion(*texts, name);
+        };
+    }
+    if (!fileops::FileOperation(prompt, std::move(question)).Delete(temporary.value()))
+        showError(prompt, texts, config::lang::kImportDeleteFailed,
+                  "ERROR: fo.Delete(TMP-File in WorkingDir)");
     if (!picture.ok())
         return platform::Failure{chosenPath, picture.failure().reason, picture.failure().error};
     if (picture.value().empty())
-        return platform::Failure{chosenPath, "holds no spray picture", 0};
+        return platform::Failure{chosenPath,
+                                 texts ? config::languageText(*texts, config::lang::kImportNoSpray)
+                                       : std::string("holds no spray picture"),
+                                 0};
     if (cancel.cancelled())
         return platform::Failure{chosenPath, kImportStopped};
     return picture;
@@ -160,14 +175,21 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
         return {{}, {}, bytes.failure()};
     const platform::Bytes gif = bytes.value();
     const platform::Result<int> counted = GifFramePlayer().load(gif);
-    if (!counted.ok())
-        return {{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+    if (!counted.ok()) {
+        GifImport refused{{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+        if (counted.failure().reason == kNotAGif)
+            refused.refusal = GifRefusal::NotGif;
+        return refused;
+    }
     const int frames = counted.value();
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},
                 {},
-                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"}};
+                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"},
+                0,
+                false,
+                GifRefusal::NotAnimated};
     const std::string title = nameWithoutExtension(chosenPath);
     GifImport result;
     result.frames = frames;
@@ -182,20 +204,21 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
 
 ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
                                  ImportCounter& counter, platform::Prompt& prompt,
-                                 const platform::CancelToken& cancel) {
+                                 const platform::CancelToken& cancel,
+                                 const config::IniFile* texts) {
     // Each spray import takes its number first, whether or not it writes a picture.
     const std::optional<int> reserved = counter.advance();
     if (!reserved)
         return platform::Failure{chosenPath, kNoImportNumberLeft, EOVERFLOW};
     const platform::Result<std::vector<std::byte>> picture =
-        readSprayOf(chosenPath, programDirectory, prompt, cancel);
+        readSprayOf(chosenPath, programDirectory, prompt, cancel, texts);
     if (!picture.ok())
         return picture.failure();
     const std::string title = nameWithoutExtension(chosenPath);
     const auto pathOf = [&](int number) {
         return importFolderPath(programDirectory, title + "_i" + std::to_string(number) + ".pcx");
     };
-    Wad3Importer writer(prompt);
+    Wad3Importer writer(prompt, &platform::MappedFile::openReadOnly, texts);
     const auto write = [&](int number) {
         return writer.writePicture(pathOf(number), picture.value());
     };

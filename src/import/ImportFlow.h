@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/IniFile.h"
 #include "import/ImportCounter.h"
 #include "platform/CancelToken.h"
 #include "platform/Prompt.h"
@@ -19,12 +20,16 @@ namespace tavrix::import {
 // What an animated GIF import gave: the frame files it wrote, in frame order, each frame's delay
 // in hundredths of a second beside them, and why it stopped when it failed. Frames written
 // before a failure stay and are listed.
+// Why a chosen file was not split at all, for a window that says so in the player's language.
+enum class GifRefusal { None, NotGif, NotAnimated };
+
 struct GifImport {
     std::vector<std::string> writtenPaths;
     std::vector<std::uint16_t> frameDelays;
     platform::Outcome failure;
     int frames = 0;       // the frames the GIF holds; 0 when it is not an animated GIF
     bool stopped = false; // stopped at the caller's request (then also the failure)
+    GifRefusal refusal = GifRefusal::None; // set with the failure when the file was not split
 };
 
 // Told after each frame file is written, on whichever thread wrote it: the files written so far
@@ -51,10 +56,12 @@ using ImportResult = platform::Result<std::vector<std::string>>;
 // deleted afterwards: the chosen file is never moved or changed. Failures are shown through
 // `prompt` as the dialog shows them; a file without a spray entry shows nothing. The chosen
 // file's header is checked before it is copied. Once `cancel` is set the import ends at its next
-// step with kImportStopped, shows nothing more and writes no picture.
+// step with kImportStopped, shows nothing more and writes no picture. With `texts` its boxes
+// speak the player's language.
 ImportResult
 importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
                     ImportCounter& counter, platform::Prompt& prompt,
-                    const platform::CancelToken& cancel = platform::CancelToken::never());
+                    const platform::CancelToken& cancel = platform::CancelToken::never(),
+                    const config::IniFile* texts = nullptr);
 
 } // namespace tavrix::import

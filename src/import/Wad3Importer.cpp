@@ -20,6 +20,7 @@
 #include "import/CWADException.h"
 #include "import/ImportFolder.h"
 #include "import/PcxWriter.h"
+#include "import/WadTexts.h"
 #include "platform/ByteReader.h"
 #include "platform/SystemError.h"
 
@@ -103,8 +104,8 @@ std::variant<PcxImage, Refusal> checkMipTexture(const platform::ByteReader& wad,
 
 } // namespace
 
-Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper)
-    : prompt_(prompt), mapper_(mapper) {}
+Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper, const config::IniFile* texts)
+    : prompt_(prompt), mapper_(mapper), texts_(texts) {}
 
 platform::Outcome Wad3Importer::checkHeader(const std::string& path) {
     try {
@@ -195,7 +196,7 @@ void Wad3Importer::refuse(const char* boxText, const char* message) {
 }
 
 void Wad3Importer::show(const std::string& text) {
-    prompt_.show({text, kCaption});
+    prompt_.show({wadText(texts_, text), wadText(texts_, kCaption)});
 }
 
 // The final box: the system's text for the error code, then the message; the failure carries
@@ -206,8 +207,8 @@ platform::Failure Wad3Importer::finalFailure(const std::string& path, std::uint3
     if (errorCode != 0)
         text = platform::systemErrorText(static_cast<int>(errorCode));
     if (message != nullptr)
-        text += message;
-    prompt_.show({text, kFinalCaption});
+        text += wadText(texts_, message);
+    prompt_.show({text, wadText(texts_, kFinalCaption)});
     return platform::Failure{path, text, static_cast<int>(errorCode)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/IniFile.h"
 #include "platform/CancelToken.h"
 #include "platform/MappedFile.h"
 #include "platform/Prompt.h"
@@ -20,9 +21,11 @@ class Wad3Importer {
 public:
     using Mapper = platform::MappedFile (*)(const std::string& path);
 
-    // `mapper` opens the file; tests put a failing one in its place.
+    // `mapper` opens the file; tests put a failing one in its place. With `texts` the boxes
+    // speak the player's language.
     explicit Wad3Importer(platform::Prompt& prompt,
-                          Mapper mapper = &platform::MappedFile::openReadOnly);
+                          Mapper mapper = &platform::MappedFile::openReadOnly,
+                          const config::IniFile* texts = nullptr);
 
     // Checks the header and that the directory lies within the file, reading nothing else: a
     // file that is no WAD3 file is refused before anything is copied or read further.
@@ -50,6 +53,7 @@ private:
 
     platform::Prompt& prompt_;
     Mapper mapper_;
+    const config::IniFile* texts_;
 };
 
 } // namespace tavrix::import

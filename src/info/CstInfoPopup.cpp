@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <vector>
+
 namespace tavrix::info {
 
 namespace {
@@ -71,41 +73,44 @@ CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
     connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
     connect(fitButton_, &QPushButton::clicked, this, &CstInfoPopup::fitRequested);
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &CstInfoPopup::fill);
-    layOut();
+    // Laid out once the captions are known: a long caption widens the popup.
     setCaptions();
+    layOut();
 }
 
 void CstInfoPopup::layOut() {
     const DialogUnits units(font());
-    const auto place = [&units](QWidget* widget, DialogRect rect) {
-        widget->setGeometry(units.toPixels(rect));
-    };
-    place(pathLabel_, {77, 7, 112, 8});
-    place(preview_, {7, 7, 64, 64});
-    place(typeCaption_, {77, 20, 42, 9});
-    place(widthCaption_, {77, 29, 42, 8});
-    place(heightCaption_, {77, 39, 42, 9});
-    place(sizeCaption_, {77, 48, 42, 9});
-    place(formatLine_, {119, 20, 70, 8});
-    place(widthLine_, {119, 29, 70, 8});
-    place(heightLine_, {119, 39, 70, 9});
-    place(sizeLine_, {119, 48, 70, 9});
     auto* separator = new QFrame(this);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    place(separator, {77, 16, 112, 1});
-    separator->setFixedHeight(2);
-    place(newSizeCaption_, {77, 60, 42, 10});
+    // The file's name and its values are data: they never widen the popup.
+    std::vector<Placement> placed{{pathLabel_, units.toPixels({77, 7, 112, 8}), false},
+                                  {preview_, units.toPixels({7, 7, 64, 64})},
+                                  {typeCaption_, units.toPixels({77, 20, 42, 9})},
+                                  {widthCaption_, units.toPixels({77, 29, 42, 8})},
+                                  {heightCaption_, units.toPixels({77, 39, 42, 9})},
+                                  {sizeCaption_, units.toPixels({77, 48, 42, 9})},
+                                  {formatLine_, units.toPixels({119, 20, 70, 8}), false},
+                                  {widthLine_, units.toPixels({119, 29, 70, 8}), false},
+                                  {heightLine_, units.toPixels({119, 39, 70, 9}), false},
+                                  {sizeLine_, units.toPixels({119, 48, 70, 9}), false},
+                                  {separator, units.toPixels({77, 16, 112, 1})},
+                                  {newSizeCaption_, units.toPixels({77, 60, 42, 10})}};
     // A combo box needs the height its style asks for; the template's 12 units may be less.
-    const QRect box = units.toPixels({119, 58, 55, 12});
-    newSizeBox_->setGeometry(box.x(), box.y(), box.width(),
-                             std::max(box.height(), newSizeBox_->sizeHint().height()));
+    QRect box = units.toPixels({119, 58, 55, 12});
+    box.setHeight(std::max(box.height(), newSizeBox_->sizeHint().height()));
+    placed.push_back({newSizeBox_, box});
     const QRect whole = units.toPixels({0, 0, 196, 76});
-    heightWithoutFit_ = std::max(whole.height(), newSizeBox_->geometry().bottom() + 4);
+    heightWithoutFit_ = std::max(whole.height(), box.bottom() + 4);
     // Below the template, shown only in animation mode.
-    const QRect fit = units.toPixels({119, 0, 70, 14});
-    fitButton_->setGeometry(fit.x(), heightWithoutFit_, fit.width(),
-                            std::max(fit.height(), fitButton_->sizeHint().height()));
-    setFixedSize(whole.width(), heightWithoutFit_);
+    QRect fit = units.toPixels({119, 0, 70, 14});
+    fit.moveTop(heightWithoutFit_);
+    fit.setHeight(std::max(fit.height(), fitButton_->sizeHint().height()));
+    placed.push_back({fitButton_, fit});
+    const int widened = widenForTexts(placed);
+    for (const Placement& place : placed)
+        place.control->setGeometry(place.rect);
+    separator->setFixedHeight(2);
+    setFixedSize(whole.width() + widened, heightWithoutFit_);
 }
 
 void CstInfoPopup::setCaptions() {

@@ -1,7 +1,13 @@
 #include "info/DialogUnits.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
+#include <QStyle>
 
 namespace tavrix::info {
 
@@ -38,6 +44,67 @@ QRect DialogUnits::toPixels(const DialogRect& rect) const {
     const int top = toPixelsY(rect.y);
     return {left, top, toPixelsX(rect.x + rect.width) - left,
             toPixelsY(rect.y + rect.height) - top};
+}
+
+} // namespace tavrix::info
+
+namespace tavrix::info {
+
+namespace {
+
+// What a push button shows: its text without the mnemonic's "&".
+QString shownText(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+} // namespace
+
+int textWidthNeeded(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+            return 0;
+        return label->sizeHint().width();
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+        return box->text().isEmpty() ? 0 : box->sizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        if (button->text().isEmpty())
+            return 0;
+        // The style's margins and frame on both sides; the style's smallest button width is no
+        // reason to widen a button.
+        const QStyle* style = button->style();
+        const int chrome = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+        return button->fontMetrics().horizontalAdvance(shownText(button->text())) + chrome;
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        if (group->title().isEmpty())
+            return 0;
+        // The title sits indented by about a character on each side.
+        const QFontMetrics metrics = group->fontMetrics();
+        return metrics.horizontalAdvance(shownText(group->title())) +
+               4 * metrics.averageCharWidth();
+    }
+    return 0;
+}
+
+int widenForTexts(std::span<Placement> placements) {
+    int widened = 0;
+    // Widths only grow, so one pass leaves every text fitting.
+    for (Placement& short_ : placements) {
+        const int shortfall = textWidthNeeded(short_.control) - short_.rect.width();
+        if (!short_.widensForText || shortfall <= 0)
+            continue;
+        const int cut = short_.rect.x() + short_.rect.width();
+        for (Placement& other : placements) {
+            if (other.rect.x() >= cut)
+                other.rect.translate(shortfall, 0);
+            else if (other.rect.x() + other.rect.width() >= cut)
+                other.rect.setWidth(other.rect.width() + shortfall);
+        }
+        widened += shortfall;
+    }
+    return widened;
 }
 
 } // namespace tavrix::info

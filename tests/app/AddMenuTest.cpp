@@ -183,8 +183,8 @@ TEST_F(AddMenuTest, AStoppedGifImportKeepsItsFramesAndSaysSo) {
     EXPECT_EQ(animationTicked(), kept > 0);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].text,
-              kept == 0 ? "The import of long.gif was stopped: no frame was imported."
-                        : "The import of long.gif was stopped: " + std::to_string(kept) +
+              kept == 0 ? "The import of long.gif was stopped. No frame was imported."
+                        : "The import of long.gif was stopped. " + std::to_string(kept) +
                               " of 400 frames were imported and added to the list.");
     for (const std::string& frame : importedFrames())
         EXPECT_TRUE(fs::is_regular_file(frame)) << frame;

@@ -17,6 +17,7 @@ using Texts = std::vector<std::string>;
 // nothing of what it read.
 TEST(AddWalk, TellsEachPictureAndStopsWhenCancelled) {
     const testing::TempDir dir;
+    const config::IniFile english(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
     Texts paths;
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         paths.push_back(dir.file(name));
@@ -24,7 +25,7 @@ TEST(AddWalk, TellsEachPictureAndStopsWhenCancelled) {
     }
     Texts told;
     const AddWalk whole = walkAddedPictures(
-        paths, [&](std::size_t index, std::size_t count, const std::string& path) {
+        paths, english, [&](std::size_t index, std::size_t count, const std::string& path) {
             told.push_back(std::to_string(index) + "/" + std::to_string(count) + " " + path);
         });
     EXPECT_EQ(whole.added, paths);
@@ -34,7 +35,7 @@ TEST(AddWalk, TellsEachPictureAndStopsWhenCancelled) {
     platform::CancelToken cancel;
     std::size_t reached = 0;
     const AddWalk stopped = walkAddedPictures(
-        paths,
+        paths, english,
         [&](std::size_t index, std::size_t, const std::string&) {
             reached = index;
             if (index == 1)

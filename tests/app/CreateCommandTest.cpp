@@ -68,7 +68,7 @@ TEST_F(CreateCommand, MakesOneAnimatedSprayOfTheChosenFrameSize) {
     EXPECT_NE(info.find("frames: 2\n"), std::string::npos) << info;
 }
 
-// Each failure is told once, as the command's own line, and "done" is not said then.
+// Each failure is told once, by its box as the dialog shows it, and "done" is not said then.
 TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     const std::string broken = (root.path() / "broken.png").string();
     testing::writeFile(broken, "not a picture");
@@ -80,9 +80,9 @@ TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
     EXPECT_EQ(run({broken, picture("good.png", 16, 16), kept}), kExitFailed);
 
     EXPECT_EQ(output, spray("good.vtf") + "\n");
-    EXPECT_EQ(prompt.captions(), (std::vector<std::string>{"Warning", "tavrix", "tavrix"}));
+    EXPECT_EQ(prompt.captions(), (std::vector<std::string>{"tavrix", "Warning", "Error"}));
     ASSERT_EQ(prompt.shown().size(), 3u);
-    EXPECT_EQ(prompt.shown()[1].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[1].text;
+    EXPECT_EQ(prompt.shown()[0].text.rfind(broken + ": ", 0), 0u) << prompt.shown()[0].text;
     EXPECT_EQ(prompt.shown()[2].text, kept + ": " + std::strerror(EEXIST));
 }
 
@@ -118,10 +118,10 @@ TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
     std::rewind(terminal);
     shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
     std::fclose(terminal);
-    EXPECT_EQ(shown, "\r1/2 a.png: preparing\033[K\r1/2 a.png: compiling\033[K"
-                     "\r1/2 a.png: installing\033[K\r2/2 kept.png: preparing\033[K"
-                     "\r2/2 kept.png: compiling\033[K\r2/2 kept.png: installing\033[K"
-                     "\r\033[K[asked]");
+    EXPECT_EQ(shown, "\r1/2 a.png: Preparing the picture\033[K\r1/2 a.png: Compiling the "
+                     "texture\033[K\r1/2 a.png: Installing the spray\033[K\r2/2 kept.png: "
+                     "Preparing the picture\033[K\r2/2 kept.png: Compiling the texture\033[K"
+                     "\r2/2 kept.png: Installing the spray\033[K\r\033[K[asked]");
 }
 
 // A spray over the game's limit is installed and warned about in one line; every picture was
@@ -132,11 +132,7 @@ TEST_F(CreateCommand, ASprayOverTheLimitIsOneLineAndStillDone) {
                                          "hl2/materials/animated/spray.vtf");
     EXPECT_EQ(run({big}), kExitFailed);
     EXPECT_EQ(output, spray("big.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(),
-              (std::vector<std::string>{big + ": the spray is 524289 bytes, more than the game's "
-                                              "limit of 524288; a smaller picture makes a "
-                                              "smaller spray",
-                                        "Sprays done."}));
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"The spray is too big.", "Sprays done."}));
 }
 
 // A picture whose spray would be over the limit is fitted by halving both sides, said before the
@@ -173,7 +169,7 @@ TEST_F(CreateCommand, FitChoosesFrameSizeAndStepAndSaysSo) {
     EXPECT_EQ(output, spray("f100_ani.vtf") + "\n");
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{
-                  "fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
+                  "Fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
                   "Animation done."}));
     EXPECT_EQ(fs::file_size(spray("f100_ani.vtf")), 28032u);
     const std::string info = testing::textureInfo(spray("f100_ani.vtf"));
@@ -197,7 +193,7 @@ TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
               kExitFailed);
     EXPECT_EQ(output, "");
     EXPECT_EQ(prompt.texts(),
-              std::vector<std::string>{"create: no frame size fits 500 bytes; no spray was made"});
+              std::vector<std::string>{"No frame size fits 500 bytes; no spray was made."});
     EXPECT_FALSE(fs::exists(spray("a_ani.vtf")));
 }
 
@@ -213,9 +209,10 @@ TEST_F(CreateCommand, TheDoneMessageNamesTheGamesSpraySetting) {
                                "\" \"StateFlags\" \"4\" \"installdir\" \"" + name + "\" }");
     }
     fs::create_directories(apps / "SourceMods/mymod");
-    testing::writeFile(program / "language.ini",
-                       testing::readFile(program / "language.ini") +
-                           "SpraysTurnedOff=Type %1.\nSprayChoice=Pick it.\nSprayRetry=Retry.\n");
+    testing::writeFile(
+        program / "language.ini",
+        "[STATUS]\nSpraysTurnedOff=Type %1.\nSprayChoice=Pick it.\nSprayRetry=Retry.\n" +
+            testing::readFile(program / "language.ini"));
     const std::string frame = picture("a.png", 16, 16);
     const struct {
         const char* game;

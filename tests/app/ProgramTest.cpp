@@ -156,7 +156,8 @@ TEST(Program, ImportGifShowsProgressOnlyOnATerminal) {
     const fs::path program = root.path() / "program";
     fs::create_directories(program / "convt/imports");
     testing::writeFile(program / "settings.ini", "[DEBUG]\n");
-    testing::writeFile(program / "language.ini", "[ERROR]\n");
+    testing::writeFile(program / "language.ini",
+                       testing::readFile(fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini"));
     testing::GifBuilder gif;
     gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
     testing::writeFile(root.path() / "dance.gif", gif.bytes());
@@ -167,8 +168,8 @@ TEST(Program, ImportGifShowsProgressOnlyOnATerminal) {
     const std::string imports = (program / "convt/imports").string();
     EXPECT_EQ(onTerminal.out, imports + "/dance_i1f000.gif\n" + imports + "/dance_i1f001.gif\n" +
                                   imports + "/dance_i1f002.gif\n");
-    EXPECT_EQ(onTerminal.terminal, "\r1/3 frames written\033[K\r2/3 frames written\033[K"
-                                   "\r3/3 frames written\033[K\r\033[K");
+    EXPECT_EQ(onTerminal.terminal, "\rFrames written: 1 of 3\033[K\rFrames written: 2 of 3\033[K"
+                                   "\rFrames written: 3 of 3\033[K\r\033[K");
 
     const auto onPipe = runProgram(TAVRIX_PROGRAM, {"import-gif", chosen}, program.string());
     EXPECT_EQ(onPipe.exitCode, kExitOk);

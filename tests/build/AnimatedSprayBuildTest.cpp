@@ -122,7 +122,7 @@ TEST_F(AnimatedSprayBuild, WarnsAboutAnimationsOverTheLimitAndInstallsThem) {
         }
         ASSERT_EQ(prompt.shown().size(), 1u);
         EXPECT_EQ(prompt.shown()[0].text, "The animation is too big.");
-        EXPECT_EQ(prompt.shown()[0].caption, "Warnung");
+        EXPECT_EQ(prompt.shown()[0].caption, "Warning");
         EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(prompt.shown()[0].owner, Owner::MainWindow);
     }

@@ -36,8 +36,9 @@ TEST(BuildSummary, NamesTheSpraysMadeAndThePicturesThatFailed) {
          "The build was stopped. No spray was made.\n\nNot made:\n/pics/broken.png: cannot be "
          "read"},
     };
+    const config::IniFile english(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
     for (const auto& c : cases)
-        EXPECT_EQ(buildSummary(c.report), c.summary) << c.what;
+        EXPECT_EQ(buildSummary(c.report, english), c.summary) << c.what;
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox
     ASSERT_EQ(prompt.shown().size(), 2u);
     EXPECT_EQ(prompt.shown()[0].text, "my.vtf is read olny. Do you want delete it?");
     const platform::Message& error = prompt.shown()[1];
-    EXPECT_EQ(error.text, std::strerror(EEXIST));
+    // Named, as the picture of a batch that failed.
+    EXPECT_EQ(error.text, (pictures / "my.png").string() + ": " + std::strerror(EEXIST));
     EXPECT_EQ(error.caption, "Error");
     EXPECT_EQ(error.icon, MessageIcon::Error);
     EXPECT_EQ(error.owner, Owner::None);
@@ -184,7 +185,7 @@ TEST_F(SingleSprayBuild, ASprayNotMadeKeepsTheOldOneAndWritesNoMaterial) {
         {"echo 'vtex: hl2/materialsrc/animated/spray.tga: too odd to compile' >&2\nexit 1",
          frame + ": too odd to compile", frame + ": too odd to compile"},
         {"exit 0",
-         "the texture compiler left no texture: " + program.string() +
+         frame + ": the texture compiler left no texture: " + program.string() +
              "/convt/hl2/materials/animated/spray.vtf: cannot be measured (" +
              std::strerror(ENOENT) + ")",
          frame + ": the texture compiler left no texture: " + program.string() +

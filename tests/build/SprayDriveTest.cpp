@@ -93,7 +93,7 @@ TEST_F(SprayDrive, AFullDriveKeepsTheOldSprayAndNamesTheDrive) {
     const std::string reason = std::string(std::strerror(ENOSPC)) + ": the drive at " +
                                drive.path().string() +
                                " is full; make room on it and create the spray again";
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{reason});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{frame + ": " + reason});
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].line(), frame + ": " + reason);
     EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});

@@ -32,7 +32,8 @@ protected:
         fs::create_directories(home / ".local/share/Steam/steamapps");
         fs::create_directories(program / "convt/imports");
         testing::writeFile(program / "settings.ini", "[DEBUG]\n");
-        testing::writeFile(program / "language.ini", "[ERROR]\n");
+        testing::writeFile(program / "language.ini", testing::readFile(fs::path(TAVRIX_SOURCE_DIR) /
+                                                                       "resources/language.ini"));
         testing::GifBuilder gif;
         gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
         testing::writeFile(root.file("dance.gif"), gif.bytes());
@@ -71,7 +72,8 @@ TEST_F(ImportCommands, LaterRunsNumberTheirFilesAfterThoseAlreadyThere) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
-// Each failure gets a line of its own, "tavrix: FILE: REASON", besides any box of the dialog.
+// Each failure is told once: by the box that says it, or by a line of its own,
+// "tavrix: FILE: REASON", where no box does.
 TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
     testing::writeFile(root.file("fonts.wad"),
                        std::string{'W', 'A', 'D', '3', 0, 0, 0, 0, 12, 0, 0, 0});
@@ -79,12 +81,16 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
     const struct {
         CommandFunction command;
         std::string file;
-        std::string reason; // the start of the reason
+        std::string caption;
+        std::string line; // the start of the last line
     } cases[] = {
-        {importGif, root.file("spray.wad"), "is not a GIF file"},
-        {importWadCommand, root.file("broken.wad"), "WAD3 file is malformed."},
-        {importWadCommand, root.file("fonts.wad"), "holds no spray picture"},
-        {importWadCommand, missing, platform::systemErrorText(ENOENT)}, // its header is read first
+        {importGif, root.file("spray.wad"), "tavrix",
+         root.file("spray.wad") + ": is not a GIF file"},
+        {importWadCommand, root.file("broken.wad"), "WAD3 Error... something went wrong (1)",
+         "WAD3 File is malformed."},
+        {importWadCommand, root.file("fonts.wad"), "tavrix",
+         root.file("fonts.wad") + ": holds no spray picture"},
+        {importWadCommand, missing, "tavrix", missing + ": "}, // its header is read before any copy
     };
     for (const auto& c : cases) {
         prompt = {};
@@ -92,8 +98,8 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         EXPECT_EQ(output, "");
         ASSERT_FALSE(prompt.shown().empty()) << c.file;
         const platform::Message& line = prompt.shown().back();
-        EXPECT_EQ(line.caption, "tavrix") << c.file;
-        EXPECT_TRUE(line.text.starts_with(c.file + ": " + c.reason)) << line.text;
+        EXPECT_EQ(line.caption, c.caption) << c.file;
+        EXPECT_TRUE(line.text.starts_with(c.line)) << line.text;
     }
     EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
 }
@@ -117,8 +123,8 @@ TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
     std::rewind(terminal);
     shown.resize(std::fread(shown.data(), 1, shown.size(), terminal));
     std::fclose(terminal);
-    EXPECT_EQ(shown, "\r1/3 frames written\033[K\r2/3 frames written\033[K"
-                     "\r3/3 frames written\033[K\r\033[K");
+    EXPECT_EQ(shown, "\rFrames written: 1 of 3\033[K\rFrames written: 2 of 3\033[K"
+                     "\rFrames written: 3 of 3\033[K\r\033[K");
 }
 
 TEST_F(ImportCommands, FailOnAWrongCommandLine) {

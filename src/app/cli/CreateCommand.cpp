@@ -42,21 +42,6 @@ struct CreateOptions {
     std::vector<std::string> files;
 };
 
-// Passes the build's questions on and keeps its boxes back: the report notes each of them, and
-// the command tells each as its own line, so that no failure is told twice.
-class BuildPrompt : public platform::Prompt {
-public:
-    explicit BuildPrompt(platform::Prompt& inner) : inner_(inner) {}
-
-    void show(const platform::Message&) override {}
-    platform::Answer ask(const platform::Message& question) override {
-        return inner_.ask(question);
-    }
-
-private:
-    platform::Prompt& inner_;
-};
-
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
     for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
@@ -173,23 +158,24 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
 
 // Applies the fit window's default line for the limit and says what it chose; false (after the
 // command's failure line) when no frame size fits.
-bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Prompt& prompt) {
+bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
+               platform::Prompt& prompt) {
     const int frames = static_cast<int>(request.framePaths.size());
     const std::vector<build::FitLine> table = build::fitTable(frames, limit);
     const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
     if (!chosen) {
-        reportFailure(prompt, {{},
-                               "create: no frame size fits " + std::to_string(limit) +
-                                   " bytes; no spray was made"});
+        reportFailure(
+            prompt,
+            {{}, config::languageText(texts, config::lang::kFitNoneFits, {std::to_string(limit)})});
         return false;
     }
     const build::FitLine& line = table[*chosen];
     request.chosenFrameSize = line.frameSize;
     request.frameStep = line.step;
-    prompt.show({"fit: frame size " + std::to_string(line.frameSize) + ", step " +
-                     std::to_string(line.step) + ", " + std::to_string(line.framesKept) + " of " +
-                     std::to_string(frames) + " frames, " + std::to_string(line.bytes) +
-                     " bytes (limit " + std::to_string(limit) + ")",
+    prompt.show({config::languageText(texts, config::lang::kFitChosen,
+                                      {std::to_string(line.frameSize), std::to_string(line.step),
+                                       std::to_string(line.framesKept), std::to_string(frames),
+                                       std::to_string(line.bytes), std::to_string(limit)}),
                  platform::programName()});
     return true;
 }
@@ -209,13 +195,18 @@ void chooseSingleFits(build::BuildRequest& request, const std::vector<std::strin
     }
 }
 
-// "3/20 photo.jpg: compiling": the picture (or frame) in work, its file name and its step.
-std::string progressText(const build::BuildStage& stage) {
-    static constexpr const char* kSteps[] = {"preparing", "compiling", "installing"};
+// "3/20 photo.jpg: Compiling the texture": the picture (or frame) in work, its file name and its
+// step, as the progress window names it.
+std::string progressText(const build::BuildStage& stage, bool animated,
+                         const config::IniFile& texts) {
+    namespace lang = config::lang;
+    const config::LanguageKey steps[] = {animated ? lang::kProgressPreparingFrame
+                                                  : lang::kProgressPreparingPicture,
+                                         lang::kProgressCompiling, lang::kProgressInstalling};
     const std::size_t number = std::min(stage.index + 1, stage.count);
     return std::to_string(number) + "/" + std::to_string(stage.count) + " " +
            std::string(platform::afterLastSeparator(stage.path)) + ": " +
-           kSteps[static_cast<int>(stage.step)];
+           config::languageText(texts, steps[static_cast<int>(stage.step)]);
 }
 
 } // namespace
@@ -240,18 +231,22 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                 options->animated ? options->frameSize : 0};
     // The game's limit, unless the player named one to fit single sprays to.
     request.sizeLimit = session.selectedGameLimit();
-    if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit), prompt))
+    if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit),
+                                   session.languageReader(), prompt))
         return kExitFailed;
     if (!options->animated) {
         request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
         chooseSingleFits(request, options->files, options->asIs, prompt);
     }
     ProgressLine line(progressTerminal);
-    ProgressLinePrompt asking(prompt, line);
-    BuildPrompt building(asking);
-    const build::BuildProgress progress = [&line](const build::BuildStage& stage) {
-        line.show(progressText(stage));
-    };
+    // Every box of the build is a line of its own, as the dialog would show it; the report
+    // holds nothing that a box has not said.
+    ProgressLinePrompt building(prompt, line);
+    const bool animated = options->animated;
+    const build::BuildProgress progress =
+        [&line, animated, &texts = session.languageReader()](const build::BuildStage& stage) {
+            line.show(progressText(stage, animated, texts));
+        };
     const build::BuildReport report =
         options->animated
             ? build::createAnimatedSpray(request, session.languageReader(), building, progress)
@@ -260,10 +255,6 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
-    for (const auto* told : {&report.failures, &report.warnings}) {
-        for (const platform::Failure& failure : *told)
-            reportFailure(prompt, failure);
-    }
     if (report.failures.empty() && !report.installed.empty())
         showSprayDone(prompt, session, report, options->animated);
     return report.complete && !startUp.warned() ? kExitOk : kExitFailed;

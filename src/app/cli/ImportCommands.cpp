@@ -4,7 +4,9 @@
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
+#include "app/core/GifImportMessage.h"
 #include "app/core/Session.h"
+#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
 #include "platform/TerminalPrompt.h"
@@ -18,29 +20,42 @@ namespace {
 struct Imported {
     std::vector<std::string> written;
     platform::Outcome failure;
+    bool told = false; // the failure is said by a box the import showed
 };
 
-using Import = Imported (*)(const std::string& chosenPath, const std::string& programDirectory,
-                            import::ImportCounter& counter, platform::Prompt& prompt,
-                            ProgressLine& line);
+// Where an import works: its program directory, numbers, language, boxes and progress line.
+struct ImportPlace {
+    const Session& session;
+    import::ImportCounter& counter;
+    platform::Prompt& prompt;
+    ProgressLine& line;
+};
+
+using Import = Imported (*)(const std::string& chosenPath, const ImportPlace& place);
 
 // Frames written before a GIF import failed stay in the import folder, so they are listed too.
-Imported importGif(const std::string& chosenPath, const std::string& programDirectory,
-                   import::ImportCounter& counter, platform::Prompt&, ProgressLine& line) {
-    const import::ImportProgress progress = [&line](int written, int frames) {
-        line.show(std::to_string(written) + "/" + std::to_string(frames) + " frames written");
-    };
-    import::GifImport result =
-        import::importAnimatedGif(chosenPath, programDirectory, counter, progress);
-    return {std::move(result.writtenPaths), std::move(result.failure)};
+// Its failure is the box the dialog shows, with the frames kept.
+Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
+    const import::ImportProgress progress =
+        [&line = place.line, &texts = place.session.languageReader()](int written, int frames) {
+            line.show(config::languageText(texts, config::lang::kProgressFramesWritten,
+                                           {std::to_string(written), std::to_string(frames)}));
+        };
+    import::GifImport result = import::importAnimatedGif(
+        chosenPath, place.session.programDirectory(), place.counter, progress);
+    if (result.failure)
+        place.prompt.show(gifImportMessage(place.session.languageReader(), result, chosenPath));
+    return {std::move(result.writtenPaths), std::move(result.failure), true};
 }
 
-Imported importWad(const std::string& chosenPath, const std::string& programDirectory,
-                   import::ImportCounter& counter, platform::Prompt& prompt, ProgressLine&) {
-    import::ImportResult result =
-        import::importHalfLifeSpray(chosenPath, programDirectory, counter, prompt);
+// The WAD import's failures are told by its own boxes where one says the reason.
+Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
+    NotingPrompt noting(place.prompt);
+    import::ImportResult result = import::importHalfLifeSpray(
+        chosenPath, place.session.programDirectory(), place.counter, noting,
+        platform::CancelToken::never(), &place.session.languageReader());
     if (!result.ok())
-        return {{}, result.failure()};
+        return {{}, result.failure(), noting.said(result.failure().reason)};
     return {std::move(result.value()), std::nullopt};
 }
 
@@ -59,13 +74,14 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     ProgressLine line(progressTerminal);
     ProgressLinePrompt asking(prompt, line);
     NotingPrompt importing(asking); // the WAD boxes carry no icon: any box is a failure
-    const Imported result = run(arguments[0], session.programDirectory(), counter, importing, line);
+    const Imported result = run(arguments[0], {session, counter, importing, line});
     line.clear();
     for (const std::string& path : result.written)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
     if (result.failure) {
-        reportFailure(prompt, *result.failure);
+        if (!result.told)
+            reportFailure(prompt, *result.failure);
         return kExitFailed;
     }
     return importing.shown() > 0 ? kExitFailed : kExitOk;

@@ -2,6 +2,10 @@
 
 #include "platform/Prompt.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace tavrix::app {
 
 // Passes every message on and notes how many were shown and whether a warning or an error was
@@ -12,6 +16,7 @@ public:
 
     void show(const platform::Message& message) override {
         ++shown_;
+        texts_.push_back(message.text);
         warned_ = warned_ || message.icon == platform::MessageIcon::Exclamation ||
                   message.icon == platform::MessageIcon::Error;
         inner_.show(message);
@@ -22,11 +27,16 @@ public:
 
     bool warned() const { return warned_; }
     int shown() const { return shown_; }
+    // Whether a message said exactly this.
+    bool said(const std::string& text) const {
+        return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
+    }
 
 private:
     platform::Prompt& inner_;
     bool warned_ = false;
     int shown_ = 0;
+    std::vector<std::string> texts_;
 };
 
 } // namespace tavrix::app

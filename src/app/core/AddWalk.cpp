@@ -3,13 +3,14 @@
 #include "app/core/PictureSize.h"
 #include "app/core/SizeGauge.h"
 #include "build/PictureHeader.h"
+#include "build/PictureRefusal.h"
 #include "config/LanguageTexts.h"
 #include "platform/ProgramName.h"
 
 namespace tavrix::app {
 
-AddWalk walkAddedPictures(const std::vector<std::string>& paths, const AddProgress& progress,
-                          const platform::CancelToken& cancel) {
+AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::IniFile& texts,
+                          const AddProgress& progress, const platform::CancelToken& cancel) {
     AddWalk walk;
     DifferingSizeCheck sizes;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -23,7 +24,7 @@ AddWalk walkAddedPictures(const std::vector<std::string>& paths, const AddProgre
             progress(i, paths.size(), path);
         const build::PictureHeader header = build::readPictureHeader(path);
         if (header.tooLarge) {
-            walk.refused.push_back(*header.problem);
+            walk.refused.push_back(build::pictureRefusal(header, path, texts));
             continue;
         }
         // A file that cannot be read is added all the same; it fails when sprays are built.
@@ -39,7 +40,7 @@ std::string refusedPicturesText(const config::IniFile& languageReader,
     std::string text = config::languageText(languageReader, config::lang::kAddWrongSize);
     if (!text.empty())
         text += '\n';
-    text += "Not added:";
+    text += config::languageText(languageReader, config::lang::kNotAdded);
     for (const platform::Failure& failure : refused)
         text += '\n' + failure.line();
     return text;

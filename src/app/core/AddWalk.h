@@ -28,7 +28,9 @@ struct AddWalk {
 using AddProgress =
     std::function<void(std::size_t index, std::size_t count, const std::string& path)>;
 
-AddWalk walkAddedPictures(const std::vector<std::string>& paths, const AddProgress& progress = {},
+// Reasons are told in the language of `texts`.
+AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::IniFile& texts,
+                          const AddProgress& progress = {},
                           const platform::CancelToken& cancel = platform::CancelToken::never());
 
 // The warning about refused pictures: the language's text for sizes that cannot be made into a

@@ -25,7 +25,7 @@ void appendPatterns(std::string& filter, std::string_view extensions) {
 
 } // namespace
 
-std::string imageFileFilter(std::span<const ReadableFormat> formats) {
+std::string imageFileFilter(std::span<const ReadableFormat> formats, const FilterNames& names) {
     std::string allExtensions;
     for (const ReadableFormat& format : formats) {
         if (format.extensions.empty())
@@ -34,12 +34,12 @@ std::string imageFileFilter(std::span<const ReadableFormat> formats) {
             allExtensions += ',';
         allExtensions += format.extensions;
     }
-    std::string filter = "All image files|";
+    std::string filter = names.allImages + "|";
     if (allExtensions.empty())
         filter += "*.*|";
     else
         appendPatterns(filter, allExtensions);
-    filter += "All Files (*.*)|*.*|";
+    filter += names.allFiles + " (*.*)|*.*|";
     for (const ReadableFormat& format : formats) {
         if (format.extensions.empty())
             continue;

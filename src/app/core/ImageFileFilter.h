@@ -15,7 +15,12 @@ using build::readableFormats;
 // The open dialog's filter text: "All image files|*.a;*.b|All Files (*.*)|*.*|" followed by one
 // "description (extensions)|patterns|" pair per format, ended by one more "|". It has no size
 // limit, so it always ends in "||".
-std::string imageFileFilter(std::span<const ReadableFormat> formats);
+// The names of its first two entries come from `names`, in the player's language.
+struct FilterNames {
+    std::string allImages = "All image files";
+    std::string allFiles = "All Files";
+};
+std::string imageFileFilter(std::span<const ReadableFormat> formats, const FilterNames& names = {});
 
 // One choice of an open dialog's file type box.
 struct FilterEntry {

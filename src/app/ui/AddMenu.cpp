@@ -32,12 +32,24 @@ AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
     return AddMenuCommand::None;
 }
 
-OpenFileRequest animatedGifRequest() {
-    return {"Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||", false};
+namespace {
+
+// One file type and all files, named in the player's language.
+OpenFileRequest oneTypeRequest(const config::IniFile& texts, const config::LanguageKey& name,
+                               std::string_view pattern) {
+    return {config::languageText(texts, name) + "|" + std::string(pattern) + "|" +
+                config::languageText(texts, config::lang::kFilterAllFiles) + " (*.*)|*.*||",
+            false};
 }
 
-OpenFileRequest halfLifeSprayRequest() {
-    return {"Half-Life 1 Spraylogos (wad)|*.wad|All Files (*.*)|*.*||", false};
+} // namespace
+
+OpenFileRequest animatedGifRequest(const config::IniFile& texts) {
+    return oneTypeRequest(texts, config::lang::kFilterGif, "*.gif");
+}
+
+OpenFileRequest halfLifeSprayRequest(const config::IniFile& texts) {
+    return oneTypeRequest(texts, config::lang::kFilterWad, "*.wad");
 }
 
 bool isHalfLifeSprayFile(const std::string& path) {

@@ -21,8 +21,8 @@ AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
                           const QPoint& position);
 
 // The open dialogs of the two imports: one file, of the import's kind or any.
-OpenFileRequest animatedGifRequest();
-OpenFileRequest halfLifeSprayRequest();
+OpenFileRequest animatedGifRequest(const config::IniFile& texts);
+OpenFileRequest halfLifeSprayRequest(const config::IniFile& texts);
 
 // Half-Life 1 sprays, which no picture reader opens, go through their import when dropped.
 bool isHalfLifeSprayFile(const std::string& path);

@@ -1,5 +1,9 @@
 #include "app/ui/MessageBoxPrompt.h"
 
+#include "config/LanguageTexts.h"
+
+#include <QAbstractButton>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -21,6 +25,22 @@ QMessageBox::Icon boxIcon(platform::MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Names the box's buttons in the player's language.
+void nameButtons(QMessageBox& box, const config::IniFile* texts) {
+    if (texts == nullptr)
+        return;
+    namespace lang = config::lang;
+    const std::pair<QMessageBox::StandardButton, config::LanguageKey> names[] = {
+        {QMessageBox::Ok, lang::kButtonOk},
+        {QMessageBox::Yes, lang::kButtonYes},
+        {QMessageBox::No, lang::kButtonNo},
+        {QMessageBox::Cancel, lang::kButtonCancel}};
+    for (const auto& [which, key] : names) {
+        if (QAbstractButton* button = box.button(which))
+            button->setText(QString::fromStdString(config::languageText(*texts, key)));
+    }
+}
+
 } // namespace
 
 QWidget* MessageBoxPrompt::owner(platform::Owner owner) const {
@@ -30,6 +50,7 @@ QWidget* MessageBoxPrompt::owner(platform::Owner owner) const {
 void MessageBoxPrompt::show(const platform::Message& message) {
     QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
                     QString::fromStdString(message.text), QMessageBox::Ok, owner(message.owner));
+    nameButtons(box, texts_);
     box.exec();
 }
 
@@ -38,6 +59,7 @@ platform::Answer MessageBoxPrompt::ask(const platform::Message& question) {
                     QString::fromStdString(question.text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     owner(question.owner));
+    nameButtons(box, texts_);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return platform::Answer::Yes;

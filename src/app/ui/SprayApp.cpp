@@ -5,6 +5,10 @@
 #include "app/ui/FileChooser.h"
 #include "app/ui/MessageBoxPrompt.h"
 #include "app/ui/SprayDialog.h"
+#include "config/LanguageTexts.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tavrix::app {
 
@@ -17,8 +21,18 @@ SprayApp::SprayApp(int& argc, char** argv) : QApplication(argc, argv) {
 int SprayApp::run() {
     MessageBoxPrompt prompt;
     OpenDialogChooser fileChooser;
-    SprayDialog dialog(Session::start(prompt), prompt, fileChooser);
+    Session session = Session::start(prompt);
+    // Qt's own windows (the open dialog) speak the language file's language where Qt has it.
+    QTranslator qtTexts;
+    const std::string qtLanguage =
+        config::languageText(session.languageReader(), config::lang::kQtLanguage);
+    if (qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(qtLanguage),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts);
+    SprayDialog dialog(std::move(session), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
+    // Kept until the end: the dialog's last questions come while it is destroyed.
+    prompt.setLanguageReader(&dialog.session().languageReader());
     // The application's own loop, which a quit from the session ends as well as closing does;
     // work still running is stopped as the dialog goes.
     connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);

@@ -1,12 +1,12 @@
 #include "app/ui/SprayDialog.h"
 
 #include "app/core/AnimationFitting.h"
+#include "app/core/GifImportMessage.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
-#include "app/ui/GifImportMessage.h"
 #include "app/ui/SingleFitWindow.h"
 #include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
@@ -52,12 +52,19 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
     gaugeTimer_ = new QTimer(this);
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
-    controls_.setCaptions(session_.languageReader());
+    controls_.setCaptions(session_.languageReader(), this);
+}
+
+// A file operation whose read-only question speaks the player's language.
+fileops::FileOperation SprayDialog::fileOperation() {
+    return fileops::FileOperation(prompt_, [this](const std::string& name) {
+        return config::readOnlyQuestion(session_.languageReader(), name);
+    });
 }
 
 SprayDialog::~SprayDialog() {
     works_.stopForGood();
-    fileops::FileOperation files(prompt_);
+    fileops::FileOperation files = fileOperation();
     importedFrames_.deleteAll(files);
 }
 
@@ -169,7 +176,10 @@ void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::u
 
 void SprayDialog::onAdd() {
     works_.post([this] {
-        const OpenFileRequest request{imageFileFilter(readableFormats()), true};
+        const config::IniFile& texts = session_.languageReader();
+        const FilterNames names{config::languageText(texts, config::lang::kFilterAllImages),
+                                config::languageText(texts, config::lang::kFilterAllFiles)};
+        const OpenFileRequest request{imageFileFilter(readableFormats(), names), true};
         addImages(fileChooser_.chooseFiles(request).value_or(std::vector<std::string>{}));
     });
 }
@@ -178,7 +188,7 @@ void SprayDialog::onRemove() {
     const std::optional<std::string> removed = listEditor_.removeSelected();
     if (!removed)
         return;
-    fileops::FileOperation files(prompt_);
+    fileops::FileOperation files = fileOperation();
     importedFrames_.deleteMatching(*removed, files);
     updateButtons();
     updateSizeGauge();
@@ -253,7 +263,8 @@ void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         showSprayDone(prompt_, session_, report, animated);
-    } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
+    } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
+               !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
     }
@@ -324,13 +335,15 @@ void SprayDialog::onAddMenu() {
         break;
     case AddMenuCommand::ImportAnimatedGif:
         works_.post([this] {
-            if (const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest()))
+            if (const std::optional<std::string> chosen =
+                    chooseOneFile(animatedGifRequest(session_.languageReader())))
                 importAnimatedGif(*chosen);
         });
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
         works_.post([this] {
-            if (const std::optional<std::string> chosen = chooseOneFile(halfLifeSprayRequest()))
+            if (const std::optional<std::string> chosen =
+                    chooseOneFile(halfLifeSprayRequest(session_.languageReader())))
                 importHalfLifeSpray(*chosen);
         });
         break;
@@ -364,7 +377,7 @@ void SprayDialog::showGifImported(const import::GifImport& result, const std::st
     // window behind the box shows the frames kept.
     if (result.failure) {
         updateButtons();
-        prompt_.show(gifImportMessage(result, path));
+        prompt_.show(gifImportMessage(session_.languageReader(), result, path));
     }
 }
 
@@ -412,7 +425,9 @@ void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
     }
     // Window managers give no hook into the window menu: the About item lives here instead.
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&About Tavrix..."), this, &SprayDialog::onAbout);
+    menu.addAction(QString::fromStdString(
+                       config::languageText(session_.languageReader(), config::lang::kMenuAbout)),
+                   this, &SprayDialog::onAbout);
     menu.exec(event->globalPos());
 }
 

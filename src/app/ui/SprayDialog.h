@@ -11,6 +11,7 @@
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
 #include "build/AnimationSettings.h"
+#include "fileops/FileOperation.h"
 #include "platform/Prompt.h"
 
 #include <QDialog>
@@ -102,6 +103,8 @@ private:
     void connectControls();
     void fillAccountBox();
     void setBusy(bool busy);
+    // A file operation whose read-only question speaks the player's language.
+    fileops::FileOperation fileOperation();
 
     // The first entry's mapped size as the gauge last measured it; 0 x 0 before.
     MappedSize knownFirstFrameSize();

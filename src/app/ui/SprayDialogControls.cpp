@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace tavrix::app {
 
@@ -110,8 +111,6 @@ void SprayDialogControls::name() {
 
 void SprayDialogControls::layOut(QDialog* window) {
     const DialogUnits units(window->font());
-    window->setFixedSize(units.toPixelsX(layout::kWindow.width),
-                         units.toPixelsY(layout::kWindow.height));
     const std::pair<QWidget*, DialogRect> places[] = {
         {frameGroup, layout::kFrameGroup},     {closeButton, layout::kClose},
         {frameListBox, layout::kFrameList},    {addButton, layout::kAdd},
@@ -121,18 +120,25 @@ void SprayDialogControls::layOut(QDialog* window) {
         {gameLabel, layout::kGameLabel},       {animationBox, layout::kAnimationBox},
         {gaugeBar, layout::kGaugeBar},         {overLimitMarker, layout::kMarker},
         {addMenuButton, layout::kAddMenu}};
+    std::vector<info::Placement> placed;
     for (const auto& [widget, place] : places)
-        widget->setGeometry(units.toPixels(place));
+        placed.push_back({widget, units.toPixels(place)});
     // A closed combo box is as high as its style draws it; the table's height is its list's.
     for (const auto& [box, place] :
          {std::pair{accountBox, layout::kAccountBox}, std::pair{gameBox, layout::kGameBox}}) {
         QRect rect = units.toPixels(place);
         rect.setHeight(box->sizeHint().height());
-        box->setGeometry(rect);
+        placed.push_back({box, rect});
     }
+    // Texts longer than the template's controls widen them, and the window, instead of being cut.
+    const int widened = info::widenForTexts(placed);
+    for (const info::Placement& place : placed)
+        place.control->setGeometry(place.rect);
+    window->setFixedSize(units.toPixelsX(layout::kWindow.width) + widened,
+                         units.toPixelsY(layout::kWindow.height));
 }
 
-void SprayDialogControls::setCaptions(const config::IniFile& texts) {
+void SprayDialogControls::setCaptions(const config::IniFile& texts, QDialog* window) {
     namespace lang = config::lang;
     const auto caption = [&](const config::LanguageKey& key) {
         return fromText(config::languageText(texts, key));
@@ -146,6 +152,7 @@ void SprayDialogControls::setCaptions(const config::IniFile& texts) {
     infoButton->setText(caption(lang::kButtonInfo));
     closeButton->setText(caption(lang::kButtonClose));
     animationBox->setText(caption(lang::kCheckBoxAsAnimated));
+    layOut(window);
 }
 
 void SprayDialogControls::holdInput(bool hold) {

@@ -34,7 +34,7 @@ void SprayWorks::runWithProgress(WorkProgressDialog::Kind kind, MakeWork makeWor
                                  Done<Result> done) {
     queue_.startWhenDue(
         [this, kind, makeWork = std::move(makeWork)] {
-            progress_ = new WorkProgressDialog(kind, window_);
+            progress_ = new WorkProgressDialog(kind, session_.languageReader(), window_);
             return makeWork(*progress_);
         },
         [this, done = std::move(done)](Result result) {
@@ -56,7 +56,8 @@ void SprayWorks::measureFits(std::vector<std::string> paths, std::int64_t limit,
 void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
     const auto makeWork = [this, paths = std::move(paths)](WorkProgressDialog& progress) {
         return [this, paths, told = progress.addProgress(), cancel = &progress.cancelToken()] {
-            AddedPictures added{walkAddedPictures(paths, told, *cancel), {}};
+            AddedPictures added{walkAddedPictures(paths, session_.languageReader(), told, *cancel),
+                                {}};
             if (!added.walk.stopped)
                 added.messages = addWalkMessages(session_.languageReader(), added.walk);
             return added;
@@ -80,7 +81,8 @@ void SprayWorks::importSpray(std::string path, Done<import::ImportResult> done) 
     queue_.start(
         [this, path = std::move(path)] {
             return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
-                                               prompt_);
+                                               prompt_, platform::CancelToken::never(),
+                                               &session_.languageReader());
         },
         std::move(done));
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -23,24 +24,16 @@ QString fileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();
 }
 
-QString stepName(build::BuildStep step, bool frame) {
-    switch (step) {
-    case build::BuildStep::Preparing:
-        return frame ? QStringLiteral("Preparing the frame")
-                     : QStringLiteral("Preparing the picture");
-    case build::BuildStep::Compiling:
-        return QStringLiteral("Compiling the texture");
-    case build::BuildStep::Installing:
-        return QStringLiteral("Installing the spray");
-    }
-    return {};
+std::string number(std::size_t value) {
+    return std::to_string(value);
 }
 
 } // namespace
 
-WorkProgressDialog::WorkProgressDialog(Kind kind, QWidget* parent)
-    : QDialog(parent), kind_(kind), picture_(new QLabel(this)), step_(new QLabel(this)),
-      bar_(new QProgressBar(this)), cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
+WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent)
+    : QDialog(parent), kind_(kind), texts_(texts), picture_(new QLabel(this)),
+      step_(new QLabel(this)), bar_(new QProgressBar(this)),
+      cancelButton_(new QPushButton(text(config::lang::kButtonCancel), this)),
       ticker_(new QTimer(this)) {
     setWindowTitle(QString::fromStdString(platform::programName()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
@@ -69,7 +62,7 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, QWidget* parent)
         return;
     }
     // Most Adds end before anyone could read the window.
-    startStep(QStringLiteral("Measuring the pictures"));
+    startStep(text(config::lang::kProgressMeasuring));
     QTimer::singleShot(kAddingShownAfterMs, this, &QWidget::show);
 }
 
@@ -89,6 +82,25 @@ tavrix::import::ImportProgress WorkProgressDialog::importProgress() {
     };
 }
 
+QString WorkProgressDialog::text(const config::LanguageKey& key,
+                                 std::initializer_list<std::string_view> values) const {
+    return QString::fromStdString(config::languageText(texts_, key, values));
+}
+
+QString WorkProgressDialog::stepName(build::BuildStep step) const {
+    namespace lang = config::lang;
+    switch (step) {
+    case build::BuildStep::Preparing:
+        return text(kind_ == Kind::Animation ? lang::kProgressPreparingFrame
+                                             : lang::kProgressPreparingPicture);
+    case build::BuildStep::Compiling:
+        return text(lang::kProgressCompiling);
+    case build::BuildStep::Installing:
+        return text(lang::kProgressInstalling);
+    }
+    return {};
+}
+
 AddProgress WorkProgressDialog::addProgress() {
     return [this](std::size_t index, std::size_t count, const std::string& path) {
         QMetaObject::invokeMethod(
@@ -98,48 +110,53 @@ AddProgress WorkProgressDialog::addProgress() {
 }
 
 void WorkProgressDialog::showStage(const build::BuildStage& stage) {
+    namespace lang = config::lang;
     const int count = static_cast<int>(stage.count);
     const int index = static_cast<int>(stage.index);
     const int step = static_cast<int>(stage.step);
-    const QString name = fileName(stage.path);
+    const std::string name = fileName(stage.path).toStdString();
     if (kind_ == Kind::Animation) {
         // The frames one by one, then the whole animation compiled and installed.
         picture_->setText(
             stage.step == build::BuildStep::Preparing
-                ? QStringLiteral("Frame %1 of %2: %3").arg(index + 1).arg(count).arg(name)
-                : QStringLiteral("Animation of %1 frames: %2").arg(count).arg(name));
+                ? text(lang::kProgressFrame, {number(stage.index + 1), number(stage.count), name})
+                : text(lang::kProgressAnimation, {number(stage.count), name}));
         bar_->setRange(0, count + 2);
         bar_->setValue(stage.step == build::BuildStep::Preparing ? index : count + step - 1);
     } else {
         picture_->setText(
-            QStringLiteral("Picture %1 of %2: %3").arg(index + 1).arg(count).arg(name));
+            text(lang::kProgressPicture, {number(stage.index + 1), number(stage.count), name}));
         bar_->setRange(0, count * kStepsPerPicture);
         bar_->setValue(index * kStepsPerPicture + step);
     }
     picture_->setToolTip(QFile::decodeName(stage.path.c_str()));
     if (!cancel_.cancelled())
-        startStep(stepName(stage.step, kind_ == Kind::Animation));
+        startStep(stepName(stage.step));
+    growToTexts();
 }
 
 void WorkProgressDialog::showFramesWritten(int written, int frames) {
-    picture_->setText(QStringLiteral("Frames written: %1 of %2").arg(written).arg(frames));
+    picture_->setText(text(config::lang::kProgressFramesWritten,
+                           {std::to_string(written), std::to_string(frames)}));
     bar_->setRange(0, frames);
     bar_->setValue(written);
+    growToTexts();
 }
 
 void WorkProgressDialog::showMeasuring(std::size_t index, std::size_t count,
                                        const std::string& path) {
     picture_->setText(
-        QStringLiteral("Picture %1 of %2: %3").arg(index + 1).arg(count).arg(fileName(path)));
+        text(config::lang::kProgressPicture,
+             {std::to_string(index + 1), std::to_string(count), fileName(path).toStdString()}));
     picture_->setToolTip(QFile::decodeName(path.c_str()));
     bar_->setRange(0, static_cast<int>(count));
     bar_->setValue(static_cast<int>(index));
 }
 
 void WorkProgressDialog::startImport(const std::string& path) {
-    picture_->setText(QStringLiteral("Reading %1").arg(fileName(path)));
+    picture_->setText(text(config::lang::kProgressReading, {fileName(path).toStdString()}));
     picture_->setToolTip(QFile::decodeName(path.c_str()));
-    startStep(QStringLiteral("Importing the frames"));
+    startStep(text(config::lang::kProgressImporting));
 }
 
 void WorkProgressDialog::requestStop() {
@@ -147,14 +164,22 @@ void WorkProgressDialog::requestStop() {
         return;
     cancel_.cancel();
     cancelButton_->setEnabled(false);
-    cancelButton_->setText(QStringLiteral("Stopping..."));
-    startStep(QStringLiteral("Stopping"));
+    cancelButton_->setText(text(config::lang::kProgressStoppingButton));
+    startStep(text(config::lang::kProgressStopping));
 }
 
 void WorkProgressDialog::closeEvent(QCloseEvent* event) {
     // The window goes when the work has ended, not before.
     event->ignore();
     requestStop();
+}
+
+void WorkProgressDialog::growToTexts() {
+    // The labels' minimum width would let a longer text be cut; the window grows instead.
+    layout()->activate();
+    const int wanted = sizeHint().width();
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 void WorkProgressDialog::startStep(const QString& text) {
@@ -167,7 +192,9 @@ void WorkProgressDialog::showElapsed() {
     if (stepName_.isEmpty())
         return;
     const qint64 seconds = stepClock_.isValid() ? stepClock_.elapsed() / 1000 : 0;
-    step_->setText(QStringLiteral("%1... %2 s").arg(stepName_).arg(seconds));
+    step_->setText(
+        text(config::lang::kProgressElapsed, {stepName_.toStdString(), std::to_string(seconds)}));
+    growToTexts();
 }
 
 QString WorkProgressDialog::pictureText() const {

@@ -2,6 +2,8 @@
 
 #include "app/core/AddWalk.h"
 #include "build/SprayBuild.h"
+#include "config/IniFile.h"
+#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
 
@@ -32,7 +34,8 @@ public:
     // How long measuring runs before the window shows.
     static constexpr int kAddingShownAfterMs = 500;
 
-    WorkProgressDialog(Kind kind, QWidget* parent);
+    // Its texts come from `texts`, which outlives the window.
+    WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent);
 
     // For the work, from any thread: each report reaches the window on its own thread.
     build::BuildProgress buildProgress();
@@ -59,10 +62,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QString text(const config::LanguageKey& key,
+                 std::initializer_list<std::string_view> values = {}) const;
+    QString stepName(build::BuildStep step) const;
+    void growToTexts();
     void startStep(const QString& text);
     void showElapsed();
 
     Kind kind_;
+    const config::IniFile& texts_;
     platform::CancelToken cancel_;
     QLabel* picture_;
     QLabel* step_;

@@ -37,13 +37,16 @@ void writePicture(const fs::path& path, int width, int height) {
 
 void prepareProgramDirectory(const fs::path& program) {
     writeFile(program / "settings.ini", "[DEBUG]\n");
-    writeFile(program / "language.ini", "[ERROR]\n"
-                                        "WrongSprayfileSize=The spray is too big.\n"
-                                        "WrongAnifileSize=The animation is too big.\n"
-                                        "[STATUS]\n"
-                                        "SpraysDone=Sprays done.\n"
-                                        "AniSprayDone=Animation done.\n"
-                                        "SprayNames=Names:\n");
+    // Short texts the tests name, before the shipped English ones (the first of a key wins).
+    writeFile(program / "language.ini",
+              "[ERROR]\n"
+              "WrongSprayfileSize=The spray is too big.\n"
+              "WrongAnifileSize=The animation is too big.\n"
+              "[STATUS]\n"
+              "SpraysDone=Sprays done.\n"
+              "AniSprayDone=Animation done.\n"
+              "SprayNames=Names:\n" +
+                  readFile(fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini"));
     for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated", "imports"})
         fs::create_directories(program / "convt" / folder);
     fs::create_symlink(realCompiler(), program / "convt/vtex");
