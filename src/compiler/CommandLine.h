@@ -46,7 +46,8 @@ Request parseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
     "usage: vtex [-nopause] [-mkdir] [-shader NAME] [-fade FAR.tga -fadelevel N] "
-    "INPUT.tga|INPUT.txt (-fade: mip levels N and smaller show FAR, N from 1), "
+    "INPUT.tga|INPUT.txt (-fade: mip level N, 1 being half size, and all smaller ones show "
+    "FAR), "
     "vtex --info FILE.vtf, vtex --decode FILE.vtf OUT.png";
 
 } // namespace tavrix::compiler

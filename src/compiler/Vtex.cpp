@@ -12,6 +12,9 @@
 #include "platform/FileWriting.h"
 #include "platform/Paths.h"
 
+#include <optional>
+#include <variant>
+
 namespace tavrix::compiler {
 
 namespace {
@@ -54,6 +57,14 @@ Ending startFade(TextureBuilder& builder, FarPicture& far, const std::string& fi
     return std::monostate{};
 }
 
+platform::Result<FarPicture> loadFarPicture(const FadeRequest& fade) {
+    const std::string path = withPlatformSeparators(fade.picture);
+    auto picture = loadTarga(path);
+    if (!picture.ok())
+        return picture.failure();
+    return FarPicture{path, std::move(picture.value()), fade.level};
+}
+
 Ending compile(const CompileRequest& request) {
     const std::string input = withPlatformSeparators(request.input);
     const auto paths = framePathsFor(input);
@@ -61,11 +72,10 @@ Ending compile(const CompileRequest& request) {
         return paths.failure();
     std::optional<FarPicture> far;
     if (request.fade) {
-        const std::string path = withPlatformSeparators(request.fade->picture);
-        auto picture = loadTarga(path);
-        if (!picture.ok())
-            return picture.failure();
-        far = FarPicture{path, std::move(picture.value()), request.fade->level};
+        auto loaded = loadFarPicture(*request.fade);
+        if (!loaded.ok())
+            return loaded.failure();
+        far = std::move(loaded.value());
     }
 
     TextureBuilder builder;
