@@ -13,6 +13,65 @@ Request parseTool(const std::vector<std::string>& arguments) {
     return UsageError{tool + " takes " + (tool == "--info" ? "one file" : "two files")};
 }
 
+// A fade level: plain decimal digits, 1 or more. Nine digits at most keep it an int; a level that
+// large is refused later as beyond the spray's smallest.
+std::optional<int> fadeLevel(const std::string& text) {
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1)
+        return std::nullopt;
+    return value;
+}
+
+// The fade options as given: both or neither.
+struct FadeOptions {
+    std::optional<std::string> picture;
+    std::optional<int> level;
+
+    std::optional<UsageError> into(CompileRequest& request) const {
+        if (picture && !level)
+            return UsageError{"-fade needs -fadelevel"};
+        if (level && !picture)
+            return UsageError{"-fadelevel needs -fade"};
+        if (picture)
+            request.fade = FadeRequest{*picture, *level};
+        return std::nullopt;
+    }
+};
+
+// Reads the option at arguments[i] that takes a value, moving i onto the value; a usage error
+// when the option is not one of these or its value is missing or wrong.
+std::optional<UsageError> readValueOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                          CompileRequest& request, FadeOptions& fade) {
+    const std::string& option = arguments[i];
+    if (i + 1 == arguments.size()) {
+        return UsageError{option + (option == "-shader" ? " needs a name"
+                                    : option == "-fade" ? " needs a picture"
+                                                        : " needs a level number")};
+    }
+    const std::string& value = arguments[++i];
+    if (option == "-shader") {
+        request.shader = value;
+    } else if (option == "-fade") {
+        fade.picture = value;
+    } else {
+        fade.level = fadeLevel(value);
+        if (!fade.level)
+            return UsageError{"-fadelevel " + value + " is not a level number from 1 on"};
+    }
+    return std::nullopt;
+}
+
+bool takesValue(const std::string& option) {
+    return option == "-shader" || option == "-fade" || option == "-fadelevel";
+}
+
 } // namespace
 
 Request parseCommandLine(const std::vector<std::string>& arguments) {
@@ -22,6 +81,7 @@ Request parseCommandLine(const std::vector<std::string>& arguments) {
         return parseTool(arguments);
 
     CompileRequest request;
+    FadeOptions fade;
     bool haveInput = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -29,10 +89,9 @@ Request parseCommandLine(const std::vector<std::string>& arguments) {
             continue; // nothing ever waits for a key
         if (argument == "-mkdir") {
             request.makeFolders = true;
-        } else if (argument == "-shader") {
-            if (i + 1 == arguments.size())
-                return UsageError{"-shader needs a name"};
-            request.shader = arguments[++i];
+        } else if (takesValue(argument)) {
+            if (auto wrong = readValueOption(arguments, i, request, fade))
+                return *wrong;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return UsageError{"unknown option " + argument};
         } else if (haveInput) {
@@ -44,6 +103,8 @@ Request parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!haveInput)
         return UsageError{"no input given"};
+    if (auto wrong = fade.into(request))
+        return *wrong;
     return request;
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace tavrix::compiler {
 
-// "vtex [-nopause] [-mkdir] [-shader NAME] INPUT": compile INPUT (.tga or .txt).
+// "-fade FAR.tga -fadelevel N": a fading spray, whose mip levels from N on (1 the first below
+// the full size) show FAR instead of the input, in every frame.
+struct FadeRequest {
+    std::string picture; // as given, either separator
+    int level = 0; // 1 or more; whether the spray has that level is known only once it is read
+};
+
+// "vtex [-nopause] [-mkdir] [-shader NAME] [-fade FAR.tga -fadelevel N] INPUT": compile INPUT
+// (.tga or .txt).
 struct CompileRequest {
     std::string input; // as given, either separator
     bool makeFolders = false;
     std::string shader; // accepted; a texture carries no shader
+    std::optional<FadeRequest> fade;
 };
 
 // "vtex --info FILE.vtf": print the header's fields.
@@ -35,7 +45,9 @@ using Request = std::variant<CompileRequest, InfoRequest, DecodeRequest, UsageEr
 Request parseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
-    "usage: vtex [-nopause] [-mkdir] [-shader NAME] INPUT.tga|INPUT.txt, "
+    "usage: vtex [-nopause] [-mkdir] [-shader NAME] [-fade FAR.tga -fadelevel N] "
+    "INPUT.tga|INPUT.txt (-fade: mip level N, 1 being half size, and all smaller ones show "
+    "FAR), "
     "vtex --info FILE.vtf, vtex --decode FILE.vtf OUT.png";
 
 } // namespace tavrix::compiler

@@ -54,10 +54,10 @@ Image halveImage(const Image& level) {
     return half;
 }
 
-std::vector<Image> buildMipChain(Image picture) {
+std::vector<Image> buildMipChain(Image picture, std::size_t most) {
     std::vector<Image> chain;
     chain.push_back(std::move(picture));
-    while (chain.back().width > 1 || chain.back().height > 1)
+    while ((chain.back().width > 1 || chain.back().height > 1) && chain.size() < most)
         chain.push_back(halveImage(chain.back()));
     return chain;
 }

@@ -2,6 +2,8 @@
 
 #include "compiler/Image.h"
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace tavrix::compiler {
@@ -14,7 +16,9 @@ int mipLevelCount(int width, int height);
 // transparent box takes the plain mean), alpha averaged as it is.
 Image halveImage(const Image& level);
 
-// Every level from the picture itself (level 0) down to 1 x 1. Sides are powers of two.
-std::vector<Image> buildMipChain(Image picture);
+// Every level from the picture itself (level 0) down to 1 x 1, or only the first `most` of them.
+// Sides are powers of two.
+std::vector<Image> buildMipChain(Image picture,
+                                 std::size_t most = std::numeric_limits<std::size_t>::max());
 
 } // namespace tavrix::compiler

@@ -22,7 +22,7 @@ std::string sizeText(const Image& image) {
 
 } // namespace
 
-platform::Outcome TextureBuilder::start(const Image& first) {
+platform::Outcome checkTextureSize(const Image& first) {
     if (!isPowerOfTwo(first.width) || !isPowerOfTwo(first.height))
         return platform::Failure{"", "the picture is " + sizeText(first) +
                                          " pixels; its sides must be powers of two"};
@@ -30,11 +30,26 @@ platform::Outcome TextureBuilder::start(const Image& first) {
         return platform::Failure{"", "the picture is " + sizeText(first) + " pixels; sides above " +
                                          std::to_string(kLargestSide) + " are not supported"};
     }
+    return std::nullopt;
+}
+
+void TextureBuilder::fadeTo(int firstLevel, std::vector<Image> levels) {
+    fadeLevel_ = static_cast<std::size_t>(firstLevel);
+    fadeLevels_ = std::move(levels);
+}
+
+platform::Outcome TextureBuilder::start(const Image& first) {
+    if (platform::Outcome refused = checkTextureSize(first))
+        return refused;
     content_.width = first.width;
     content_.height = first.height;
     content_.flags = vtf::kSprayFlags;
     content_.highResFormat = highResFormatFor(first.width, first.height);
     content_.levels.resize(static_cast<std::size_t>(mipLevelCount(first.width, first.height)));
+    if (fadeLevel_ > 0 && fadeLevel_ + fadeLevels_.size() != content_.levels.size())
+        return platform::Failure{"", "the far picture's levels do not fit the frame's"};
+    for (const Image& level : fadeLevels_)
+        fadeData_.push_back(encodeLevel(level, content_.highResFormat));
     return std::nullopt;
 }
 
@@ -51,17 +66,26 @@ platform::Outcome TextureBuilder::addFrame(Image frame) {
         return platform::Failure{"", "a texture holds at most 65535 frames"};
 
     reflectivity_.add(frame);
-    const std::vector<Image> chain = buildMipChain(std::move(frame));
+    // A fading spray needs only the frame's own levels above the far picture's.
+    addLevels(
+        buildMipChain(std::move(frame), fadeLevel_ > 0 ? fadeLevel_ : content_.levels.size()));
+    return std::nullopt;
+}
+
+void TextureBuilder::addLevels(std::vector<Image> chain) {
     if (frameCount() == 0) {
-        const Image& lowRes =
-            chain[static_cast<std::size_t>(lowResLevelIndex(content_.width, content_.height))];
+        const auto lowResIndex =
+            static_cast<std::size_t>(lowResLevelIndex(content_.width, content_.height));
+        const Image& lowRes = lowResIndex < chain.size() ? chain[lowResIndex]
+                                                         : fadeLevels_[lowResIndex - chain.size()];
         content_.lowResWidth = lowRes.width;
         content_.lowResHeight = lowRes.height;
         content_.lowRes = encodeLevel(lowRes, vtf::kFormatDxt1);
     }
     for (std::size_t mip = 0; mip < chain.size(); ++mip)
         content_.levels[mip].push_back(encodeLevel(chain[mip], content_.highResFormat));
-    return std::nullopt;
+    for (std::size_t i = 0; i < fadeData_.size(); ++i)
+        content_.levels[chain.size() + i].push_back(fadeData_[i]);
 }
 
 std::vector<std::byte> TextureBuilder::finish() {

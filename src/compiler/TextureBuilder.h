@@ -14,6 +14,10 @@ namespace tavrix::compiler {
 // arrives, so that only the compressed data of earlier frames stays in memory.
 class TextureBuilder {
 public:
+    // Makes a fading spray: from `firstLevel` on every frame shows `levels` (fadeLevels' result
+    // for the first frame's size) instead of its own. Before the first frame only.
+    void fadeTo(int firstLevel, std::vector<Image> levels);
+
     // Adds the next frame. The first frame fixes the size (power-of-two sides up to
     // kLargestSide); a failure, naming no file, when the frame cannot join the texture.
     platform::Outcome addFrame(Image frame);
@@ -25,10 +29,18 @@ public:
 
 private:
     platform::Outcome start(const Image& first);
+    void addLevels(std::vector<Image> chain);
 
     VtfContent content_;
     Reflectivity reflectivity_;
+    std::size_t fadeLevel_ = 0; // 0: the spray shows its own frames at every level
+    std::vector<Image> fadeLevels_;
+    std::vector<std::vector<std::byte>> fadeData_; // fadeLevels_ encoded once for every frame
 };
+
+// Whether a first frame of this size can make a texture: sides powers of two up to kLargestSide.
+// The failure names no file.
+platform::Outcome checkTextureSize(const Image& first);
 
 // All frames at once: the VTF file, or why the first frame that cannot join was refused.
 platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames);

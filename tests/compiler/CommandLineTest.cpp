@@ -14,6 +14,13 @@ TEST(VtexCommandLine, ReadsTheBuildersParameters) {
     EXPECT_EQ(compile->input, "hl2\\materialsrc\\animated\\spray.txt");
     EXPECT_TRUE(compile->makeFolders);
     EXPECT_EQ(compile->shader, "LightmappedGeneric");
+    EXPECT_FALSE(compile->fade);
+
+    const auto fading = std::get<CompileRequest>(
+        parseCommandLine({"-fadelevel", "2", "a.tga", "-fade", "dir\\far.tga"}));
+    ASSERT_TRUE(fading.fade);
+    EXPECT_EQ(fading.fade->picture, "dir\\far.tga");
+    EXPECT_EQ(fading.fade->level, 2);
 
     EXPECT_FALSE(std::get<CompileRequest>(parseCommandLine({"a.tga"})).makeFolders);
     EXPECT_EQ(std::get<InfoRequest>(parseCommandLine({"--info", "a.vtf"})).file, "a.vtf");
@@ -30,9 +37,20 @@ TEST(VtexCommandLine, RefusesCommandLinesThatMakeNoSense) {
         {"a.tga", "b.tga"},
         {"--info"},
         {"--decode", "a.vtf"},
+        {"-fade", "far.tga", "a.tga"},
+        {"-fadelevel", "1", "a.tga"},
+        {"-fade", "far.tga", "-fadelevel", "0", "a.tga"},
+        {"-fade", "far.tga", "-fadelevel", "-1", "a.tga"},
+        {"-fade", "far.tga", "-fadelevel", "two", "a.tga"},
+        {"-fade", "far.tga", "-fadelevel", "1234567890", "a.tga"},
+        {"a.tga", "-fade", "far.tga", "-fadelevel"},
+        {"a.tga", "-fadelevel", "1", "-fade"},
     };
-    for (const auto& arguments : cases)
-        EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine(arguments)));
+    for (const auto& arguments : cases) {
+        const Request request = parseCommandLine(arguments);
+        EXPECT_TRUE(std::holds_alternative<UsageError>(request))
+            << (arguments.empty() ? "" : arguments.back());
+    }
 }
 
 TEST(VtexOutputPath, ReplacesTheSourceFolderAndTheExtension) {
