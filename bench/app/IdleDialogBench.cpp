@@ -90,7 +90,9 @@ void idleDialogCpu(benchmark::State& state) {
     SilentPrompt prompt;
     NoFiles files;
     tavrix::app::SprayDialog dialog(
-        tavrix::app::Session::start(prompt, NoSteam(), program.string()), prompt, files);
+        *tavrix::app::Session::start(prompt, NoSteam(),
+                                     tavrix::platform::Installation::portableAt(program.string())),
+        prompt, files);
     dialog.addImages({benchFolder().picture().string()});
     dialog.show();
     const int seconds = static_cast<int>(state.range(0));

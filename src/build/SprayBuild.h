@@ -28,6 +28,9 @@ struct BuildRequest {
     std::int64_t animatedSizeLimit = kSprayLimit;
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
+    // The texture compiler's full path, from the program's installation; it runs in the work
+    // tree of the program directory.
+    std::string compiler;
 };
 
 // The steps of one spray: its picture (or an animation's frames) made into Targa files, the

@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ inline constexpr LanguageKey kAddWrongSize{"ERROR", "AddWrongSize"};
 inline constexpr LanguageKey kAddDifSize{"ERROR", "AddDifSize"};
 inline constexpr LanguageKey kWrongSprayfileSize{"ERROR", "WrongSprayfileSize"};
 inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
+// Start-up stops: the folder CustomTavrixDir names is missing (%1, in settings file %2); the
+// player's own folder cannot be made (%1, with the reason %2).
+inline constexpr LanguageKey kCustomDirMissing{"ERROR", "CustomDirMissing"};
+inline constexpr LanguageKey kPlayerDirNotMade{"ERROR", "PlayerDirNotMade"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
@@ -85,6 +90,8 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kAddDifSize,
                                      kWrongSprayfileSize,
                                      kWrongAnifileSize,
+                                     kCustomDirMissing,
+                                     kPlayerDirNotMade,
                                      kSpraysDone,
                                      kAniSprayDone,
                                      kSpraysTurnedOff,
@@ -115,6 +122,10 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
 // The text of a key, read from the file at this moment; empty when the file, section or key is
 // missing. There is no built-in fallback.
 std::string languageText(const IniFile& languageReader, LanguageKey key);
+
+// The text of a key with its placeholders %1, %2, ... filled in with the values, in order.
+std::string languageText(const IniFile& languageReader, LanguageKey key,
+                         std::initializer_list<std::string_view> values);
 
 // Shows a text of section ERROR as a warning (exclamation icon) or of section STATUS as a plain
 // confirmation, captioned with the program's name unless a caption is given.

@@ -43,8 +43,8 @@ protected:
     }
 
     std::unique_ptr<SprayDialog> startDialog() {
-        const testing::ScopedCurrentDir inProgram(program);
-        return std::make_unique<SprayDialog>(Session::start(prompt), prompt, chooser);
+        const testing::ScopedInstallation inProgram(program);
+        return std::make_unique<SprayDialog>(*Session::start(prompt), prompt, chooser);
     }
 
     std::string picture(const char* name, int width, int height) {

@@ -88,7 +88,8 @@ struct SteamHome {
 
     Session start() {
         const testing::ScopedEnv homeVariable("HOME", home);
-        return Session::start(prompt, platform::SteamRegistry::forCurrentUser(), program);
+        return *Session::start(prompt, platform::SteamRegistry::forCurrentUser(),
+                               platform::Installation::portableAt(program));
     }
 
     testing::TempDir root;

@@ -37,8 +37,14 @@ protected:
     }
 
     BuildRequest request(const std::vector<std::string>& frames, int chosenFrameSize = 0) const {
-        return {program.string(), gameFolder.string(), logoFolder.string(), frames,
-                chosenFrameSize};
+        BuildRequest request;
+        request.programDirectory = program.string();
+        request.gameFolder = gameFolder.string();
+        request.logoFolder = logoFolder.string();
+        request.framePaths = frames;
+        request.chosenFrameSize = chosenFrameSize;
+        request.compiler = (program / "convt/vtex").string();
+        return request;
     }
 
     BuildReport single(const std::vector<std::string>& frames) {

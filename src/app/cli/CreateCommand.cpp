@@ -196,15 +196,22 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitUsage;
     }
     NotingPrompt startUp(prompt);
-    Session session = Session::start(startUp);
+    std::optional<Session> started = Session::start(startUp);
+    if (!started)
+        return kExitFailed;
+    Session& session = *started;
     if (const auto unknown = selectChoice(session, *options)) {
         reportFailure(prompt, {{}, *unknown});
         return kExitUsage;
     }
     const steam::TargetFolders folders = session.targetFolders();
-    build::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
-                                fullPaths(options->files),
-                                options->animated ? options->frameSize : 0};
+    build::BuildRequest request;
+    request.programDirectory = session.programDirectory();
+    request.gameFolder = folders.gameFolder;
+    request.logoFolder = folders.logoFolder;
+    request.framePaths = fullPaths(options->files);
+    request.chosenFrameSize = options->animated ? options->frameSize : 0;
+    request.compiler = session.compilerPath();
     if (options->fit) {
         request.animatedSizeLimit = options->fitLimit.value_or(build::kSprayLimit);
         if (!chooseFit(request, request.animatedSizeLimit, prompt))

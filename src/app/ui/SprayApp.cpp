@@ -17,7 +17,10 @@ SprayApp::SprayApp(int& argc, char** argv) : QApplication(argc, argv) {
 int SprayApp::run() {
     MessageBoxPrompt prompt;
     OpenDialogChooser fileChooser;
-    SprayDialog dialog(Session::start(prompt), prompt, fileChooser);
+    std::optional<Session> session = Session::start(prompt);
+    if (!session)
+        return 1;
+    SprayDialog dialog(std::move(*session), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
     dialog.exec();
     // The imported frames are deleted as the dialog goes; a question about one must not belong
