@@ -45,7 +45,9 @@ platform::Result<std::string> playerFolder(const platform::Installation& install
         const std::string text =
             config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade,
                                  {target, folder.failure().line()});
-        showStartFailure(prompt, text);
+        // Without the defaults there is no language file either: the reason alone is clearer
+        // than an empty box.
+        showStartFailure(prompt, text.empty() ? folder.failure().line() : text);
     }
     return folder;
 }
