@@ -42,8 +42,8 @@ add_custom_target(tavrix_package_docs ALL
   DEPENDS ${CMAKE_BINARY_DIR}/package/tavrix.1.gz ${CMAKE_BINARY_DIR}/package/changelog.gz)
 add_dependencies(tavrix_programs tavrix_package_docs)
 install(FILES ${CMAKE_BINARY_DIR}/package/tavrix.1.gz DESTINATION share/man/man1)
-install(FILES ${CMAKE_BINARY_DIR}/package/changelog.gz DESTINATION share/doc/tavrix
-        RENAME changelog.Debian.gz)
+# A package without a Debian revision is native: its changelog is changelog.gz.
+install(FILES ${CMAKE_BINARY_DIR}/package/changelog.gz DESTINATION share/doc/tavrix)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrix)
@@ -52,15 +52,15 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT
     "Tavrix maintainers <maintainers@users.noreply.c-seed-9fa63c25.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spray logo maker for Source-engine games")
+# The synopsis is the summary above; CPack indents these lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "spray logo maker for Source-engine games
- Tavrix turns ordinary pictures into custom spray logos for Source-engine
- games (Half-Life 2: Deathmatch, Counter-Strike: Source and Source mods):
- every picture becomes a compiled texture and a material in the game's logo
- folder, or all pictures together become one animated spray. Pictures can
- also come from an animated GIF or from a Half-Life 1 spray file.
- .
- The command tavrix does the same without a window.")
+    "Tavrix turns ordinary pictures into custom spray logos for Source-engine
+games (Half-Life 2: Deathmatch, Counter-Strike: Source and Source mods):
+every picture becomes a compiled texture and a material in the game's logo
+folder, or all pictures together become one animated spray. Pictures can
+also come from an animated GIF or from a Half-Life 1 spray file.
+
+The command tavrix does the same without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
