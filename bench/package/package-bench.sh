@@ -3,7 +3,7 @@
 # in one run each: `tavrix --version` and `tavrix list` of the installed package
 # (/usr/bin/tavrix, which must be installed) and of out/plain/program; `tavrix create` of 30
 # pictures by the unpacked bundle (out/package/bundle) and by out/plain/program. Run after
-# tools/package; prints hyperfine's tables and writes them to out/package/bench-*.md.
+# tools/package (--create-only: the second only); prints hyperfine's tables and writes them to out/package/bench-*.md.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [[ -x /usr/bin/tavrix ]] || { echo "package-bench: install out/package/tavrix_*.deb first" >&2; exit 1; }
@@ -17,10 +17,10 @@ printf '"Registry" { "HKCU" { "Software" { "Valve" { "Steam" { "language" "engli
   >"$HOME/.steam/registry.vdf"
 /usr/bin/tavrix list >/dev/null # the player's folder is made once, before the timing
 for i in $(seq -w 1 30); do
-  convert -size 400x300 "plasma:fractal" -seed "$i" "$work/picture$i.jpg"
+  convert -size 250x250 "plasma:fractal" -seed "$i" "$work/picture$i.jpg"
 done
 cd "$work"
-hyperfine -N --warmup 5 --export-markdown "$OLDPWD/out/package/bench-start.md" \
+[[ "${1:-}" == --create-only ]] || hyperfine -N --warmup 5 --export-markdown "$OLDPWD/out/package/bench-start.md" \
   "/usr/bin/tavrix --version" "$build --version" "/usr/bin/tavrix list" "$build list"
 hyperfine --warmup 1 --runs 5 --export-markdown "$OLDPWD/out/package/bench-create.md" \
   "$bundle create $work/picture*.jpg" "$build create $work/picture*.jpg"

@@ -4,7 +4,6 @@
 #include "platform/Prompt.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,13 @@ inline constexpr LanguageKey kPlayerDirNotMade{"ERROR", "PlayerDirNotMade"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
-// Added to the confirmation for games that keep sprays turned off until the player turns them on.
+// Added to the confirmation: the pictures whose spray got another name; for a game whose setting
+// that shows sprays is known, that setting (%1) and where to choose the spray; how a changed
+// spray reaches a server.
+inline constexpr LanguageKey kSprayNames{"STATUS", "SprayNames"};
 inline constexpr LanguageKey kSpraysTurnedOff{"STATUS", "SpraysTurnedOff"};
 inline constexpr LanguageKey kSprayChoice{"STATUS", "SprayChoice"};
+inline constexpr LanguageKey kSprayRetry{"STATUS", "SprayRetry"};
 // Captions of the information popup.
 inline constexpr LanguageKey kStaticType{"INFOPOPUP", "Static_Type"};
 inline constexpr LanguageKey kStaticWidth{"INFOPOPUP", "Static_Width"};
@@ -71,6 +74,14 @@ inline constexpr LanguageKey kFitNothingFits{"FIT", "NothingFits"};
 inline constexpr LanguageKey kFitUseLine{"FIT", "UseLine"};
 inline constexpr LanguageKey kFitBuildAsIs{"FIT", "BuildAsIs"};
 inline constexpr LanguageKey kFitCancel{"FIT", "Cancel"};
+// The fit window's page for single sprays: the pictures over the limit (%1 bytes), each fitted
+// unless built as it is.
+inline constexpr LanguageKey kFitSingleTitle{"FIT", "SingleTitle"};
+inline constexpr LanguageKey kFitSingleIntro{"FIT", "SingleIntro"};
+inline constexpr LanguageKey kFitPicture{"FIT", "Picture"};
+inline constexpr LanguageKey kFitFitted{"FIT", "Fitted"};
+inline constexpr LanguageKey kFitAsItIs{"FIT", "AsItIs"};
+inline constexpr LanguageKey kFitCreate{"FIT", "Create"};
 
 inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kStaticGameSelect,
@@ -94,8 +105,10 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kPlayerDirNotMade,
                                      kSpraysDone,
                                      kAniSprayDone,
+                                     kSprayNames,
                                      kSpraysTurnedOff,
                                      kSprayChoice,
+                                     kSprayRetry,
                                      kStaticType,
                                      kStaticWidth,
                                      kStaticHeight,
@@ -116,16 +129,18 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kFitNothingFits,
                                      kFitUseLine,
                                      kFitBuildAsIs,
-                                     kFitCancel};
+                                     kFitCancel,
+                                     kFitSingleTitle,
+                                     kFitSingleIntro,
+                                     kFitPicture,
+                                     kFitFitted,
+                                     kFitAsItIs,
+                                     kFitCreate};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is
 // missing. There is no built-in fallback.
 std::string languageText(const IniFile& languageReader, LanguageKey key);
-
-// The text of a key with its placeholders %1, %2, ... filled in with the values, in order.
-std::string languageText(const IniFile& languageReader, LanguageKey key,
-                         std::initializer_list<std::string_view> values);
 
 // Shows a text of section ERROR as a warning (exclamation icon) or of section STATUS as a plain
 // confirmation, captioned with the program's name unless a caption is given.

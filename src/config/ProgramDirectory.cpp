@@ -1,6 +1,7 @@
 #include "config/ProgramDirectory.h"
 
 #include "config/LanguageTexts.h"
+#include "config/TextArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 

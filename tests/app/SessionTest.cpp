@@ -1,6 +1,6 @@
 #include "app/core/Session.h"
-#include "platform/SteamRegistry.h"
 #include "steam/SteamFolders.h"
+#include "steam/SteamRegistry.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace tavrix::app {
@@ -88,7 +89,7 @@ struct SteamHome {
 
     Session start() {
         const testing::ScopedEnv homeVariable("HOME", home);
-        return *Session::start(prompt, platform::SteamRegistry::forCurrentUser(),
+        return *Session::start(prompt, steam::SteamRegistry::forCurrentUser(),
                                platform::Installation::portableAt(program));
     }
 
@@ -461,16 +462,24 @@ TEST(Session, StartUpFindsTheAccountsGamesAndTargetFolders) {
     }
 }
 
-TEST(Session, KnowsTheGamesThatShowSpraysOnlyOnceTurnedOn) {
+// Each game's setting that shows sprays and its limit; a SourceMods entry has no known setting
+// and today's limit.
+TEST(Session, KnowsEachGamesSpraySettingAndLimit) {
     SteamHome tree;
     tree.build(kTodayFolders, kEnglishUser, "");
     tree.add(kTodayFiles, kTodayLinks);
     Session session = tree.start();
+    const std::map<std::string, std::string> settings{
+        {"Counter-Strike: Source", "cl_spraydisable 0"},
+        {"Garry's Mod", "cl_playerspraydisable 0"},
+        {"Half-Life 2: Deathmatch", "cl_spraydisable 0"},
+        {"Left 4 Dead 2", "cl_spraydisable 0"},
+        {"Team Fortress 2", "cl_spraydisable 0"},
+        {"zmod", ""}};
     for (const std::string& game : kTodayGames) {
         ASSERT_TRUE(session.selectGame(game));
-        EXPECT_EQ(session.selectedGameHidesSprays(),
-                  game == "Team Fortress 2" || game == "Left 4 Dead 2")
-            << game;
+        EXPECT_EQ(session.selectedSpraySetting(), settings.at(game)) << game;
+        EXPECT_EQ(session.selectedGameLimit(), 524288) << game;
     }
 }
 
@@ -510,7 +519,7 @@ TEST(Session, InstalledItStartsInThePlayersOwnFolder) {
     const testing::ScopedEnv homeVariable("HOME", tree.home);
     const testing::ScopedEnv data("XDG_DATA_HOME", "");
     const std::optional<Session> session =
-        Session::start(tree.prompt, platform::SteamRegistry::forCurrentUser(),
+        Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
                        platform::installationOf((prefix / "bin/tavrix").string()));
     ASSERT_TRUE(session.has_value());
     const std::string own = tree.home + "/.local/share/tavrix";
@@ -529,12 +538,12 @@ TEST(Session, AProgramDirectoryThatCannotBeHadStopsTheStart) {
     testing::writeFile(fs::path(tree.program) / "language.ini",
                        "[ERROR]\nCustomDirMissing=No %1.\n");
     const testing::ScopedEnv homeVariable("HOME", tree.home);
-    EXPECT_FALSE(Session::start(tree.prompt, platform::SteamRegistry::forCurrentUser(),
+    EXPECT_FALSE(Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
                                 platform::Installation::portableAt(tree.program)));
 
     // Installed without defaults: the player's folder cannot be made.
     const testing::ScopedEnv data("XDG_DATA_HOME", tree.home + "/data");
-    EXPECT_FALSE(Session::start(tree.prompt, platform::SteamRegistry::forCurrentUser(),
+    EXPECT_FALSE(Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
                                 platform::installationOf(tree.program + "/nowhere/bin/tavrix")));
     ASSERT_EQ(tree.prompt.shown().size(), 2u);
     EXPECT_EQ(tree.prompt.shown()[0].text, "No " + tree.program + "/gone.");

@@ -36,6 +36,7 @@ protected:
         return path.string();
     }
 
+    // The other tests' stand-in compilers, all named vtex, are not waited for.
     BuildRequest request(const std::vector<std::string>& frames, int chosenFrameSize = 0) const {
         BuildRequest request;
         request.programDirectory = program.string();
@@ -44,6 +45,7 @@ protected:
         request.framePaths = frames;
         request.chosenFrameSize = chosenFrameSize;
         request.compiler = (program / "convt/vtex").string();
+        request.otherCompilerWait = [](const platform::CancelToken&) {};
         return request;
     }
 

@@ -4,13 +4,16 @@
 #include "config/FirstLanguage.h"
 #include "config/LanguageTexts.h"
 #include "config/PlayerFolder.h"
+#include "config/TextArguments.h"
 #include "platform/DataHome.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SprayGames.h"
+#include "steam/SprayLimits.h"
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
+#include "steam/SteamRegistry.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,9 +45,9 @@ platform::Result<std::string> playerFolder(const platform::Installation& install
     if (!folder.ok()) {
         const std::string target =
             dataHome.ok() ? platform::joinPath(dataHome.value(), "tavrix") : "tavrix";
-        const std::string text =
-            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade,
-                                 {target, folder.failure().line()});
+        const std::string text = config::withArguments(
+            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade),
+            {target, folder.failure().line()});
         // Without the defaults there is no language file either: the reason alone is clearer
         // than an empty box.
         showStartFailure(prompt, text.empty() ? folder.failure().line() : text);
@@ -93,7 +96,7 @@ std::optional<Session> Session::start(platform::Prompt& prompt) {
         showStartFailure(prompt, installation.failure().line());
         return std::nullopt;
     }
-    return start(prompt, platform::SteamRegistry::forCurrentUser(), installation.value());
+    return start(prompt, steam::SteamRegistry::forCurrentUser(), installation.value());
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
@@ -145,12 +148,32 @@ steam::TargetFolders Session::targetFolders() const {
     return steam::targetFolders(mapping, accountFolder(), selectedGame_);
 }
 
-bool Session::selectedGameHidesSprays() const {
+std::optional<std::uint32_t> Session::selectedAppId() const {
     const std::string gameFolder = targetFolders().gameFolder;
-    return !gameFolder.empty() &&
-           std::any_of(installedGames_.begin(), installedGames_.end(), [&](const auto& game) {
-               return game.gameFolder == gameFolder && game.spraysOffByDefault;
-           });
+    if (gameFolder.empty())
+        return std::nullopt;
+    // The account's own two games come first, as targetFolders takes them.
+    if (accountFolder() && selectedGame_ == steam::kDeathmatchGame)
+        return steam::kDeathmatchAppId;
+    if (accountFolder() && selectedGame_ == steam::kCounterStrikeGame)
+        return steam::kCounterStrikeAppId;
+    const auto installed = std::find_if(
+        installedGames_.begin(), installedGames_.end(),
+        [&](const steam::InstalledGame& game) { return game.gameFolder == gameFolder; });
+    if (installed == installedGames_.end())
+        return std::nullopt;
+    return installed->appId;
+}
+
+std::int64_t Session::selectedGameLimit() const {
+    const std::optional<std::uint32_t> appId = selectedAppId();
+    return appId ? steam::sprayLimitOf(*appId) : steam::kTodaysSprayLimit;
+}
+
+std::string_view Session::selectedSpraySetting() const {
+    const std::optional<std::uint32_t> appId = selectedAppId();
+    const steam::SprayGame* game = appId ? steam::sprayGameOf(*appId) : nullptr;
+    return game ? game->spraySetting : std::string_view();
 }
 
 void Session::refillGames() {
