@@ -46,8 +46,8 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
         if (!isFolder(custom)) {
             const IniFile language(languageFilePath(defaultDirectory));
             return platform::Failure{{},
-                                     languageText(language, lang::kCustomDirMissing,
-                                                  {custom, settingsFilePath(defaultDirectory)})};
+                                     withArguments(languageText(language, lang::kCustomDirMissing),
+                                                   {custom, settingsFilePath(defaultDirectory)})};
         }
         setup.programDirectory = custom;
         settings.SetPath(settingsFilePath(setup.programDirectory));
