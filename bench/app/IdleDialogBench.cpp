@@ -91,7 +91,9 @@ void idleDialogCpu(benchmark::State& state) {
     SilentPrompt prompt;
     NoFiles files;
     tavrix::app::SprayDialog dialog(
-        tavrix::app::Session::start(prompt, NoSteam(), program.string()), prompt, files);
+        *tavrix::app::Session::start(prompt, NoSteam(),
+                                     tavrix::platform::Installation::portableAt(program.string())),
+        prompt, files);
     dialog.addImages({benchFolder().picture().string()});
     while (dialog.busy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -196,8 +196,9 @@ void measure(benchmark::State& state, Prepare prepare, Work work) {
         SilentPrompt prompt;
         GivenFiles files;
         tavrix::app::SprayDialog dialog(
-            tavrix::app::Session::start(prompt, tavrix::steam::SteamRegistry(w.home.string()),
-                                        w.program.string()),
+            *tavrix::app::Session::start(
+                prompt, tavrix::steam::SteamRegistry(w.home.string()),
+                tavrix::platform::Installation::portableAt(w.program.string())),
             prompt, files);
         dialog.show();
         prepare(dialog, files);

@@ -65,6 +65,8 @@ struct Workload {
         for (const char* folder : {kSource, "hl2/materials/animated"})
             fs::create_directories(program / "convt" / folder);
         fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        // A portable copy: its own folder is its program directory.
+        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
         const fs::path home = root / "home";
         writeBytes(home / ".steam/registry.vdf",
                    "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
@@ -131,7 +133,7 @@ void BM_CreateSingleSprays(benchmark::State& state) {
     std::vector<std::string> arguments{"create"};
     arguments.insert(arguments.end(), w.photos.begin(), w.photos.end());
     for (auto _ : state)
-        runOrFail(state, TAVRIX_PROGRAM, arguments, w.program);
+        runOrFail(state, (w.program / "tavrix").string(), arguments, w.program);
     perIteration(state);
 }
 BENCHMARK(BM_CreateSingleSprays)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -166,7 +168,7 @@ void BM_CreateAnimation(benchmark::State& state) {
     // 30 frames of 128 x 128 are over the animated size limit: the spray is installed with the
     // warning, which makes the status 1.
     for (auto _ : state)
-        runOrFail(state, TAVRIX_PROGRAM, arguments, w.program, 1);
+        runOrFail(state, (w.program / "tavrix").string(), arguments, w.program, 1);
     perIteration(state);
 }
 BENCHMARK(BM_CreateAnimation)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -96,6 +96,8 @@ struct Workload {
 
     Workload() {
         tavrix::testing::prepareProgramDirectory(program);
+        // A portable copy: its own folder is its program directory.
+        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
         const fs::path home = root.path() / "home";
         tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);
@@ -115,15 +117,16 @@ struct Run {
 };
 
 Run runTavrix(const std::vector<std::string>& arguments, const fs::path& folder) {
+    const std::string tavrix = (workload().program / "tavrix").string();
     const pid_t child = fork();
     if (child == 0) {
-        std::vector<char*> argv{const_cast<char*>(TAVRIX_PROGRAM)};
+        std::vector<char*> argv{const_cast<char*>(tavrix.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         if (chdir(folder.c_str()) == 0 && freopen("/dev/null", "w", stdout) &&
             freopen("/dev/null", "w", stderr))
-            execv(TAVRIX_PROGRAM, argv.data());
+            execv(tavrix.c_str(), argv.data());
         _exit(127);
     }
     Run run;

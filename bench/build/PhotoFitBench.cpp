@@ -66,6 +66,8 @@ struct Workload {
         for (const char* folder : {kSource, "hl2/materials/animated"})
             fs::create_directories(program / "convt" / folder);
         fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        // A portable copy: its own folder is its program directory.
+        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
         const fs::path home = root / "home";
         writeBytes(home / ".steam/registry.vdf",
                    "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
@@ -120,7 +122,8 @@ void perIteration(benchmark::State& state) {
 void BM_CreateFittedPhoto(benchmark::State& state) {
     Workload& w = workload();
     for (auto _ : state) {
-        if (!runTimed(state, TAVRIX_PROGRAM, {"create", w.photo.string()}, w.program))
+        if (!runTimed(state, (w.program / "tavrix").string(), {"create", w.photo.string()},
+                      w.program))
             return;
     }
     perIteration(state);

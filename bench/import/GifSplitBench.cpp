@@ -79,9 +79,14 @@ std::string optimisedGif(int frames) {
     return keptGif("optimised-640x421", tavrix::testing::playerGif, frames);
 }
 
-// A scratch program directory with its import folder, removed at the end of the benchmark.
+// A scratch program directory with its import folder and a portable copy of the program, removed
+// at the end of the benchmark.
 struct Scratch {
-    Scratch() { fs::create_directories(imports()); }
+    Scratch() {
+        fs::create_directories(imports());
+        tavrix::testing::writeFile(path / "settings.ini", "[DEBUG]\n");
+        fs::copy_file(TAVRIX_PROGRAM, path / "tavrix");
+    }
     fs::path imports() const { return path / "convt" / "imports"; }
     // Each run writes fresh files, as an import does.
     void empty(benchmark::State& state) const {
@@ -176,12 +181,12 @@ void BM_ProgramSplitAgainstGifsicle(benchmark::State& state) {
         double ours = 1e9;
         double theirs = 1e9;
         for (int round = 0; round < 3; ++round) {
-            ours =
-                std::min(ours, timed([&] {
-                             return tavrix::testing::runProgram(TAVRIX_PROGRAM, {"import-gif", gif},
-                                                                scratch.path.string(), false)
-                                        .exitCode == 0;
-                         }));
+            ours = std::min(ours, timed([&] {
+                                return tavrix::testing::runProgram(
+                                           (scratch.path / "tavrix").string(), {"import-gif", gif},
+                                           scratch.path.string(), false)
+                                           .exitCode == 0;
+                            }));
             if (peer) {
                 theirs = std::min(theirs, timed([&] {
                                       return std::system(("gifsicle --explode -o '" +

@@ -136,8 +136,8 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
         return;
     tell(BuildStep::Compiling, stage.index, stage.count, stage.shown);
     if (const auto failure =
-            runTextureCompiler(request_.programDirectory, parameters, request_.compilerTimeLimit,
-                               cancel_, request_.otherCompilerWait)) {
+            runTextureCompiler(request_.compiler, request_.programDirectory, parameters,
+                               request_.compilerTimeLimit, cancel_, request_.otherCompilerWait)) {
         if (stopRequested())
             return; // ended because it was asked to: no failure of the picture
         // The compiler names its work file; the box names the user's picture or spray.

@@ -34,6 +34,9 @@ struct BuildRequest {
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
     // How the build waits for other compilers after each compile.
     OtherCompilerWait otherCompilerWait = &waitWhileOtherCompilersRun;
+    // The texture compiler's full path, from the program's installation; it runs in the work
+    // tree of the program directory.
+    std::string compiler = {};
 };
 
 // The steps of one spray: its picture (or an animation's frames) made into Targa files, the

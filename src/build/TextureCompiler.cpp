@@ -216,12 +216,12 @@ platform::Result<bool> isProcessRunning(std::string_view executableName) {
     return false;
 }
 
-platform::Outcome runTextureCompiler(const std::string& programDirectory,
+platform::Outcome runTextureCompiler(const std::string& program,
+                                     const std::string& programDirectory,
                                      std::string_view parameters, std::chrono::milliseconds limit,
                                      const platform::CancelToken& cancel,
                                      OtherCompilerWait otherCompilers) {
     const std::string workFolder = platform::joinPath(programDirectory, "convt");
-    const std::string program = platform::joinPath(workFolder, kCompilerName);
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return platform::systemFailure({}, "the texture compiler cannot be started", errno);

@@ -9,7 +9,7 @@
 
 namespace tavrix::build {
 
-// The compiler's file name in the work tree, and the name it has in the process list.
+// The compiler's file name among the program's own, and the name it has in the process list.
 inline constexpr std::string_view kCompilerName = "vtex";
 
 // How long a compile may take before it is ended: far beyond any real spray, so that only a
@@ -25,15 +25,16 @@ void waitWhileOtherCompilersRun(const platform::CancelToken& cancel);
 // side by side put one in that does not wait for the others' ones.
 using OtherCompilerWait = void (*)(const platform::CancelToken& cancel);
 
-// Runs <program directory>/convt/vtex (by its full path, never searched) in convt with the
-// parameters split at blanks, its output kept off the terminal, and waits until it ends; past
+// Runs the compiler at `compiler` (a full path, never searched) in <program directory>/convt with
+// the parameters split at blanks, its output kept off the terminal, and waits until it ends; past
 // `limit` it is killed. Then runs `otherCompilers`. Nothing when
 // the compiler ended with status 0; otherwise the failure's reason is the compiler's own last
 // line of error output (the work tree's file it names, as the failure's file), or says why it did
 // not run or finish. When `cancel` is set the compiler is killed within kCancelPollInterval, and
 // the wait for other compilers ends too.
 platform::Outcome
-runTextureCompiler(const std::string& programDirectory, std::string_view parameters,
+runTextureCompiler(const std::string& compiler, const std::string& programDirectory,
+                   std::string_view parameters,
                    std::chrono::milliseconds limit = kCompilerTimeLimit,
                    const platform::CancelToken& cancel = platform::CancelToken::never(),
                    OtherCompilerWait otherCompilers = &waitWhileOtherCompilersRun);

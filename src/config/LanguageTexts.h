@@ -38,6 +38,10 @@ inline constexpr LanguageKey kAddWrongSize{"ERROR", "AddWrongSize"};
 inline constexpr LanguageKey kAddDifSize{"ERROR", "AddDifSize"};
 inline constexpr LanguageKey kWrongSprayfileSize{"ERROR", "WrongSprayfileSize"};
 inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
+// Start-up stops: the folder CustomTavrixDir names is missing (%1, in settings file %2); the
+// player's own folder cannot be made (%1, with the reason %2).
+inline constexpr LanguageKey kCustomDirMissing{"ERROR", "CustomDirMissing"};
+inline constexpr LanguageKey kPlayerDirNotMade{"ERROR", "PlayerDirNotMade"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
@@ -181,6 +185,8 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kAddDifSize,
                                      kWrongSprayfileSize,
                                      kWrongAnifileSize,
+                                     kCustomDirMissing,
+                                     kPlayerDirNotMade,
                                      kSpraysDone,
                                      kAniSprayDone,
                                      kSprayNames,

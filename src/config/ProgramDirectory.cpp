@@ -1,8 +1,31 @@
 #include "config/ProgramDirectory.h"
 
+#include "config/LanguageTexts.h"
+#include "config/TextArguments.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <filesystem>
+
 namespace tavrix::config {
+
+namespace {
+
+// The folder a settings file names, relative to the file's own folder.
+std::string relativeTo(const std::string& base, const std::string& path) {
+    if (path.empty())
+        return base;
+    if (path.front() == platform::kSeparator)
+        return path;
+    return platform::joinPath(base, path);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+} // namespace
 
 std::string settingsFilePath(const std::string& programDirectory) {
     return platform::joinPath(programDirectory, "settings.ini");
@@ -12,14 +35,21 @@ std::string languageFilePath(const std::string& programDirectory) {
     return platform::joinPath(programDirectory, "language.ini");
 }
 
-ProgramSetup chooseProgramDirectory(const std::string& currentDirectory) {
+platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& defaultDirectory) {
     ProgramSetup setup;
-    setup.programDirectory = currentDirectory;
-    IniFile settings(settingsFilePath(currentDirectory));
+    setup.programDirectory = defaultDirectory;
+    IniFile settings(settingsFilePath(defaultDirectory));
 
     if (settings.GetBool(kSettingsSection, kUseCustomTavrixDir, false)) {
-        setup.programDirectory =
-            settings.GetString(kSettingsSection, kCustomTavrixDir, currentDirectory);
+        const std::string custom =
+            relativeTo(defaultDirectory, settings.GetString(kSettingsSection, kCustomTavrixDir));
+        if (!isFolder(custom)) {
+            const IniFile language(languageFilePath(defaultDirectory));
+            return platform::Failure{{},
+                                     withArguments(languageText(language, lang::kCustomDirMissing),
+                                                   {custom, settingsFilePath(defaultDirectory)})};
+        }
+        setup.programDirectory = custom;
         settings.SetPath(settingsFilePath(setup.programDirectory));
     }
     setup.languageReader.SetPath(languageFilePath(setup.programDirectory));

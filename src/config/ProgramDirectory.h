@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/IniFile.h"
+#include "platform/Result.h"
 
 #include <string>
 
@@ -23,9 +24,11 @@ struct ProgramSetup {
 std::string settingsFilePath(const std::string& programDirectory);
 std::string languageFilePath(const std::string& programDirectory);
 
-// Chooses the program directory: the current directory, unless its settings.ini sets
-// UseCustomTavrixDir, in which case CustomTavrixDir (defaulting to the current directory). The
-// Steam keys come from the settings.ini of the directory chosen.
-ProgramSetup chooseProgramDirectory(const std::string& currentDirectory);
+// Chooses the program directory from `defaultDirectory` (the portable folder or the player's
+// own folder): that folder, unless its settings.ini sets UseCustomTavrixDir and names a folder
+// in CustomTavrixDir (relative to `defaultDirectory`, like every path of that file). The Steam
+// keys come from the settings.ini of the directory chosen. A custom folder that does not exist
+// fails with the language file's ERROR/CustomDirMissing text, naming it and the settings file.
+platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& defaultDirectory);
 
 } // namespace tavrix::config

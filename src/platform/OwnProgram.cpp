@@ -1,5 +1,8 @@
 #include "platform/OwnProgram.h"
 
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -8,12 +11,65 @@
 
 namespace tavrix::platform {
 
+namespace {
+
+std::optional<Installation>& overridden() {
+    static std::optional<Installation> installation;
+    return installation;
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+} // namespace
+
 Result<std::string> ownProgramPath() {
     std::error_code error;
     std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
     if (error)
         return systemFailure("/proc/self/exe", "cannot be read", error.value());
     return path;
+}
+
+Installation Installation::portableAt(const std::string& folder) {
+    return {folder, true, folder, folder};
+}
+
+std::string Installation::program(std::string_view name) const {
+    // In a portable folder the compiler sits in the work tree it runs in.
+    if (portable && name == "vtex")
+        return joinPath(joinPath(programsFolder, "convt"), name);
+    return joinPath(programsFolder, name);
+}
+
+Installation installationOf(const std::string& executablePath) {
+    const std::string folder = folderOf(executablePath);
+    if (pathKind(joinPath(folder, "settings.ini")) == PathKind::File &&
+        isFolder(joinPath(folder, "convt")))
+        return Installation::portableAt(folder);
+    // Programs beside /usr/bin/tavrix would be anybody's: only libexec/tavrix holds ours.
+    const std::filesystem::path self(folder);
+    const bool inLibexec =
+        self.filename() == "tavrix" && self.parent_path().filename() == "libexec";
+    const std::filesystem::path prefix =
+        inLibexec ? self.parent_path().parent_path() : self.parent_path();
+    return {folder, false, (prefix / "libexec/tavrix").string(),
+            (prefix / "share/tavrix").string()};
+}
+
+Result<Installation> ownInstallation() {
+    if (overridden())
+        return *overridden();
+    const Result<std::string> self = ownProgramPath();
+    if (!self.ok())
+        return self.failure();
+    return installationOf(self.value());
+}
+
+void overrideOwnInstallation(std::optional<Installation> installation) {
+    overridden() = std::move(installation);
 }
 
 Failure replaceProcessWith(const std::string& path, std::span<char* const> arguments) {

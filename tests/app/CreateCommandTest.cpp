@@ -110,6 +110,7 @@ TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
     const std::vector<std::string> pictures{picture("a.png", 16, 16), kept};
     {
         const testing::ScopedCurrentDir inProgram(program);
+        const testing::ScopedInstallation installedThere(program);
         output = testing::captureOutput(
             [&](std::FILE* out) { createCommand(pictures, out, asker, terminal); });
     }

@@ -48,8 +48,8 @@ protected:
 
     std::unique_ptr<SprayDialog> startDialog() { return startDialog(prompt); }
     std::unique_ptr<SprayDialog> startDialog(platform::Prompt& boxes) {
-        const testing::ScopedCurrentDir inProgram(program);
-        return std::make_unique<SprayDialog>(Session::start(boxes), boxes, chooser);
+        const testing::ScopedInstallation inProgram(program);
+        return std::make_unique<SprayDialog>(*Session::start(boxes), boxes, chooser);
     }
 
     std::string picture(const char* name, int width, int height) {

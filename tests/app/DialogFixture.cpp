@@ -45,7 +45,9 @@ DialogFixture::DialogFixture() : program(root.path() / "program") {
 app::SprayDialog& DialogFixture::dialog() {
     if (!dialog_) {
         dialog_ = std::make_unique<app::SprayDialog>(
-            app::Session::start(prompt, LanguageOnlyRegistry(), program.string()), prompt, chooser);
+            *app::Session::start(prompt, LanguageOnlyRegistry(),
+                                 platform::Installation::portableAt(program.string())),
+            prompt, chooser);
     }
     return *dialog_;
 }

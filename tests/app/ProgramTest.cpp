@@ -40,31 +40,39 @@ TEST(Program, CommandsLoadNoQt) {
     }
 }
 
-// Copies of the program in a temporary folder: bin/tavrix, a link to it, decoys of the dialog
-// beside the link and on PATH, and a work folder to start from.
+// Copies of the program in a temporary folder, as a portable folder (with settings.ini and its
+// work tree) and as an installed prefix (bin/ and libexec/tavrix/), a link to each, decoys of
+// the dialog beside the links, in the folder started from and on PATH.
 class ProgramCopy : public ::testing::Test {
 protected:
     ProgramCopy() {
-        for (const char* folder : {"bin", "links", "decoys", "work"})
+        for (const char* folder :
+             {"portable/convt", "usr/bin", "usr/libexec/tavrix", "links", "decoys", "work"})
             fs::create_directories(root.path() / folder);
-        fs::copy_file(TAVRIX_PROGRAM, program);
-        fs::create_symlink(program, link);
-        for (const char* decoy : {"links", "decoys"})
+        testing::writeFile(root.path() / "portable/settings.ini", "[DEBUG]\n");
+        for (const fs::path& program : {portable, installed})
+            fs::copy_file(TAVRIX_PROGRAM, program);
+        fs::create_symlink(portable, root.path() / "links/portable");
+        fs::create_symlink(installed, root.path() / "links/installed");
+        for (const char* decoy : {"links", "decoys", "work", "usr/bin"}) {
             testing::writeFile(root.path() / decoy / kDialogProgram, "#!/bin/sh\necho decoy\n");
-        for (const char* decoy : {"links", "decoys"})
             fs::permissions(root.path() / decoy / kDialogProgram, fs::perms::owner_all);
+        }
     }
 
     testing::TempDir root;
-    const fs::path program = root.path() / "bin" / "tavrix";
-    const fs::path link = root.path() / "links" / "tavrix";
+    const fs::path portable = root.path() / "portable/tavrix";
+    const fs::path installed = root.path() / "usr/bin/tavrix";
+    const fs::path installedDialog = root.path() / "usr/libexec/tavrix" / kDialogProgram;
     const fs::path work = root.path() / "work";
     const testing::ScopedEnv path{"PATH", (root.path() / "decoys").string()};
 };
 
-TEST_F(ProgramCopy, WithoutACommandStartsTheDialogBesideItsOwnFile) {
-    fs::copy_file(TAVRIX_ARGUMENT_ECHO, root.path() / "bin" / kDialogProgram);
-    for (const fs::path& started : {program, link}) {
+TEST_F(ProgramCopy, WithoutACommandStartsTheDialogOfItsOwnInstallation) {
+    fs::copy_file(TAVRIX_ARGUMENT_ECHO, portable.parent_path() / kDialogProgram);
+    fs::copy_file(TAVRIX_ARGUMENT_ECHO, installedDialog);
+    for (const fs::path& started :
+         {portable, installed, root.path() / "links/portable", root.path() / "links/installed"}) {
         SCOPED_TRACE(started.string());
         const auto run = runProgram(started.string(), {}, work.string());
         // The dialog's own status, its arguments unchanged (argv[0] names what the user started:
@@ -75,11 +83,61 @@ TEST_F(ProgramCopy, WithoutACommandStartsTheDialogBesideItsOwnFile) {
 }
 
 TEST_F(ProgramCopy, AMissingDialogIsOneFailureLine) {
-    const auto run = runProgram(program.string(), {}, work.string());
+    for (const auto& [program, dialog] :
+         {std::pair{portable, portable.parent_path() / kDialogProgram},
+          std::pair{installed, installedDialog}}) {
+        const auto run = runProgram(program.string(), {}, work.string());
+        EXPECT_EQ(run.exitCode, kExitFailed);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "tavrix: " + dialog.string() + ": cannot be started (" +
+                               platform::systemErrorText(ENOENT) + ")\n");
+    }
+}
+
+// The folder started from decides nothing: neither its settings.ini nor a compiler in it.
+TEST_F(ProgramCopy, ThePortableFolderIsTheProgramDirectoryFromAnyFolder) {
+    const testing::ScopedEnv home("HOME", root.str());
+    testing::writeFile(work / "settings.ini",
+                       "[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=" + work.string() + "\n");
+    fs::create_directories(work / "convt");
+    const auto run = runProgram(portable.string(), {"list"}, work.string());
+    EXPECT_NE(run.out.find("program directory: " + portable.parent_path().string() + "\n"),
+              std::string::npos)
+        << run.out;
+}
+
+// Installed, the program makes the player's folder at the first start from the defaults in
+// share/tavrix, in the system's language when Steam names none, and keeps it afterwards.
+TEST_F(ProgramCopy, InstalledItMakesThePlayersFolderInTheirLanguage) {
+    const fs::path defaults = root.path() / "usr/share/tavrix";
+    const fs::path resources = fs::path(TAVRIX_SOURCE_DIR) / "resources";
+    fs::create_directories(defaults / "languages");
+    for (const char* file : {"settings.ini", "language.ini", "languages/german.ini"})
+        fs::copy_file(resources / file, defaults / file);
+    const fs::path home = root.path() / "home";
+    const testing::ScopedEnv homeVariable("HOME", home.string());
+    const testing::ScopedEnv data("XDG_DATA_HOME", "");
+    const testing::ScopedEnv all("LC_ALL", "");
+    const testing::ScopedEnv messages("LC_MESSAGES", "");
+    const testing::ScopedEnv lang("LANG", "de_DE.UTF-8");
+    const fs::path own = home / ".local/share/tavrix";
+
+    auto run = runProgram(installed.string(), {"list"}, work.string());
+    EXPECT_NE(run.out.find("program directory: " + own.string() + "\n"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_EQ(testing::readFile(own / "language.ini"),
+              testing::readFile(resources / "languages/german.ini"));
+    EXPECT_TRUE(fs::is_directory(own / "convt/hl2/materialsrc/animated"));
+
+    // A CustomTavrixDir that does not exist stops the start with the player's language's text.
+    testing::writeFile(own / "settings.ini",
+                       "[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=gone\n");
+    run = runProgram(installed.string(), {"list"}, work.string());
     EXPECT_EQ(run.exitCode, kExitFailed);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tavrix: " + (root.path() / "bin" / kDialogProgram).string() +
-                           ": cannot be started (" + platform::systemErrorText(ENOENT) + ")\n");
+    EXPECT_NE(run.err.find("Der Ordner " + (own / "gone").string()), std::string::npos) << run.err;
+    EXPECT_EQ(testing::readFile(own / "settings.ini"),
+              "[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=gone\n");
 }
 
 TEST(Program, WithoutACommandTheProgramDirectoryStartsQt) {
@@ -113,10 +171,11 @@ std::string readAll(int fd) {
     }
 }
 
-// Runs the program in `folder` with standard error on a terminal of its own, as in a shell.
-TerminalRun runWithErrorOnTerminal(const std::vector<std::string>& arguments,
+// Runs `program` in `folder` with standard error on a terminal of its own, as in a shell.
+TerminalRun runWithErrorOnTerminal(const std::string& program,
+                                   const std::vector<std::string>& arguments,
                                    const std::string& folder) {
-    std::vector<char*> argv{const_cast<char*>(TAVRIX_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -158,12 +217,15 @@ TEST(Program, ImportGifShowsProgressOnlyOnATerminal) {
     testing::writeFile(program / "settings.ini", "[DEBUG]\n");
     testing::writeFile(program / "language.ini",
                        testing::readFile(fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini"));
+    const std::string tavrix = (program / "tavrix").string();
+    fs::copy_file(TAVRIX_PROGRAM, tavrix);
     testing::GifBuilder gif;
     gif.image(2, 2, 1).image(2, 2, 2).image(2, 2, 3).trailer();
     testing::writeFile(root.path() / "dance.gif", gif.bytes());
     const std::string chosen = (root.path() / "dance.gif").string();
 
-    const TerminalRun onTerminal = runWithErrorOnTerminal({"import-gif", chosen}, program.string());
+    const TerminalRun onTerminal =
+        runWithErrorOnTerminal(tavrix, {"import-gif", chosen}, root.str());
     EXPECT_EQ(onTerminal.exitCode, kExitOk);
     const std::string imports = (program / "convt/imports").string();
     EXPECT_EQ(onTerminal.out, imports + "/dance_i1f000.gif\n" + imports + "/dance_i1f001.gif\n" +
@@ -171,7 +233,7 @@ TEST(Program, ImportGifShowsProgressOnlyOnATerminal) {
     EXPECT_EQ(onTerminal.terminal, "\rFrames written: 1 of 3\033[K\rFrames written: 2 of 3\033[K"
                                    "\rFrames written: 3 of 3\033[K\r\033[K");
 
-    const auto onPipe = runProgram(TAVRIX_PROGRAM, {"import-gif", chosen}, program.string());
+    const auto onPipe = runProgram(tavrix, {"import-gif", chosen}, root.str());
     EXPECT_EQ(onPipe.exitCode, kExitOk);
     EXPECT_EQ(onPipe.err, "");
     EXPECT_EQ(onPipe.out.size(), onTerminal.out.size());

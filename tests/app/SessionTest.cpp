@@ -89,7 +89,8 @@ struct SteamHome {
 
     Session start() {
         const testing::ScopedEnv homeVariable("HOME", home);
-        return Session::start(prompt, steam::SteamRegistry::forCurrentUser(), program);
+        return *Session::start(prompt, steam::SteamRegistry::forCurrentUser(),
+                               platform::Installation::portableAt(program));
     }
 
     testing::TempDir root;
@@ -503,6 +504,55 @@ TEST(Session, SelectingAGameOrAnUnknownNameChangesTheTargetsOnlyWhenListed) {
     EXPECT_EQ(session.selectedGame(), kCs);
     ASSERT_TRUE(session.selectGame("mymod"));
     EXPECT_EQ(session.targetFolders().gameFolder, tree.home + "/Steam/SteamApps/SourceMods/mymod");
+}
+
+// Installed, the program works from the player's own folder, made in Steam's language; the
+// compiler is the installation's.
+TEST(Session, InstalledItStartsInThePlayersOwnFolder) {
+    SteamHome tree;
+    const fs::path prefix = fs::path(tree.program) / "usr";
+    testing::writeFile(prefix / "share/tavrix/settings.ini", "[DEBUG]\n");
+    testing::writeFile(prefix / "share/tavrix/language.ini", "[ERROR]\n");
+    testing::writeFile(prefix / "share/tavrix/languages/german.ini",
+                       "[STATUS]\nSpraysDone=Fertig.\n");
+    tree.build({"~/Steam/SteamApps/alice/" + kCs}, registryFile("~/Steam", "german"), "");
+    const testing::ScopedEnv homeVariable("HOME", tree.home);
+    const testing::ScopedEnv data("XDG_DATA_HOME", "");
+    const std::optional<Session> session =
+        Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
+                       platform::installationOf((prefix / "bin/tavrix").string()));
+    ASSERT_TRUE(session.has_value());
+    const std::string own = tree.home + "/.local/share/tavrix";
+    EXPECT_EQ(session->programDirectory(), own);
+    EXPECT_EQ(session->languageReader().path(), own + "/language.ini");
+    EXPECT_EQ(testing::readFile(own + "/language.ini"), "[STATUS]\nSpraysDone=Fertig.\n");
+    EXPECT_EQ(session->compilerPath(), (prefix / "libexec/tavrix/vtex").string());
+    EXPECT_TRUE(tree.prompt.shown().empty());
+}
+
+// What the program directory cannot be is an error box before anything else, and no start.
+TEST(Session, AProgramDirectoryThatCannotBeHadStopsTheStart) {
+    SteamHome tree;
+    testing::writeFile(fs::path(tree.program) / "settings.ini",
+                       "[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=gone\n");
+    testing::writeFile(fs::path(tree.program) / "language.ini",
+                       "[ERROR]\nCustomDirMissing=No %1.\n");
+    const testing::ScopedEnv homeVariable("HOME", tree.home);
+    EXPECT_FALSE(Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
+                                platform::Installation::portableAt(tree.program)));
+
+    // Installed without defaults: the player's folder cannot be made.
+    const testing::ScopedEnv data("XDG_DATA_HOME", tree.home + "/data");
+    EXPECT_FALSE(Session::start(tree.prompt, steam::SteamRegistry::forCurrentUser(),
+                                platform::installationOf(tree.program + "/nowhere/bin/tavrix")));
+    ASSERT_EQ(tree.prompt.shown().size(), 2u);
+    EXPECT_EQ(tree.prompt.shown()[0].text, "No " + tree.program + "/gone.");
+    EXPECT_EQ(tree.prompt.shown()[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(tree.prompt.shown()[1].icon, platform::MessageIcon::Error);
+    EXPECT_NE(tree.prompt.shown()[1].text.find("/nowhere/share/tavrix/settings.ini"),
+              std::string::npos)
+        << tree.prompt.shown()[1].text;
+    EXPECT_FALSE(fs::exists(tree.home + "/data/tavrix"));
 }
 
 } // namespace

@@ -38,10 +38,15 @@ protected:
 
     // The other tests' stand-in compilers, all named vtex, are not waited for.
     BuildRequest request(const std::vector<std::string>& frames, int chosenFrameSize = 0) const {
-        BuildRequest made{program.string(), gameFolder.string(), logoFolder.string(), frames,
-                          chosenFrameSize};
-        made.otherCompilerWait = [](const platform::CancelToken&) {};
-        return made;
+        BuildRequest request;
+        request.programDirectory = program.string();
+        request.gameFolder = gameFolder.string();
+        request.logoFolder = logoFolder.string();
+        request.framePaths = frames;
+        request.chosenFrameSize = chosenFrameSize;
+        request.compiler = (program / "convt/vtex").string();
+        request.otherCompilerWait = [](const platform::CancelToken&) {};
+        return request;
     }
 
     BuildReport single(const std::vector<std::string>& frames) {

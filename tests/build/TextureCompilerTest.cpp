@@ -6,15 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace tavrix::build {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the compiler without waiting for the stand-in compilers of tests running beside.
+// Runs the stand-in or real compiler of the program directory, without waiting for the stand-in
+// compilers of tests running beside.
 platform::Outcome compile(const std::string& program, std::string_view parameters) {
-    return runTextureCompiler(program, parameters, kCompilerTimeLimit,
+    return runTextureCompiler(program + "/convt/vtex", program, parameters, kCompilerTimeLimit,
                               platform::CancelToken::never(), [](const platform::CancelToken&) {});
 }
 

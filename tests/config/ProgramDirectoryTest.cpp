@@ -13,11 +13,18 @@ namespace fs = std::filesystem;
 
 class ProgramDirectoryTest : public ::testing::Test {
 protected:
+    ProgramDirectoryTest() { fs::create_directories(custom); }
     void settings(std::string_view text) { testing::writeFile(dir.path() / "settings.ini", text); }
+    ProgramSetup choose() const {
+        const platform::Result<ProgramSetup> setup = chooseProgramDirectory(dir.str());
+        EXPECT_TRUE(setup.ok()) << setup.failure().line();
+        return setup.ok() ? setup.value() : ProgramSetup{};
+    }
     testing::TempDir dir;
+    const fs::path custom = dir.path() / "custom";
 };
 
-TEST_F(ProgramDirectoryTest, CurrentDirectoryUnlessTheSettingsSayOtherwise) {
+TEST_F(ProgramDirectoryTest, TheGivenFolderUnlessTheSettingsSayOtherwise) {
     const struct {
         std::string_view useCustom;
         bool switches;
@@ -25,63 +32,92 @@ TEST_F(ProgramDirectoryTest, CurrentDirectoryUnlessTheSettingsSayOtherwise) {
                  {"no", false}, {"false", false}, {"0", false},  {"", false}};
     for (const auto& c : cases) {
         settings("[DEBUG]\nUseCustomTavrixDir=" + std::string(c.useCustom) +
-                 "\nCustomTavrixDir=/custom/place\n");
-        const ProgramSetup setup = chooseProgramDirectory(dir.str());
-        EXPECT_EQ(setup.programDirectory, c.switches ? "/custom/place" : dir.str()) << c.useCustom;
-        EXPECT_EQ(setup.languageReader.path(),
-                  (c.switches ? std::string("/custom/place") : dir.str()) + "/language.ini");
+                 "\nCustomTavrixDir=" + custom.string() + "\n");
+        const ProgramSetup setup = choose();
+        const std::string expected = c.switches ? custom.string() : dir.str();
+        EXPECT_EQ(setup.programDirectory, expected) << c.useCustom;
+        EXPECT_EQ(setup.languageReader.path(), expected + "/language.ini");
     }
 }
 
-TEST_F(ProgramDirectoryTest, MissingSettingsFileGivesTheDefaults) {
-    const ProgramSetup setup = chooseProgramDirectory(dir.str());
-    EXPECT_EQ(setup.programDirectory, dir.str());
-    EXPECT_FALSE(setup.useCustomSteamDir);
-    EXPECT_EQ(setup.customSteamDir, "");
+TEST_F(ProgramDirectoryTest, ARelativeCustomFolderStartsAtTheSettingsFile) {
+    fs::create_directories(dir.path() / "custom/deeper");
+    const struct {
+        std::string_view written;
+        fs::path expected;
+    } cases[] = {{"custom", dir.path() / "custom"},
+                 {"custom/deeper", dir.path() / "custom/deeper"},
+                 {"custom/deeper/..", dir.path() / "custom/deeper/.."},
+                 {".", dir.path() / "."}};
+    for (const auto& c : cases) {
+        settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=" + std::string(c.written) +
+                 "\n");
+        EXPECT_EQ(choose().programDirectory, c.expected.string()) << c.written;
+    }
 }
 
-TEST_F(ProgramDirectoryTest, CustomDirectoryMissingOrEmpty) {
-    settings("[DEBUG]\nUseCustomTavrixDir=yes\n");
-    EXPECT_EQ(chooseProgramDirectory(dir.str()).programDirectory, dir.str());
-    settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=\n");
-    const ProgramSetup setup = chooseProgramDirectory(dir.str());
-    EXPECT_EQ(setup.programDirectory, "");
-    EXPECT_EQ(setup.languageReader.path(), "/language.ini");
+TEST_F(ProgramDirectoryTest, MissingSettingsFileOrCustomFolderNameGivesTheFolderItself) {
+    EXPECT_EQ(choose().programDirectory, dir.str());
+    EXPECT_FALSE(choose().useCustomSteamDir);
+    EXPECT_EQ(choose().customSteamDir, "");
+    for (const char* text : {"[DEBUG]\nUseCustomTavrixDir=yes\n",
+                             "[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=\n"}) {
+        settings(text);
+        EXPECT_EQ(choose().programDirectory, dir.str()) << text;
+    }
+}
+
+TEST_F(ProgramDirectoryTest, ACustomFolderThatDoesNotExistStopsWithTheLanguageFilesText) {
+    testing::writeFile(dir.path() / "language.ini",
+                       "[ERROR]\nCustomDirMissing=missing: %1 named in %2\n");
+    for (const std::string& written : {(dir.path() / "gone").string(), std::string("gone")}) {
+        settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=" + written + "\n");
+        const platform::Result<ProgramSetup> setup = chooseProgramDirectory(dir.str());
+        ASSERT_FALSE(setup.ok()) << written;
+        EXPECT_EQ(setup.failure().line(), "missing: " + (dir.path() / "gone").string() +
+                                              " named in " + dir.str() + "/settings.ini");
+    }
+    // A file is no folder either.
+    testing::writeFile(dir.path() / "file", "");
+    settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=file\n");
+    EXPECT_FALSE(chooseProgramDirectory(dir.str()).ok());
 }
 
 TEST_F(ProgramDirectoryTest, SteamKeysComeFromTheChosenDirectory) {
-    const fs::path custom = dir.path() / "custom";
     settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=" + custom.string() +
              "\nUseCustomSteamDir=yes\nCustomSteamDir=/ignored\n");
-    ProgramSetup setup = chooseProgramDirectory(dir.str());
+    ProgramSetup setup = choose();
     EXPECT_EQ(setup.programDirectory, custom.string());
     EXPECT_FALSE(setup.useCustomSteamDir);
 
     testing::writeFile(custom / "settings.ini",
                        "[debug]\nusecustomsteamdir=1\ncustomsteamdir=\"/games/Steam\"\n");
-    setup = chooseProgramDirectory(dir.str());
+    setup = choose();
     EXPECT_TRUE(setup.useCustomSteamDir);
     EXPECT_EQ(setup.customSteamDir, "/games/Steam");
 }
 
 TEST_F(ProgramDirectoryTest, EmptyCustomSteamDirGivesAnEmptyPath) {
     settings("[DEBUG]\nUseCustomSteamDir=yes\nCustomSteamDir=\n");
-    const ProgramSetup setup = chooseProgramDirectory(dir.str());
+    const ProgramSetup setup = choose();
     EXPECT_TRUE(setup.useCustomSteamDir);
     EXPECT_EQ(setup.customSteamDir, "");
 }
 
 TEST_F(ProgramDirectoryTest, RootAndVeryLongDirectoriesWork) {
-    EXPECT_EQ(chooseProgramDirectory("/").languageReader.path(), "//language.ini");
+    const platform::Result<ProgramSetup> root = chooseProgramDirectory("/");
+    ASSERT_TRUE(root.ok());
+    EXPECT_EQ(root.value().languageReader.path(), "//language.ini");
 
     fs::path deep = dir.path();
     while (deep.string().size() < 400)
         deep /= std::string(40, 'd');
     testing::writeFile(deep / "settings.ini", "[DEBUG]\nUseCustomSteamDir=yes\nCustomSteamDir=" +
                                                   std::string(300, 's') + "\n");
-    const ProgramSetup setup = chooseProgramDirectory(deep.string());
-    EXPECT_EQ(setup.programDirectory, deep.string());
-    EXPECT_EQ(setup.customSteamDir, std::string(300, 's'));
+    const platform::Result<ProgramSetup> setup = chooseProgramDirectory(deep.string());
+    ASSERT_TRUE(setup.ok());
+    EXPECT_EQ(setup.value().programDirectory, deep.string());
+    EXPECT_EQ(setup.value().customSteamDir, std::string(300, 's'));
 }
 
 } // namespace

@@ -112,6 +112,7 @@ TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
     int status = 0;
     {
         const testing::ScopedCurrentDir inProgram(program);
+        const testing::ScopedInstallation installedThere(program);
         output = testing::captureOutput([&](std::FILE* out) {
             status = importGifCommand({root.file("dance.gif")}, out, prompt, terminal);
         });

@@ -14,7 +14,7 @@
 namespace tavrix::testing {
 
 // A program directory and a HOME of their own under one temporary folder, for running a
-// command the way a user starts it: from the program directory, its printout captured.
+// command the way a user starts a portable copy: from its folder, its printout captured.
 class CommandFixture : public ::testing::Test {
 protected:
     using Arguments = std::vector<std::string>;
@@ -29,9 +29,11 @@ protected:
         return std::filesystem::canonical(root.path() / name);
     }
 
-    // Runs the command in the program directory; what it prints lands in `output`.
+    // Runs the command from the program directory, as a program that lies there; what it prints
+    // lands in `output`.
     int run(CommandFunction command, const Arguments& arguments) {
         const ScopedCurrentDir inProgram(program);
+        const ScopedInstallation installedThere(program);
         int status = 0;
         output = captureOutput([&](std::FILE* out) { status = command(arguments, out, prompt); });
         return status;

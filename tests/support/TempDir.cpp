@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "platform/OwnProgram.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -111,6 +113,14 @@ ScopedCurrentDir::ScopedCurrentDir(const fs::path& dir) : previous_(fs::current_
 ScopedCurrentDir::~ScopedCurrentDir() {
     std::error_code ec;
     fs::current_path(previous_, ec);
+}
+
+ScopedInstallation::ScopedInstallation(const fs::path& dir) {
+    platform::overrideOwnInstallation(platform::Installation::portableAt(dir.string()));
+}
+
+ScopedInstallation::~ScopedInstallation() {
+    platform::overrideOwnInstallation(std::nullopt);
 }
 
 } // namespace tavrix::testing

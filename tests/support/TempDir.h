@@ -74,4 +74,15 @@ private:
     std::filesystem::path previous_;
 };
 
+// Makes `dir` the portable folder of the running program for the life of the object, as if the
+// program lay there: the commands run in the test's own process find their program directory and
+// compiler there.
+class ScopedInstallation {
+public:
+    explicit ScopedInstallation(const std::filesystem::path& dir);
+    ~ScopedInstallation();
+    ScopedInstallation(const ScopedInstallation&) = delete;
+    ScopedInstallation& operator=(const ScopedInstallation&) = delete;
+};
+
 } // namespace tavrix::testing

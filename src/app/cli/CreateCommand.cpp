@@ -220,7 +220,10 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitUsage;
     }
     NotingPrompt startUp(prompt);
-    Session session = Session::start(startUp);
+    std::optional<Session> started = Session::start(startUp);
+    if (!started)
+        return kExitFailed;
+    Session& session = *started;
     if (const auto unknown = selectChoice(session, *options)) {
         reportFailure(prompt, {{}, *unknown});
         return kExitUsage;
@@ -231,6 +234,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                                 options->animated ? options->frameSize : 0};
     // The game's limit, unless the player named one to fit single sprays to.
     request.sizeLimit = session.selectedGameLimit();
+    request.compiler = session.compilerPath();
     if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit),
                                    session.languageReader(), prompt))
         return kExitFailed;

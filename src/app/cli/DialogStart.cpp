@@ -3,7 +3,6 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
 #include "platform/OwnProgram.h"
-#include "platform/Paths.h"
 #include "platform/TerminalPrompt.h"
 
 namespace tavrix::app {
@@ -11,11 +10,10 @@ namespace tavrix::app {
 namespace {
 
 platform::Failure dialogFailure(std::span<char* const> argv) {
-    const platform::Result<std::string> self = platform::ownProgramPath();
+    const platform::Result<platform::Installation> self = platform::ownInstallation();
     if (!self.ok())
         return self.failure();
-    const std::string dialog = platform::joinPath(platform::folderOf(self.value()), kDialogProgram);
-    return platform::replaceProcessWith(dialog, argv);
+    return platform::replaceProcessWith(self.value().program(kDialogProgram), argv);
 }
 
 } // namespace

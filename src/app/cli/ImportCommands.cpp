@@ -67,7 +67,10 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     }
     // Start-up reports a missing Steam as the dialog does, but an import needs no Steam: its
     // messages do not make the command fail.
-    const Session session = Session::start(prompt);
+    const std::optional<Session> started = Session::start(prompt);
+    if (!started)
+        return kExitFailed;
+    const Session& session = *started;
     // Files of earlier runs stay in the import folder, so this run's numbers go on after theirs
     // instead of colliding with them.
     import::ImportCounter counter(import::lastImportNumber(session.programDirectory()));

@@ -66,7 +66,10 @@ int listCommand(const std::vector<std::string>& arguments, std::FILE* out,
     if (!options)
         return kExitUsage;
     NotingPrompt noting(prompt);
-    Session session = Session::start(noting);
+    std::optional<Session> started = Session::start(noting);
+    if (!started)
+        return kExitFailed;
+    Session& session = *started;
     if (options->account && !session.selectAccount(*options->account)) {
         reportFailure(prompt, {{}, "unknown account '" + *options->account + "'"});
         return kExitUsage;

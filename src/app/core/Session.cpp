@@ -1,6 +1,13 @@
 #include "app/core/Session.h"
 
+#include "build/TextureCompiler.h"
+#include "config/FirstLanguage.h"
 #include "config/LanguageTexts.h"
+#include "config/PlayerFolder.h"
+#include "config/TextArguments.h"
+#include "platform/DataHome.h"
+#include "platform/Paths.h"
+#include "platform/ProgramName.h"
 #include "steam/SprayGames.h"
 #include "steam/SprayLimits.h"
 #include "steam/SteamLibraries.h"
@@ -9,8 +16,7 @@
 #include "steam/SteamRegistry.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 namespace tavrix::app {
 
@@ -20,9 +26,33 @@ bool contains(const std::vector<std::string>& list, std::string_view item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-std::string currentDirectory() {
-    std::error_code ec;
-    return std::filesystem::current_path(ec).string(); // empty when it is gone
+void showStartFailure(platform::Prompt& prompt, const std::string& text) {
+    prompt.show(
+        {text, platform::programName(), platform::MessageIcon::Error, platform::Owner::None});
+}
+
+// The player's own folder, made at the first start in the language of Steam or of the system.
+platform::Result<std::string> playerFolder(const platform::Installation& installation,
+                                           std::string_view steamLanguage,
+                                           platform::Prompt& prompt) {
+    const std::string languageFile = config::firstLanguageFile(
+        installation.defaultsFolder, steamLanguage, config::messageLocale());
+    platform::Result<std::string> dataHome = platform::userDataHome();
+    platform::Result<std::string> folder =
+        dataHome.ok() ? config::preparePlayerFolder(
+                            {dataHome.value(), installation.defaultsFolder, languageFile})
+                      : platform::Result<std::string>(dataHome.failure());
+    if (!folder.ok()) {
+        const std::string target =
+            dataHome.ok() ? platform::joinPath(dataHome.value(), "tavrix") : "tavrix";
+        const std::string text = config::withArguments(
+            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade),
+            {target, folder.failure().line()});
+        // Without the defaults there is no language file either: the reason alone is clearer
+        // than an empty box.
+        showStartFailure(prompt, text.empty() ? folder.failure().line() : text);
+    }
+    return folder;
 }
 
 } // namespace
@@ -31,12 +61,25 @@ std::string mainWindowTitle(std::string_view steamLanguage) {
     return "Tavrix v1.0  [STEAM: " + std::string(steamLanguage) + "]";
 }
 
-Session Session::start(platform::Prompt& prompt, const platform::Registry& registry,
-                       const std::string& currentDirectory) {
+std::optional<Session> Session::start(platform::Prompt& prompt, const platform::Registry& registry,
+                                      const platform::Installation& installation) {
+    const std::string steamLanguage = steam::registeredSteamLanguage(registry);
+    const platform::Result<std::string> defaultDirectory =
+        installation.portable ? platform::Result<std::string>(installation.executableFolder)
+                              : playerFolder(installation, steamLanguage, prompt);
+    if (!defaultDirectory.ok())
+        return std::nullopt;
+    platform::Result<config::ProgramSetup> chosen =
+        config::chooseProgramDirectory(defaultDirectory.value());
+    if (!chosen.ok()) {
+        showStartFailure(prompt, chosen.failure().line());
+        return std::nullopt;
+    }
+    config::ProgramSetup& setup = chosen.value();
     Session session;
-    config::ProgramSetup setup = config::chooseProgramDirectory(currentDirectory);
     session.locateSteam(setup, registry, prompt);
     session.programDirectory_ = std::move(setup.programDirectory);
+    session.compilerPath_ = installation.program(build::kCompilerName);
     session.languageReader_ = std::move(setup.languageReader);
     session.windowTitle_ = mainWindowTitle(session.steamLanguage_);
     session.steamAppsFolder_ = steam::steamAppsFolder(session.steamPath_);
@@ -47,8 +90,13 @@ Session Session::start(platform::Prompt& prompt, const platform::Registry& regis
     return session;
 }
 
-Session Session::start(platform::Prompt& prompt) {
-    return start(prompt, steam::SteamRegistry::forCurrentUser(), currentDirectory());
+std::optional<Session> Session::start(platform::Prompt& prompt) {
+    const platform::Result<platform::Installation> installation = platform::ownInstallation();
+    if (!installation.ok()) {
+        showStartFailure(prompt, installation.failure().line());
+        return std::nullopt;
+    }
+    return start(prompt, steam::SteamRegistry::forCurrentUser(), installation.value());
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,

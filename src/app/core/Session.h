@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "config/ProgramDirectory.h"
+#include "platform/OwnProgram.h"
 #include "platform/Prompt.h"
 #include "platform/Registry.h"
 #include "steam/InstalledGames.h"
@@ -21,18 +22,23 @@ namespace tavrix::app {
 // account.
 class Session {
 public:
-    // Starts up in the dialog's order: program directory and settings (from currentDirectory),
-    // Steam's folder (CustomSteamDir when the settings ask for it, otherwise the registry, whose
-    // missing Steam key is reported through prompt) and language, the title, then the accounts
-    // with the first selected and its games with the first selected.
-    static Session start(platform::Prompt& prompt, const platform::Registry& registry,
-                         const std::string& currentDirectory);
+    // Starts up in the dialog's order: program directory and settings (the portable folder of
+    // `installation`, or else the player's own folder, made at the first start; CustomTavrixDir
+    // moves it), Steam's folder (CustomSteamDir when the settings ask for it, otherwise the
+    // registry, whose missing Steam key is reported through prompt) and language, the title, then
+    // the accounts with the first selected and its games with the first selected. A program
+    // directory that cannot be had is an error through prompt, and there is no session.
+    static std::optional<Session> start(platform::Prompt& prompt,
+                                        const platform::Registry& registry,
+                                        const platform::Installation& installation);
 
-    // The same with Steam's registry of the user ($HOME) and the process's current directory.
-    static Session start(platform::Prompt& prompt);
+    // The same with Steam's registry of the user ($HOME) and the running program's installation.
+    static std::optional<Session> start(platform::Prompt& prompt);
 
     const std::string& programDirectory() const { return programDirectory_; }
     const config::IniFile& languageReader() const { return languageReader_; }
+    // The texture compiler's full path, in the installation of the program.
+    const std::string& compilerPath() const { return compilerPath_; }
     const std::string& steamPath() const { return steamPath_; }
     const std::string& steamLanguage() const { return steamLanguage_; }
     const std::string& windowTitle() const { return windowTitle_; }
@@ -79,6 +85,7 @@ private:
     std::optional<std::string_view> accountFolder() const;
 
     std::string programDirectory_;
+    std::string compilerPath_;
     config::IniFile languageReader_;
     std::string steamPath_;
     std::string steamLanguage_;

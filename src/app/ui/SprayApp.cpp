@@ -21,15 +21,17 @@ SprayApp::SprayApp(int& argc, char** argv) : QApplication(argc, argv) {
 int SprayApp::run() {
     MessageBoxPrompt prompt;
     OpenDialogChooser fileChooser;
-    Session session = Session::start(prompt);
+    std::optional<Session> session = Session::start(prompt);
+    if (!session)
+        return 1;
     // Qt's own windows (the open dialog) speak the language file's language where Qt has it.
     QTranslator qtTexts;
     const std::string qtLanguage =
-        config::languageText(session.languageReader(), config::lang::kQtLanguage);
+        config::languageText(session->languageReader(), config::lang::kQtLanguage);
     if (qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(qtLanguage),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts);
-    SprayDialog dialog(std::move(session), prompt, fileChooser);
+    SprayDialog dialog(std::move(*session), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
     // Kept until the end: the dialog's last questions come while it is destroyed.
     prompt.setLanguageReader(&dialog.session().languageReader());

@@ -248,6 +248,7 @@ void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     const steam::TargetFolders target = session_.targetFolders();
     build::BuildRequest request;
     request.programDirectory = session_.programDirectory();
+    request.compiler = session_.compilerPath();
     request.gameFolder = target.gameFolder;
     request.logoFolder = target.logoFolder;
     request.framePaths = frameList_.entries();

@@ -1,0 +1,109 @@
+#include "config/PlayerFolder.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tavrix::config {
+
+namespace {
+
+constexpr std::array kWorkTree{"convt",
+                               "convt/hl2",
+                               "convt/hl2/materialsrc",
+                               "convt/hl2/materialsrc/animated",
+                               "convt/hl2/materials",
+                               "convt/hl2/materials/animated",
+                               "convt/imports"};
+
+platform::Outcome makeWorkTree(const std::string& folder) {
+    for (const char* below : kWorkTree) {
+        const std::string path = platform::joinPath(folder, below);
+        const int error = platform::makeFolder(path);
+        if (error != 0 && error != EEXIST)
+            return platform::systemFailure(path, "cannot be made", error);
+    }
+    return std::nullopt;
+}
+
+platform::Outcome copyInto(const std::string& from, const std::string& to) {
+    const int error = platform::copyFileExclusive(from, to);
+    if (error != 0)
+        return platform::systemFailure(from, "cannot be copied to " + to, error);
+    return std::nullopt;
+}
+
+platform::Outcome fillFolder(const std::string& staging, const PlayerFolderSources& sources) {
+    const std::string& defaults = sources.defaultsFolder;
+    if (auto failure = copyInto(platform::joinPath(defaults, "settings.ini"),
+                                platform::joinPath(staging, "settings.ini")))
+        return failure;
+    if (auto failure = copyInto(sources.languageFile, platform::joinPath(staging, "language.ini")))
+        return failure;
+    const std::string languages = platform::joinPath(defaults, "languages");
+    const std::string ownLanguages = platform::joinPath(staging, "languages");
+    if (const int error = platform::makeFolder(ownLanguages))
+        return platform::systemFailure(ownLanguages, "cannot be made", error);
+    const auto entries = platform::listFolder(languages);
+    if (!entries.ok())
+        return entries.failure();
+    for (const platform::FolderEntry& entry : entries.value()) {
+        if (entry.isFolder || entry.name == "." || entry.name == "..")
+            continue;
+        if (auto failure = copyInto(entry.path, platform::joinPath(ownLanguages, entry.name)))
+            return failure;
+    }
+    return makeWorkTree(staging);
+}
+
+platform::Outcome makeParents(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return platform::systemFailure(folder, "cannot be made", error.value());
+    return std::nullopt;
+}
+
+} // namespace
+
+platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sources) {
+    const std::string target = platform::joinPath(sources.dataHome, "tavrix");
+    int kindError = 0;
+    const platform::PathKind kind = platform::pathKind(target, kindError);
+    if (kind == platform::PathKind::Folder) {
+        if (auto failure = makeWorkTree(target))
+            return *failure;
+        return target;
+    }
+    if (kind == platform::PathKind::Unreadable)
+        return platform::systemFailure(target, "cannot be read", kindError);
+    if (kind == platform::PathKind::File)
+        return platform::systemFailure(target, "is not a folder", ENOTDIR);
+
+    if (auto failure = makeParents(sources.dataHome))
+        return *failure;
+    std::string staging = platform::joinPath(sources.dataHome, ".tavrix-new-XXXXXX");
+    if (!::mkdtemp(staging.data()))
+        return platform::systemFailure(target, "cannot be made", errno);
+    platform::Outcome failure = fillFolder(staging, sources);
+    if (!failure) {
+        const int error = platform::renameNoReplace(staging, target);
+        // Another start made it meanwhile: that one is as good as ours.
+        if (error != 0 && !(platform::pathKind(target) == platform::PathKind::Folder))
+            failure = platform::systemFailure(target, "cannot be made", error);
+        if (error == 0)
+            return target;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored); // only what this start put there
+    if (failure)
+        return *failure;
+    return target;
+}
+
+} // namespace tavrix::config
