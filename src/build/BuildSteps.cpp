@@ -108,9 +108,10 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
     const TargaSize size =
         sizing(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height));
     // The picture's bitmaps go before the compiler runs.
-    const auto image = loadFrameImage(path, NeededSize{size.width, size.height});
+    const auto image = loadFrameImage(path, NeededSize{size.width, size.height}, cancel_);
     if (!image.ok()) {
-        pictureFailed(image.failure());
+        if (!stopRequested()) // a decode ended because it was asked to is no failure
+            pictureFailed(image.failure());
         return false;
     }
     // The Targa file is ours; the message names the user's picture.
