@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -46,9 +47,9 @@ void checkOwnHeaders(Bytes bytes) {
     const int told = tavrix::build::pictureFormat(bytes, "fuzz.tga");
     if (told != tavrix::build::kUnknownFormat && !tavrix::build::isReadableFormat(told))
         std::abort();
-    for (const int format :
-         {FIF_PNG, FIF_JPEG, FIF_GIF, FIF_BMP, FIF_TARGA, FIF_TIFF, FIF_WEBP, FIF_PSD, FIF_ICO,
-          FIF_PCX, tavrix::build::kHeicFormat, tavrix::build::kAvifFormat}) {
+    for (const int format : std::initializer_list<int>{
+             FIF_PNG, FIF_JPEG, FIF_GIF, FIF_BMP, FIF_TARGA, FIF_TIFF, FIF_WEBP, FIF_PSD, FIF_ICO,
+             FIF_PCX, tavrix::build::kHeicFormat, tavrix::build::kAvifFormat}) {
         const auto size = tavrix::build::sizeFromOwnHeader(format, bytes);
         if (!size.ok() && size.failure().reason.empty())
             std::abort();

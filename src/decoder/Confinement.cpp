@@ -53,6 +53,10 @@ void installFilter() {
                                   SCMP_A0(SCMP_CMP_LE, 2)) == 0 &&
                ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(writev), 1,
                                   SCMP_A0(SCMP_CMP_LE, 2)) == 0;
+    // Its own limits may be read, not raised.
+    complete =
+        complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2,
+                                       SCMP_A0(SCMP_CMP_EQ, 0), SCMP_A2(SCMP_CMP_EQ, 0)) == 0;
     // Threads of this process, no new processes; clone3's arguments lie in memory, where the
     // filter cannot look, so it is refused as unknown and the C library falls back to clone.
     complete = complete &&

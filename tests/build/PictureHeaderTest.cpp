@@ -218,12 +218,14 @@ TEST(OwnHeaders, EachFormatsSizeIsFoundWhereItKeepsIt) {
          std::string("\0\0\1\0", 4) + le16(1) + std::string(8, '\0') + le32(24) + le32(9999) + png,
          0, 0},
         {"WebP lossy", FIF_WEBP,
-         "RIFF" + le32(0) + "WEBPVP8 " + le32(0) + "\0\0\0\x9D\x01\x2A" + le16(300) + le16(200),
+         "RIFF" + le32(0) + "WEBPVP8 " + le32(0) + std::string("\0\0\0\x9D\x01\x2A", 6) +
+             le16(300) + le16(200),
          300, 200},
         {"WebP lossless", FIF_WEBP,
          "RIFF" + le32(0) + "WEBPVP8L" + le32(0) + "\x2F" + le32(299 | 199u << 14), 300, 200},
         {"WebP extended", FIF_WEBP,
-         "RIFF" + le32(0) + "WEBPVP8X" + le32(10) + le32(0) + "\x2B\x01\0\xC7\0\0", 300, 200},
+         "RIFF" + le32(0) + "WEBPVP8X" + le32(10) + le32(0) + std::string("\x2B\x01\0\xC7\0\0", 6),
+         300, 200},
         {"WebP of an unknown chunk", FIF_WEBP, "RIFF" + le32(0) + "WEBPVP9 " + le32(0), 0, 0},
         {"TIFF little-endian, SHORT sides", FIF_TIFF,
          "II" + le16(42) + le32(8) + le16(2) + le16(256) + le16(3) + le32(1) + le32(300) +
@@ -265,7 +267,7 @@ TEST(PictureFormat, FormatsOutsideTheListAreRefusedByTheirContent) {
     const testing::TempDir dir;
     const std::string base = dir.file("base.png");
     testing::writeQuarters(base, 64, 32);
-    for (const char* extension : {"dds", "sgi", "ras", "xbm", "jp2", "pict", "exr", "ppm"}) {
+    for (const char* extension : {"dds", "sgi", "ras", "xbm", "jp2", "pict", "xpm", "ppm"}) {
         SCOPED_TRACE(extension);
         const std::string file = dir.file(std::string("picture.") + extension);
         ASSERT_TRUE(testing::imageMagick({base, file}));

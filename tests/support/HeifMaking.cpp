@@ -1,6 +1,7 @@
 #include "HeifMaking.h"
 
 #include "PictureMaking.h"
+#include "TempDir.h"
 
 #include <libheif/heif.h>
 
@@ -50,6 +51,29 @@ Owner<heif_image> storedQuarters(int width, int height, bool turned) {
     return image;
 }
 
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+// libheif 1.15 gives the turned picture's grid item the extents of the picture as shown; a phone,
+// as the format has it, gives those of the picture as stored, before its rotation. The same
+// bytes, swapped in place, make the file a phone's.
+bool givePrimaryItemItsStoredExtents(const std::string& path, int width, int height) {
+    std::string file = readFile(path);
+    const std::string shown = "ispe" + std::string(4, '\0') +
+                              bigEndian(static_cast<std::uint32_t>(width)) +
+                              bigEndian(static_cast<std::uint32_t>(height));
+    const std::size_t at = file.find(shown);
+    if (at == std::string::npos)
+        return false;
+    file.replace(at + 8, 8,
+                 bigEndian(static_cast<std::uint32_t>(height)) +
+                     bigEndian(static_cast<std::uint32_t>(width)));
+    writeFile(path, file);
+    return true;
+}
+
 } // namespace
 
 bool writeQuartersHeif(const std::string& path, int width, int height, bool avif, bool turned) {
@@ -67,9 +91,11 @@ bool writeQuartersHeif(const std::string& path, int width, int height, bool avif
     // Shown turned a quarter clockwise, as EXIF orientation 6 says.
     if (turned)
         options->image_orientation = heif_orientation_rotate_90_cw;
-    return heif_context_encode_image(context.get(), image.get(), rawEncoder, options.get(), nullptr)
-                   .code == heif_error_Ok &&
-           heif_context_write_to_file(context.get(), path.c_str()).code == heif_error_Ok;
+    if (heif_context_encode_image(context.get(), image.get(), rawEncoder, options.get(), nullptr)
+                .code != heif_error_Ok ||
+        heif_context_write_to_file(context.get(), path.c_str()).code != heif_error_Ok)
+        return false;
+    return !turned || givePrimaryItemItsStoredExtents(path, width, height);
 }
 
 } // namespace tavrix::testing
