@@ -10,6 +10,7 @@
 #include "build/PictureFile.h"
 #include "platform/FileWriting.h"
 
+#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,6 +34,23 @@ void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     const auto bytes = tavrix::build::encodePicture(image, path.string());
     if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+// A camera's 24-megapixel photo: JPEG holds no alpha, so it is written from 24 bits.
+void writeCameraPhoto(const std::string& path, int width, int height) {
+    FIBITMAP* photo = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height && photo != nullptr; ++y) {
+        BYTE* row = FreeImage_GetScanLine(photo, y);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x + 0] = static_cast<BYTE>(x / 23);
+            row[3 * x + 1] = static_cast<BYTE>(y / 17);
+            row[3 * x + 2] = static_cast<BYTE>((x ^ y) * 5);
+        }
+    }
+    const bool saved = photo != nullptr && FreeImage_Save(FIF_JPEG, photo, path.c_str(), 90);
+    FreeImage_Unload(photo);
+    if (!saved)
+        throw std::runtime_error("cannot write " + path);
 }
 
 // A program directory with the real compiler and a Steam tree under its own HOME; the pictures.
@@ -67,7 +85,7 @@ struct Workload {
             pictures.push_back(picture.string());
         }
         largeJpeg = (root / "camera.jpg").string();
-        writePicture(largeJpeg, tavrix::testing::photoPicture(6000, 4000, false));
+        writeCameraPhoto(largeJpeg, 6000, 4000);
         heicPhoto = (root / "phone.heic").string();
         if (!tavrix::testing::writeQuartersHeif(heicPhoto, 4032, 3024, false, true))
             throw std::runtime_error("cannot write " + heicPhoto);

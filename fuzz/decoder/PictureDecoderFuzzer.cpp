@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -33,13 +34,17 @@ void checkPicture(const tavrix::platform::Result<tavrix::compiler::Image>& image
         std::abort();
 }
 
-// A file of the fuzzer's own in the temporary folder; named as a Targa picture, since that is
-// the only format told by its name as well as its content.
-std::string scratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder != nullptr ? folder : "/tmp") + "/tavrix-decoder-fuzz-" +
-           std::to_string(::getpid()) + ".tga";
-}
+// A file of the fuzzer's own in the temporary folder, removed at exit; named as a Targa
+// picture, since that is the only format told by its name as well as its content.
+struct ScratchFile {
+    std::string path;
+    ScratchFile() {
+        const char* folder = std::getenv("TMPDIR");
+        path = std::string(folder != nullptr ? folder : "/tmp") + "/tavrix-decoder-fuzz-" +
+               std::to_string(::getpid()) + ".tga";
+    }
+    ~ScratchFile() { std::remove(path.c_str()); }
+};
 
 } // namespace
 
@@ -47,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tavrix::platform::Bytes bytes(reinterpret_cast<const std::byte*>(data), size);
     checkPicture(tavrix::build::readDecoderReply(bytes, "reply"), "reply");
 
-    static const std::string path = scratchFile();
+    static const ScratchFile scratch;
+    const std::string& path = scratch.path;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
