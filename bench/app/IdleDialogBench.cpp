@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 
 #include <FreeImage.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -92,6 +93,8 @@ void idleDialogCpu(benchmark::State& state) {
     tavrix::app::SprayDialog dialog(
         tavrix::app::Session::start(prompt, NoSteam(), program.string()), prompt, files);
     dialog.addImages({benchFolder().picture().string()});
+    while (dialog.busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     dialog.show();
     const int seconds = static_cast<int>(state.range(0));
     double share = 0;

@@ -13,7 +13,9 @@
 #include "platform/SteamRegistry.h"
 
 #include <FreeImage.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -177,6 +179,12 @@ private:
 };
 
 // Runs `work` on a shown dialog for each iteration and reports the worst lateness of all.
+// The window's work hands its result back through the event loop, which runs meanwhile.
+void waitForWork(const tavrix::app::SprayDialog& dialog) {
+    while (dialog.busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 template <typename Prepare, typename Work>
 void measure(benchmark::State& state, Prepare prepare, Work work) {
     tavrix::bench::application();
@@ -208,9 +216,11 @@ void createPhotos(benchmark::State& state) {
         [&](tavrix::app::SprayDialog& dialog, GivenFiles&) {
             const std::vector<std::string>& all = workload().photos;
             dialog.addImages({all.begin(), all.begin() + count});
+            waitForWork(dialog);
         },
         [](tavrix::app::SprayDialog& dialog) {
             dialog.findChild<QPushButton*>("createButton")->click();
+            waitForWork(dialog);
         });
     state.counters["photos"] = count;
 }
@@ -226,6 +236,7 @@ void addPhotos(benchmark::State& state) {
         },
         [](tavrix::app::SprayDialog& dialog) {
             dialog.findChild<QPushButton*>("addButton")->click();
+            waitForWork(dialog);
             // The gauge measures the first photo after Add: wait for that too.
             while (dialog.gaugeMeasuring())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -237,7 +248,10 @@ BENCHMARK(addPhotos)->Iterations(3)->UseManualTime()->Unit(benchmark::kMilliseco
 void importGif(benchmark::State& state) {
     measure(
         state, [](tavrix::app::SprayDialog&, GivenFiles&) {},
-        [](tavrix::app::SprayDialog& dialog) { dialog.importAnimatedGif(workload().gif); });
+        [](tavrix::app::SprayDialog& dialog) {
+            dialog.importAnimatedGif(workload().gif);
+            waitForWork(dialog);
+        });
     state.counters["frames"] = sizes().gifFrames;
 }
 BENCHMARK(importGif)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -54,9 +54,17 @@ std::int64_t fileBytes(const std::string& path) {
 
 } // namespace
 
-CstInfoPopup::CstInfoPopup(const std::string& programDirectory, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
-      languageReader_(config::languageFilePath(programDirectory)),
+InfoPopupCaptions InfoPopupCaptions::read(const config::IniFile& languageReader) {
+    const auto text = [&](config::LanguageKey key) {
+        return config::languageText(languageReader, key);
+    };
+    namespace lang = config::lang;
+    return {text(lang::kStaticType), text(lang::kStaticWidth),   text(lang::kStaticHeight),
+            text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize)};
+}
+
+CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), captions_(std::move(captions)),
       pathLabel_(makeLabel(this, "< titel >")), preview_(makeLabel(this)),
       typeCaption_(makeLabel(this, "Type:")), widthCaption_(makeLabel(this, "Breite:")),
       heightCaption_(makeLabel(this, "Höhe:")), sizeCaption_(makeLabel(this, "Größe:")),
@@ -112,16 +120,12 @@ void CstInfoPopup::layOut() {
 }
 
 void CstInfoPopup::setCaptions() {
-    const auto caption = [this](QLabel* label, config::LanguageKey key) {
-        label->setText(fromUtf8(config::languageText(languageReader_, key)));
-    };
-    caption(typeCaption_, config::lang::kStaticType);
-    caption(widthCaption_, config::lang::kStaticWidth);
-    caption(heightCaption_, config::lang::kStaticHeight);
-    caption(sizeCaption_, config::lang::kStaticSize);
-    caption(newSizeCaption_, config::lang::kStaticNewSize);
-    fitButton_->setText(
-        fromUtf8(config::languageText(languageReader_, config::lang::kMenuFitToSize)));
+    typeCaption_->setText(fromUtf8(captions_.type));
+    widthCaption_->setText(fromUtf8(captions_.width));
+    heightCaption_->setText(fromUtf8(captions_.height));
+    sizeCaption_->setText(fromUtf8(captions_.size));
+    newSizeCaption_->setText(fromUtf8(captions_.newSize));
+    fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
 void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {

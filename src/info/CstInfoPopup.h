@@ -18,6 +18,14 @@ namespace tavrix::info {
 
 class AnimationPreview;
 
+// The popup's captions, read from the language file once by the window that opens popups, so
+// that opening one reads no file.
+struct InfoPopupCaptions {
+    std::string type, width, height, size, newSize, fitToSize;
+
+    static InfoPopupCaptions read(const config::IniFile& languageReader);
+};
+
 // The information popup of one frame: its path, a stretched preview, its format, its width and
 // height with the spray sides they give, its file size with the predicted spray size, and in
 // animation mode the "New Size:" box that picks one frame size for the whole animation, the way
@@ -32,8 +40,7 @@ public:
     static constexpr int kPreviewWidth = 94;
     static constexpr int kPreviewHeight = 102;
 
-    // Captions come from language.ini of the program directory.
-    CstInfoPopup(const std::string& programDirectory, QWidget* parent);
+    CstInfoPopup(InfoPopupCaptions captions, QWidget* parent);
 
     // Shows the path at once and fills the lines and the preview for the picture at `path` when
     // it has been read; outside animation mode the "New Size:" box is hidden.
@@ -82,7 +89,7 @@ private:
         std::int64_t fileBytes = 0;
     };
 
-    config::IniFile languageReader_;
+    InfoPopupCaptions captions_;
     QString path_;
     QLabel* pathLabel_;
     QLabel* preview_;

@@ -46,9 +46,9 @@ FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(n
     connect(popupTimer_, &QTimer::timeout, this, &FrameListBox::onPopupTimer);
 }
 
-void FrameListBox::setInfoPopupContext(std::string programDirectory,
+void FrameListBox::setInfoPopupContext(InfoPopupCaptions captions,
                                        build::AnimationSettings* settings) {
-    programDirectory_ = std::move(programDirectory);
+    captions_ = std::move(captions);
     settings_ = settings;
 }
 
@@ -118,7 +118,7 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     closeInfoPopup();
     const bool animationMode = settings_ != nullptr && settings_->animationMode;
     const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
-    auto* popup = new CstInfoPopup(programDirectory_, this);
+    auto* popup = new CstInfoPopup(captions_, this);
     popup->showFrame(path, animationMode, chosenFrameSize);
     if (settings_ != nullptr) {
         build::AnimationSettings* settings = settings_;

@@ -2,6 +2,7 @@
 
 #include "build/AnimationFit.h"
 #include "build/AnimationSettings.h"
+#include "info/CstInfoPopup.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -13,8 +14,6 @@
 class QTimer;
 
 namespace tavrix::info {
-
-class CstInfoPopup;
 
 // The list box of the frame list. A right-click selects the entry under the pointer and opens
 // the information popup for it; files dropped on it from a file manager are handed on as paths,
@@ -28,9 +27,9 @@ public:
 
     explicit FrameListBox(QWidget* parent = nullptr);
 
-    // What the popup needs: the program directory for its captions, and the animation settings
-    // it reads and whose frame size it sets. The settings must outlive the list box.
-    void setInfoPopupContext(std::string programDirectory, build::AnimationSettings* settings);
+    // What the popup needs: its captions, and the animation settings it reads and whose frame
+    // size it sets. The settings must outlive the list box.
+    void setInfoPopupContext(InfoPopupCaptions captions, build::AnimationSettings* settings);
     // What the popup plays in animation mode: the animation as the build would make it now.
     void setAnimationSource(std::function<build::AnimationPlan()> source);
 
@@ -66,7 +65,7 @@ private:
     // The list's window is the active one, or one of its own pop-ups is open.
     bool windowInFront() const;
 
-    std::string programDirectory_;
+    InfoPopupCaptions captions_;
     build::AnimationSettings* settings_ = nullptr;
     std::function<build::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;

@@ -34,9 +34,11 @@ class AddMenuTest : public testing::DialogFixture {
 protected:
     AddMenuTest() { fs::create_directories(program / "convt/imports"); }
 
-    // Clicks ">" and picks the item; gives the item texts the menu showed.
+    // Clicks ">", picks the item and waits for its work; gives the item texts the menu showed.
     QStringList chooseFromMenu(MenuItem item) {
-        return testing::answerNextMenu(item, [&] { click("addMenuButton"); });
+        const QStringList texts = testing::answerNextMenu(item, [&] { click("addMenuButton"); });
+        waitForWork();
+        return texts;
     }
 
     // Chooses `path` in the next file dialog and runs the menu item.
@@ -232,7 +234,7 @@ TEST_F(AddMenuTest, DroppedSpraysAreImportedAndOtherFilesAdded) {
     QApplication::sendEvent(listBox()->viewport(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox()->viewport(), &drop);
-    QCoreApplication::processEvents();
+    waitForWork();
     EXPECT_EQ(shownEntries(), (Texts{picture, imported("logo_i1.pcx")}));
     EXPECT_EQ(importedFrames(), Texts{imported("logo_i1.pcx")});
     EXPECT_TRUE(removeEnabled());

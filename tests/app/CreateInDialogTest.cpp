@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -42,9 +44,10 @@ protected:
         return fs::canonical(root.path() / name);
     }
 
-    std::unique_ptr<SprayDialog> startDialog() {
+    std::unique_ptr<SprayDialog> startDialog() { return startDialog(prompt); }
+    std::unique_ptr<SprayDialog> startDialog(platform::Prompt& boxes) {
         const testing::ScopedCurrentDir inProgram(program);
-        return std::make_unique<SprayDialog>(Session::start(prompt), prompt, chooser);
+        return std::make_unique<SprayDialog>(Session::start(boxes), boxes, chooser);
     }
 
     std::string picture(const char* name, int width, int height) {
@@ -65,6 +68,12 @@ protected:
     testing::ScriptedPrompt prompt;
     testing::ScriptedFileChooser chooser;
 };
+
+// Clicks the button and waits for the work it starts.
+void clickAndWait(SprayDialog& dialog, const char* button) {
+    dialog.findChild<QPushButton*>(button)->click();
+    testing::waitForWork(dialog);
+}
 
 std::vector<std::string> itemsOf(const QComboBox* box) {
     std::vector<std::string> items;
@@ -88,8 +97,8 @@ TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount)
     // Create reads the game box's choice.
     games->setCurrentIndex(1);
     chooser.addChoice(std::vector<std::string>{picture("tag.png", 64, 64)});
-    dialog->findChild<QPushButton*>("addButton")->click();
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "addButton");
+    clickAndWait(*dialog, "createButton");
     EXPECT_TRUE(isSpray(home / ".local/share/Steam/steamapps/bob/half-life 2 "
                                "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
 }
@@ -100,7 +109,7 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     EXPECT_EQ(dialog->findChild<QComboBox*>("gameBox")->currentText(), "counter-strike source");
     chooser.addChoice(
         std::vector<std::string>{picture("Tag.png", 64, 64), picture("smiley.png", 128, 128)});
-    dialog->findChild<QPushButton*>("addButton")->click();
+    clickAndWait(*dialog, "addButton");
     prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
 
     // The build runs on another thread while the window goes on: watch what the progress window
@@ -122,7 +131,7 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
         inputHeld = inputHeld && !dialog->findChild<QCheckBox*>("animationBox")->isEnabled();
     });
     watch.start(0);
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "createButton");
     watch.stop();
     EXPECT_EQ(pictures,
               (std::vector<QString>{"Picture 1 of 2: smiley.png", "Picture 2 of 2: Tag.png"}));
@@ -179,7 +188,7 @@ TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
         fs::remove(logos / "a.vtf");
         chooser.addChoice(
             std::vector<std::string>{picture("a.png", 16, 16), picture("b.png", 16, 16)});
-        dialog->findChild<QPushButton*>("addButton")->click();
+        clickAndWait(*dialog, "addButton");
 
         bool stopped = false;
         QTimer watch;
@@ -194,7 +203,7 @@ TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
             }
         });
         watch.start(0);
-        dialog->findChild<QPushButton*>("createButton")->click();
+        clickAndWait(*dialog, "createButton");
         watch.stop();
         ASSERT_TRUE(stopped);
 
@@ -212,13 +221,71 @@ TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
     }
 }
 
+// Shows each box as a modal window does, in an event loop of its own; the first box ends the
+// application's event loops at once, as a quit that asks no window does.
+class QuittingPrompt : public platform::Prompt {
+public:
+    void show(const platform::Message& message) override {
+        texts.push_back(message.text);
+        if (texts.size() == 1)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QEventLoop box;
+        QTimer::singleShot(0, &box, &QEventLoop::quit);
+        box.exec();
+    }
+    platform::Answer ask(const platform::Message& question) override {
+        show(question);
+        return platform::Answer::Cancel;
+    }
+
+    std::vector<std::string> texts;
+};
+
+// The application quits while the build waits on its boxes: the box ends, the build is stopped
+// (its compiler ended, its work tree cleaned) and the window goes without waiting on anything.
+TEST_F(CreateInDialogTest, QuittingWhileTheBuildWaitsOnABoxStopsTheBuild) {
+    const fs::path pidFile = root.path() / "compiler.pid";
+    testing::useStandInCompiler(program, "echo $$ > '" + pidFile.string() + ".part'; mv '" +
+                                             pidFile.string() + ".part' '" + pidFile.string() +
+                                             "'; exec sleep 60");
+    QuittingPrompt boxes;
+    auto dialog = startDialog(boxes);
+    dialog->show();
+    chooser.addChoice(std::vector<std::string>{root.file("a1.png"), root.file("a2.png"),
+                                               picture("b.png", 16, 16)});
+    clickAndWait(*dialog, "addButton");
+
+    QTimer::singleShot(0, dialog.get(),
+                       [&] { dialog->findChild<QPushButton*>("createButton")->click(); });
+    // A ceiling, should the quit never come.
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the application was not quit";
+        QCoreApplication::quit();
+    });
+    ceiling.start(120000);
+    QCoreApplication::exec();
+    dialog.reset();
+
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0].rfind(root.file("a1.png") + ": ", 0), 0u) << boxes.texts[0];
+    EXPECT_LE(boxes.texts.size(), 2u);
+    if (fs::exists(pidFile)) {
+        const std::string compiler =
+            "/proc/" + std::to_string(std::stoi(testing::readFile(pidFile)));
+        EXPECT_FALSE(fs::exists(compiler)) << "the compiler still runs";
+    }
+    EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
+}
+
 // A name written on a Latin-1 system is added and built from its own bytes; the spray's name
 // keeps only what the game can load.
 TEST_F(CreateInDialogTest, APictureWhoseNameIsNotUtf8BecomesASpray) {
     const auto dialog = startDialog();
     chooser.addChoice(std::vector<std::string>{picture("caf\xE9.png", 64, 64)});
-    dialog->findChild<QPushButton*>("addButton")->click();
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "addButton");
+    clickAndWait(*dialog, "createButton");
     EXPECT_TRUE(isSpray(dialog->session().targetFolders().logoFolder + "/caf.vtf"));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
 }
@@ -228,8 +295,8 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     dialog->findChild<QCheckBox*>("animationBox")->click();
     chooser.addChoice(std::vector<std::string>{
         picture("wave1.png", 64, 64), picture("wave2.png", 64, 64), picture("wave3.png", 64, 64)});
-    dialog->findChild<QPushButton*>("addButton")->click();
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "addButton");
+    clickAndWait(*dialog, "createButton");
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
@@ -246,13 +313,13 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
     for (int i = 0; i < 30; ++i)
         frames.push_back(picture(("wave" + std::to_string(100 + i) + ".png").c_str(), 200, 200));
     chooser.addChoice(frames);
-    dialog->findChild<QPushButton*>("addButton")->click();
-    auto* create = dialog->findChild<QPushButton*>("createButton");
+    clickAndWait(*dialog, "addButton");
     const fs::path spray =
         fs::path(dialog->session().targetFolders().logoFolder) / "wave100_ani.vtf";
 
-    EXPECT_TRUE(testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
-                                                    [&] { create->click(); }));
+    EXPECT_TRUE(
+        testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
+                                            [&] { clickAndWait(*dialog, "createButton"); }));
     EXPECT_FALSE(fs::exists(spray));
     EXPECT_TRUE(prompt.texts().empty());
 
@@ -262,7 +329,7 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
             offered = window.selectedLine();
             window.useButton()->click();
         },
-        [&] { create->click(); }));
+        [&] { clickAndWait(*dialog, "createButton"); }));
     ASSERT_EQ(offered, (build::FitLine{64, 2, 15, 192 + 15 * 5488}));
     EXPECT_EQ(fs::file_size(spray), static_cast<std::uintmax_t>(offered->bytes));
     EXPECT_NE(testing::textureInfo(spray).find("frames: 15\n"), std::string::npos);
@@ -270,8 +337,9 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
 
     // Fitted now: the next Create builds without asking.
-    EXPECT_FALSE(testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
-                                                     [&] { create->click(); }));
+    EXPECT_FALSE(
+        testing::answerNextModal<FitWindow>([](FitWindow& window) { window.reject(); },
+                                            [&] { clickAndWait(*dialog, "createButton"); }));
 }
 
 // "Done" is said only when every picture became a spray; otherwise the last box names what was
@@ -280,15 +348,15 @@ TEST_F(CreateInDialogTest, AnUnfinishedBuildIsNotReportedAsDone) {
     const auto dialog = startDialog();
     const std::string missing = root.file("missing.png");
     chooser.addChoice(std::vector<std::string>{missing});
-    dialog->findChild<QPushButton*>("addButton")->click();
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "addButton");
+    clickAndWait(*dialog, "createButton");
     ASSERT_EQ(prompt.shown().size(), 1u); // the picture's own warning says it all
     EXPECT_EQ(prompt.texts()[0].rfind(missing + ": ", 0), 0u) << prompt.texts()[0];
 
     chooser.addChoice(std::vector<std::string>{picture("good.png", 16, 16)});
-    dialog->findChild<QPushButton*>("addButton")->click();
+    clickAndWait(*dialog, "addButton");
     prompt = testing::ScriptedPrompt();
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "createButton");
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     ASSERT_EQ(prompt.shown().size(), 2u);
     const platform::Message& summary = prompt.shown()[1];
@@ -309,9 +377,10 @@ TEST_F(CreateInDialogTest, AnAnimatedSprayFromAnImportedGifInstalls) {
     testing::writeFile(chosen, gif.bytes());
     chooser.addChoice(std::vector<std::string>{chosen.string()});
     testing::answerNextMenu(1, [&] { dialog->findChild<QPushButton*>("addMenuButton")->click(); });
+    testing::waitForWork(*dialog);
     ASSERT_EQ(dialog->frameList().size(), 3u);
     ASSERT_TRUE(dialog->findChild<QCheckBox*>("animationBox")->isChecked());
-    dialog->findChild<QPushButton*>("createButton")->click();
+    clickAndWait(*dialog, "createButton");
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     EXPECT_TRUE(isSpray(logos / "dance_i1f000_ani.vtf"));

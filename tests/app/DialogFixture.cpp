@@ -4,6 +4,7 @@
 
 #include "app/core/Session.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace tavrix::testing {
@@ -20,6 +21,12 @@ ScriptedFileChooser::Choice ScriptedFileChooser::chooseFiles(const app::OpenFile
     if (cancelled)
         return std::nullopt;
     return paths;
+}
+
+void waitForWork(const app::SprayDialog& dialog) {
+    // A drop is taken once the event loop comes round.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 120000));
 }
 
 std::optional<std::string> LanguageOnlyRegistry::value(platform::Hive, std::string_view,
@@ -67,6 +74,7 @@ void DialogFixture::settleGauge() {
 void DialogFixture::addThroughDialog(std::vector<std::string> paths) {
     chooser.addChoice(std::move(paths));
     click("addButton");
+    waitForWork();
 }
 
 std::string DialogFixture::picture(const std::string& name, int width, int height) {

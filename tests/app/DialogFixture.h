@@ -35,6 +35,10 @@ private:
     std::vector<app::OpenFileRequest> requests_;
 };
 
+// Waits until the dialog's work, and any work a drop just handed to it, has ended and told its
+// result.
+void waitForWork(const app::SprayDialog& dialog);
+
 // A registry that knows only Steam's language: no Steam folder to list.
 class LanguageOnlyRegistry : public platform::Registry {
 public:
@@ -67,7 +71,9 @@ protected:
     // Waits until the gauge has measured its picture and shows what it measured.
     void settleGauge();
 
-    // Chooses these files in the next Add and clicks Add.
+    void waitForWork() { testing::waitForWork(dialog()); }
+
+    // Chooses these files in the next Add, clicks Add and waits for it.
     void addThroughDialog(std::vector<std::string> paths);
     std::string picture(const std::string& name, int width, int height);
 

@@ -2,12 +2,16 @@
 #include "app/ui/AboutDialog.h"
 #include "app/ui/CFECFileDialog.h"
 #include "app/ui/ShownPath.h"
+#include "app/ui/WorkProgressDialog.h"
+#include "info/CstInfoPopup.h"
 
 #include "DialogFixture.h"
 #include "ModalWindow.h"
 #include "OpenCounter.h"
 #include "PictureMaking.h"
+#include "WindowThreadOpens.h"
 #include "info/FrameListBox.h"
+#include "platform/FileReading.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -149,7 +154,7 @@ TEST_F(SprayDialogTest, ANameThatIsNotUtf8KeepsItsBytes) {
     QApplication::sendEvent(listBox()->viewport(), &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(listBox()->viewport(), &drop);
-    QCoreApplication::processEvents();
+    waitForWork();
     const Texts& entries = dialog().frameList().entries();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), latin1), 2);
     EXPECT_TRUE(prompt.shown().empty());
@@ -202,6 +207,94 @@ TEST_F(SprayDialogTest, AChoiceOfSeveralHundredFilesIsAddedWhole) {
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(shownEntries(), paths);
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// Pictures dropped while Add measures are taken and wait their turn: one work at a time, and
+// each tells its result in the order they came.
+TEST_F(SprayDialogTest, ADropDuringAddWaitsItsTurn) {
+    const std::string small = picture("small.png", 64, 64);
+    const std::string wide = picture("wide.png", 200, 100);
+    const std::string huge = picture("huge.png", 4, 4);
+    testing::claimSize(huge, 20000, 20000);
+    chooser.addChoice(Texts{small, wide});
+    click("addButton");
+    EXPECT_TRUE(dialog().busy());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(huge)),
+                  QUrl::fromLocalFile(QString::fromStdString(small))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    waitForWork();
+
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{small, small, wide}));
+    ASSERT_EQ(prompt.texts().size(), 2u);
+    EXPECT_TRUE(prompt.texts()[0].starts_with("The pictures you added have different sizes."));
+    EXPECT_TRUE(prompt.texts()[1].starts_with("Some pictures have a size that cannot be made"));
+    EXPECT_TRUE(enabled("createButton"));
+}
+
+// Measuring that takes a while shows its progress window; most Adds end before it shows. Cancel
+// stops the measuring and adds nothing.
+TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMomentAndCancelAddsNothing) {
+    {
+        const WorkProgressDialog progress(WorkProgressDialog::Kind::Adding, &dialog());
+        EXPECT_FALSE(progress.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isVisible(); }, 60000));
+        EXPECT_TRUE(progress.stepText().startsWith("Measuring the pictures... "));
+    }
+
+    Texts paths;
+    for (int i = 0; i < 300; ++i)
+        paths.push_back(picture("p" + std::to_string(i) + ".png", 8, 8));
+    bool cancelled = false;
+    QTimer cancelAtOnce;
+    QObject::connect(&cancelAtOnce, &QTimer::timeout, [&] {
+        if (auto* window = dialog().findChild<WorkProgressDialog*>(); window && !cancelled) {
+            cancelled = true;
+            window->cancelButton()->click();
+        }
+    });
+    cancelAtOnce.start(0);
+    addThroughDialog(paths);
+    cancelAtOnce.stop();
+    ASSERT_TRUE(cancelled);
+    // Cancel came before the end, or just after it: either nothing or everything was added.
+    EXPECT_TRUE(shownEntries().empty() || shownEntries().size() == paths.size());
+    EXPECT_EQ(dialog().findChild<WorkProgressDialog*>(), nullptr);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+// Add, the gauge and the popup read every file on other threads: the window's thread opens
+// none of the pictures, nor the program's own files.
+TEST_F(SprayDialogTest, TheWindowThreadOpensNoFileForAddTheGaugeOrThePopup) {
+    const std::string a = picture("a.png", 300, 200);
+    const std::string b = picture("b.png", 64, 64);
+    dialog().show();
+    control<QCheckBox>("animationBox")->click();
+    const testing::WindowThreadOpens opens(root.str());
+
+    addThroughDialog({a, b});
+    settleGauge();
+    dialog().updateSizeGauge();
+    settleGauge();
+    EXPECT_GT(dialog().predictedSize(), 0);
+
+    auto* list = static_cast<info::FrameListBox*>(listBox());
+    const QPoint entry = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
+    const QPointer<info::CstInfoPopup> popup = list->infoPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }, 60000));
+    EXPECT_EQ(popup->widthText(), "300 px (256 px)");
+    EXPECT_EQ(opens.paths(), Texts{});
+    popup->close();
+    // The watch does see what this thread opens.
+    EXPECT_TRUE(platform::readWholeFile(a).ok());
+    EXPECT_EQ(opens.paths(), Texts{a});
 }
 
 TEST_F(SprayDialogTest, RemoveAndMovesWorkOnTheSelectionAndStopAtTheEnds) {
@@ -279,6 +372,7 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
         frames.push_back(picture("frame" + std::to_string(i) + ".png", 128, 128));
     addThroughDialog({frames.begin(), frames.begin() + 5});
     // Measured on another thread: the window does not wait for the file.
+    dialog().updateSizeGauge();
     EXPECT_TRUE(dialog().gaugeMeasuring());
     settleGauge();
     EXPECT_EQ(dialog().predictedSize(), 22064 + 4 * 21872);
@@ -423,7 +517,7 @@ TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {
     QApplication::sendEvent(listBox()->viewport(), &drop);
     // Taken once the drop has ended.
     EXPECT_TRUE(shownEntries().empty());
-    QCoreApplication::processEvents();
+    waitForWork();
     EXPECT_EQ(shownEntries(), (Texts{a, b}));
     EXPECT_EQ(prompt.shown().size(), 1u); // the differing sizes, as with Add
     EXPECT_TRUE(enabled("createButton"));

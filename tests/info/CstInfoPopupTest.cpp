@@ -1,4 +1,5 @@
 #include "info/CstInfoPopup.h"
+#include "config/IniFile.h"
 
 #include "PictureFiles.h"
 #include "PictureMaking.h"
@@ -28,11 +29,15 @@ protected:
 
     // A popup for the picture, as the frame list opens it.
     QPointer<CstInfoPopup> open(const std::string& path, bool animationMode, int chosenFrameSize) {
-        auto* popup = new CstInfoPopup(program.str(), &owner);
+        auto* popup = new CstInfoPopup(captions(), &owner);
         popup->showFrame(path, animationMode, chosenFrameSize);
         popup->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
         return popup;
+    }
+
+    InfoPopupCaptions captions() const {
+        return InfoPopupCaptions::read(config::IniFile(program.file("language.ini")));
     }
 
     static QStringList labelTexts(const CstInfoPopup& popup) {
@@ -93,7 +98,7 @@ TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
 // The picture is read on another thread: the popup is up with its path at once, its lines come
 // when the reading is done, and a size picked before that stays in the two dimension lines.
 TEST_F(InfoPopup, ReadsThePictureWithoutHoldingTheWindow) {
-    auto* popup = new CstInfoPopup(program.str(), &owner);
+    auto* popup = new CstInfoPopup(captions(), &owner);
     popup->showFrame(pictures.file("wide.png"), true, 0);
     popup->show();
     EXPECT_FALSE(popup->filled());

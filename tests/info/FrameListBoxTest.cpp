@@ -35,7 +35,7 @@ protected:
             testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);
             list->insertEntry(list->count(), pictures.file(name));
         }
-        list->setInfoPopupContext(program.str(), &settings);
+        list->setInfoPopupContext(InfoPopupCaptions{}, &settings);
         window->resize(400, 300);
         list->setGeometry(10, 10, 380, 280);
         window->show();

@@ -4,13 +4,23 @@
 #include "app/core/SizeGauge.h"
 #include "build/PictureHeader.h"
 #include "config/LanguageTexts.h"
+#include "platform/ProgramName.h"
 
 namespace tavrix::app {
 
-AddWalk walkAddedPictures(const std::vector<std::string>& paths) {
+AddWalk walkAddedPictures(const std::vector<std::string>& paths, const AddProgress& progress,
+                          const platform::CancelToken& cancel) {
     AddWalk walk;
     DifferingSizeCheck sizes;
-    for (const std::string& path : paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (cancel.cancelled()) {
+            AddWalk stopped;
+            stopped.stopped = true;
+            return stopped;
+        }
+        const std::string& path = paths[i];
+        if (progress)
+            progress(i, paths.size(), path);
         const build::PictureHeader header = build::readPictureHeader(path);
         if (header.tooLarge) {
             walk.refused.push_back(*header.problem);
@@ -33,6 +43,20 @@ std::string refusedPicturesText(const config::IniFile& languageReader,
     for (const platform::Failure& failure : refused)
         text += '\n' + failure.line();
     return text;
+}
+
+std::vector<platform::Message> addWalkMessages(const config::IniFile& languageReader,
+                                               const AddWalk& walk) {
+    std::vector<platform::Message> messages;
+    const auto warn = [&](std::string text) {
+        messages.push_back({std::move(text), platform::programName(),
+                            platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
+    };
+    if (!walk.refused.empty())
+        warn(refusedPicturesText(languageReader, walk.refused));
+    if (walk.sizesDiffer)
+        warn(config::languageText(languageReader, config::lang::kAddDifSize));
+    return messages;
 }
 
 } // namespace tavrix::app

@@ -19,7 +19,11 @@ int SprayApp::run() {
     OpenDialogChooser fileChooser;
     SprayDialog dialog(Session::start(prompt), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
-    dialog.exec();
+    // The application's own loop, which a quit from the session ends as well as closing does;
+    // work still running is stopped as the dialog goes.
+    connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
+    dialog.show();
+    exec();
     // The imported frames are deleted as the dialog goes; a question about one must not belong
     // to a window that is being destroyed.
     prompt.setMainWindow(nullptr);

@@ -1,77 +1,34 @@
 #include "app/ui/SprayDialog.h"
 
-#include "app/core/AddWalk.h"
 #include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
-#include "app/ui/BackgroundWork.h"
-#include "app/ui/SprayDialogLayout.h"
-#include "app/ui/WorkProgressDialog.h"
+#include "app/ui/GifImportMessage.h"
 #include "build/BuildSummary.h"
-#include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
-#include "import/ImportFlow.h"
 #include "info/FrameListBox.h"
-#include "platform/Paths.h"
 #include "platform/ProgramName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-
-#include <initializer_list>
 
 namespace tavrix::app {
 
 namespace {
 
 constexpr int kGaugeIntervalMs = 250;
-
-QString fromText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string framesKeptText(const import::GifImport& result) {
-    const std::size_t written = result.writtenPaths.size();
-    if (written == 0)
-        return "no frame was imported";
-    return std::to_string(written) + " of " + std::to_string(result.frames) +
-           " frames were imported and added to the list";
-}
-
-// What a GIF import that did not write every frame says: why, and what it kept.
-platform::Message gifImportMessage(const import::GifImport& result, const std::string& path) {
-    const std::string name(platform::afterLastSeparator(path));
-    if (result.stopped) {
-        return {"The import of " + name + " was stopped: " + framesKeptText(result) + ".",
-                platform::programName(), platform::MessageIcon::None, platform::Owner::MainWindow};
-    }
-    std::string text = result.failure->line();
-    if (!result.writtenPaths.empty())
-        text += "\n\n" + framesKeptText(result) + ".";
-    return {text, platform::programName(), platform::MessageIcon::Exclamation,
-            platform::Owner::MainWindow};
-}
-
-// The over-limit marker's picture: 8 x 8 pure red.
-QPixmap redSquare() {
-    QPixmap pixmap(8, 8);
-    pixmap.fill(QColor(255, 0, 0));
-    return pixmap;
-}
 
 } // namespace
 
@@ -81,231 +38,82 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
-    createControls();
-    layOutControls();
+    controls_.frameListBox->setInfoPopupContext(
+        info::InfoPopupCaptions::read(session_.languageReader()), &animationSettings_);
+    controls_.frameListBox->setAnimationSource([this] {
+        return currentAnimation(frameList_.entries(), animationSettings_, knownFirstFrameSize());
+    });
     connectControls();
-    setWindowTitle(fromText(session_.windowTitle()));
+    setWindowTitle(QString::fromStdString(session_.windowTitle()));
     fillAccountBox();
     firstFrame_ = new FirstFrameWatch(this);
     connect(firstFrame_, &FirstFrameWatch::changed, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_ = new QTimer(this);
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
-    setCaptions();
+    controls_.setCaptions(session_.languageReader());
 }
 
 SprayDialog::~SprayDialog() {
+    works_.stopForGood();
     fileops::FileOperation files(prompt_);
     importedFrames_.deleteAll(files);
 }
 
-void SprayDialog::createControls() {
-    // Created first so that it lies beneath the controls drawn over its frame.
-    frameGroup_ = new QGroupBox(this);
-    closeButton_ = new QPushButton(QStringLiteral("Beenden"), this);
-    frameListBox_ = new info::FrameListBox(this);
-    frameListBox_->setInfoPopupContext(session_.programDirectory(), &animationSettings_);
-    frameListBox_->setAnimationSource([this] {
-        return currentAnimation(frameList_.entries(), animationSettings_, firstFrameSize());
-    });
-    addButton_ = new QPushButton(QStringLiteral("Hinzufügen"), this);
-    removeButton_ = new QPushButton(QStringLiteral("Entfernen"), this);
-    createButton_ = new QPushButton(QStringLiteral("Erstellen"), this);
-    accountBox_ = new QComboBox(this);
-    accountLabel_ = new QLabel(QStringLiteral("Steam-Account:"), this);
-    infoButton_ = new QPushButton(QStringLiteral("Info"), this);
-    moveUpButton_ = new QPushButton(QStringLiteral("^"), this);
-    moveDownButton_ = new QPushButton(QStringLiteral("v"), this);
-    gameBox_ = new QComboBox(this);
-    gameLabel_ = new QLabel(QStringLiteral("Spiel:"), this);
-    animationBox_ = new QCheckBox(QStringLiteral("Als Animation erstellen"), this);
-    gaugeBar_ = new QProgressBar(this);
-    overLimitMarker_ = new QLabel(this);
-    addMenuButton_ = new QPushButton(QStringLiteral(">"), this);
-
-    nameControls();
-
-    for (QComboBox* box : {accountBox_, gameBox_})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    removeButton_->setEnabled(false);
-    createButton_->setEnabled(false);
-    gaugeBar_->setRange(0, 100);
-    gaugeBar_->setValue(0);
-    gaugeBar_->setTextVisible(false);
-    gaugeBar_->hide();
-    overLimitMarker_->setPixmap(redSquare());
-    overLimitMarker_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    overLimitMarker_->setAlignment(Qt::AlignCenter);
-    overLimitMarker_->hide();
-
-    // The template's order: Close first, then the list, the buttons and boxes.
-    QWidget* const tabOrder[] = {closeButton_,    frameListBox_, addButton_,    removeButton_,
-                                 createButton_,   accountBox_,   infoButton_,   moveUpButton_,
-                                 moveDownButton_, gameBox_,      animationBox_, addMenuButton_};
-    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
-}
-
-// Names by which tests and style sheets find the controls.
-void SprayDialog::nameControls() {
-    const std::pair<QWidget*, const char*> names[] = {{frameGroup_, "frameGroup"},
-                                                      {closeButton_, "closeButton"},
-                                                      {frameListBox_, "frameList"},
-                                                      {addButton_, "addButton"},
-                                                      {removeButton_, "removeButton"},
-                                                      {createButton_, "createButton"},
-                                                      {accountBox_, "accountBox"},
-                                                      {accountLabel_, "accountLabel"},
-                                                      {infoButton_, "infoButton"},
-                                                      {moveUpButton_, "moveUpButton"},
-                                                      {moveDownButton_, "moveDownButton"},
-                                                      {gameBox_, "gameBox"},
-                                                      {gameLabel_, "gameLabel"},
-                                                      {animationBox_, "animationBox"},
-                                                      {gaugeBar_, "gaugeBar"},
-                                                      {overLimitMarker_, "overLimitMarker"},
-                                                      {addMenuButton_, "addMenuButton"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QString::fromLatin1(name));
-}
-
-void SprayDialog::layOutControls() {
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(layout::kWindow.width), units.toPixelsY(layout::kWindow.height));
-    const std::pair<QWidget*, DialogRect> places[] = {
-        {frameGroup_, layout::kFrameGroup},     {closeButton_, layout::kClose},
-        {frameListBox_, layout::kFrameList},    {addButton_, layout::kAdd},
-        {removeButton_, layout::kRemove},       {createButton_, layout::kCreate},
-        {accountLabel_, layout::kAccountLabel}, {infoButton_, layout::kInfo},
-        {moveUpButton_, layout::kMoveUp},       {moveDownButton_, layout::kMoveDown},
-        {gameLabel_, layout::kGameLabel},       {animationBox_, layout::kAnimationBox},
-        {gaugeBar_, layout::kGaugeBar},         {overLimitMarker_, layout::kMarker},
-        {addMenuButton_, layout::kAddMenu}};
-    for (const auto& [widget, place] : places)
-        widget->setGeometry(units.toPixels(place));
-    // A closed combo box is as high as its style draws it; the table's height is its list's.
-    for (const auto& [box, place] :
-         {std::pair{accountBox_, layout::kAccountBox}, std::pair{gameBox_, layout::kGameBox}}) {
-        QRect rect = units.toPixels(place);
-        rect.setHeight(box->sizeHint().height());
-        box->setGeometry(rect);
-    }
-}
-
 void SprayDialog::connectControls() {
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(addButton_, &QPushButton::clicked, this, &SprayDialog::onAdd);
-    connect(removeButton_, &QPushButton::clicked, this, &SprayDialog::onRemove);
-    connect(createButton_, &QPushButton::clicked, this, &SprayDialog::onCreate);
-    connect(infoButton_, &QPushButton::clicked, this, &SprayDialog::onAbout);
-    connect(moveUpButton_, &QPushButton::clicked, this, &SprayDialog::onMoveUp);
-    connect(moveDownButton_, &QPushButton::clicked, this, &SprayDialog::onMoveDown);
-    connect(addMenuButton_, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
-    connect(animationBox_, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
-    connect(accountBox_, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
+    const SprayDialogControls& c = controls_;
+    connect(c.closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(c.addButton, &QPushButton::clicked, this, &SprayDialog::onAdd);
+    connect(c.removeButton, &QPushButton::clicked, this, &SprayDialog::onRemove);
+    connect(c.createButton, &QPushButton::clicked, this, &SprayDialog::onCreate);
+    connect(c.infoButton, &QPushButton::clicked, this, &SprayDialog::onAbout);
+    connect(c.moveUpButton, &QPushButton::clicked, this, &SprayDialog::onMoveUp);
+    connect(c.moveDownButton, &QPushButton::clicked, this, &SprayDialog::onMoveDown);
+    connect(c.addMenuButton, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
+    connect(c.animationBox, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
+    connect(c.accountBox, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
     // Taken after the drop has ended, so that the file manager is not kept waiting.
-    connect(frameListBox_, &info::FrameListBox::filesDropped, this,
+    connect(c.frameListBox, &info::FrameListBox::filesDropped, this,
             [this](const std::vector<std::string>& paths) {
                 QMetaObject::invokeMethod(
                     this, [this, paths] { onFilesDropped(paths); }, Qt::QueuedConnection);
             });
-    connect(frameListBox_, &info::FrameListBox::fitToSizeRequested, this,
+    connect(c.frameListBox, &info::FrameListBox::fitToSizeRequested, this,
             &SprayDialog::onFitToSize);
-}
-
-void SprayDialog::setCaptions() {
-    namespace lang = config::lang;
-    const config::IniFile& texts = session_.languageReader();
-    const auto caption = [&](const config::LanguageKey& key) {
-        return fromText(config::languageText(texts, key));
-    };
-    accountLabel_->setText(caption(lang::kStaticAccSelect));
-    gameLabel_->setText(caption(lang::kStaticGameSelect));
-    frameGroup_->setTitle(caption(lang::kStaticFrameGroup));
-    addButton_->setText(caption(lang::kButtonAdd));
-    removeButton_->setText(caption(lang::kButtonDel));
-    createButton_->setText(caption(lang::kButtonCreate));
-    infoButton_->setText(caption(lang::kButtonInfo));
-    closeButton_->setText(caption(lang::kButtonClose));
-    animationBox_->setText(caption(lang::kCheckBoxAsAnimated));
+    connect(&works_, &SprayWorks::busyChanged, this, &SprayDialog::setBusy);
 }
 
 void SprayDialog::fillAccountBox() {
-    const QSignalBlocker quiet(accountBox_);
-    accountBox_->clear();
-    for (const std::string& account : session_.accounts())
-        accountBox_->addItem(fromText(account));
-    accountBox_->setCurrentIndex(session_.accounts().empty() ? -1 : 0);
-    fillGameBox();
-}
-
-void SprayDialog::fillGameBox() {
-    gameBox_->clear();
-    for (const std::string& game : session_.games())
-        gameBox_->addItem(fromText(game));
-    gameBox_->setCurrentIndex(session_.games().empty() ? -1 : 0);
+    const QSignalBlocker quiet(controls_.accountBox);
+    fillComboBox(controls_.accountBox, session_.accounts());
+    fillComboBox(controls_.gameBox, session_.games());
 }
 
 void SprayDialog::onAccountChanged(int index) {
     if (index < 0)
         return;
-    session_.selectAccount(accountBox_->itemText(index).toStdString());
-    fillGameBox();
-}
-
-std::size_t SprayDialog::insertFrame(std::string path) {
-    const std::size_t row = frameList_.add(path);
-    frameListBox_->insertEntry(static_cast<int>(row), path);
-    return row;
-}
-
-template <typename Work> auto SprayDialog::runWork(Work work, WorkProgressDialog* progress) {
-    setBusy(true);
-    // A drop taken just before other work began is handled inside that work's wait, with work
-    // of its own: the controls come back when the last work ends.
-    struct Done {
-        SprayDialog& dialog;
-        WorkProgressDialog* outer;
-        ~Done() {
-            dialog.progress_ = outer;
-            dialog.setBusy(false);
-            // Closed meanwhile: once the handler has told what came of the work.
-            const std::optional<int> result = dialog.closeWhenDone_;
-            if (result && !dialog.busy_) {
-                dialog.closeWhenDone_.reset();
-                QTimer::singleShot(0, &dialog,
-                                   [d = &dialog, result] { d->QDialog::done(*result); });
-            }
-        }
-    } done{*this, progress_};
-    if (progress != nullptr)
-        progress_ = progress;
-    return runOffWindowThread(std::move(work));
+    session_.selectAccount(controls_.accountBox->itemText(index).toStdString());
+    fillComboBox(controls_.gameBox, session_.games());
 }
 
 void SprayDialog::setBusy(bool busy) {
-    worksRunning_ += busy ? 1 : -1;
-    if (busy_ == (worksRunning_ > 0))
-        return;
-    busy_ = worksRunning_ > 0;
+    busy_ = busy;
     // Disabling the focused button hands the focus on; it comes back when the work is done.
     if (busy)
         focusBeforeWork_ = focusWidget();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{addButton_, moveUpButton_, moveDownButton_, addMenuButton_,
-                                         animationBox_, accountBox_, gameBox_})
-        control->setEnabled(!busy);
-    frameListBox_->viewport()->setAcceptDrops(!busy);
+    controls_.holdInput(busy);
     if (busy) {
         gaugeTimer_->stop();
-        removeButton_->setEnabled(false);
-        createButton_->setEnabled(false);
         return;
     }
     gaugeTimer_->start(kGaugeIntervalMs);
     updateButtons();
+    updateSizeGauge();
     if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
         focusBeforeWork_->setFocus();
+    // Closed meanwhile: now that the work has told what came of it.
+    if (const std::optional<int> result = std::exchange(closeWhenDone_, std::nullopt))
+        QTimer::singleShot(0, this, [this, result] { QDialog::done(*result); });
 }
 
 void SprayDialog::done(int result) {
@@ -314,99 +122,72 @@ void SprayDialog::done(int result) {
         return;
     }
     closeWhenDone_ = result;
-    if (progress_ != nullptr)
-        progress_->requestStop();
+    works_.stop();
 }
 
-MappedSize SprayDialog::firstFrameSize() {
+MappedSize SprayDialog::knownFirstFrameSize() {
     if (frameList_.empty())
         return {};
-    const std::string& first = frameList_.entries().front();
-    if (const std::optional<MappedSize> known = firstFrame_->sizeOf(first))
-        return *known;
-    // Not measured yet: the one header is read now, for a choice the user is making.
-    return readMappedSize(first);
+    return firstFrame_->sizeOf(frameList_.entries().front()).value_or(MappedSize{});
+}
+
+void SprayDialog::withFirstFrameSize(std::function<void(MappedSize)> then) {
+    if (frameList_.empty())
+        then({});
+    else
+        works_.measure(frameList_.entries().front(), std::move(then));
 }
 
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
-    const AddWalk walk =
-        paths.empty() ? AddWalk{} : runWork([&paths] { return walkAddedPictures(paths); });
-    for (const std::string& path : walk.added)
-        insertFrame(path);
-    const config::IniFile& texts = session_.languageReader();
-    if (!walk.refused.empty()) {
-        prompt_.show({refusedPicturesText(texts, walk.refused), platform::programName(),
-                      platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
+    if (paths.empty()) {
+        updateButtons();
+        updateSizeGauge();
+        return;
     }
-    if (walk.sizesDiffer)
-        config::showLanguageWarning(prompt_, texts, config::lang::kAddDifSize);
-    updateButtons();
-    updateSizeGauge();
+    works_.add(paths, [this](AddedPictures added) { showAdded(added); });
+}
+
+void SprayDialog::showAdded(const AddedPictures& added) {
+    for (const std::string& path : added.walk.added)
+        listEditor_.insert(path);
+    for (const platform::Message& message : added.messages)
+        prompt_.show(message);
 }
 
 void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::uint16_t> delay) {
-    insertFrame(path);
+    listEditor_.insert(path);
     importedFrames_.add(path, delay);
 }
 
 void SprayDialog::onAdd() {
-    const OpenFileRequest request{imageFileFilter(readableFormats()), true};
-    const std::optional<std::vector<std::string>> chosen = fileChooser_.chooseFiles(request);
-    addImages(chosen.value_or(std::vector<std::string>{}));
-}
-
-std::optional<std::size_t> SprayDialog::selectedRow() const {
-    const QList<QListWidgetItem*> selected = frameListBox_->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return static_cast<std::size_t>(frameListBox_->row(selected.front()));
-}
-
-void SprayDialog::selectRow(std::optional<std::size_t> row) {
-    if (!row) {
-        frameListBox_->clearSelection();
-        frameListBox_->setCurrentRow(-1);
-        return;
-    }
-    frameListBox_->setCurrentRow(static_cast<int>(*row));
+    works_.post([this] {
+        const OpenFileRequest request{imageFileFilter(readableFormats()), true};
+        addImages(fileChooser_.chooseFiles(request).value_or(std::vector<std::string>{}));
+    });
 }
 
 void SprayDialog::onRemove() {
-    const std::optional<std::size_t> row = selectedRow();
-    const std::optional<FrameList::Removal> removal = frameList_.remove(row);
-    if (!removal)
+    const std::optional<std::string> removed = listEditor_.removeSelected();
+    if (!removed)
         return;
-    delete frameListBox_->takeItem(static_cast<int>(*row));
-    selectRow(removal->selection);
     fileops::FileOperation files(prompt_);
-    importedFrames_.deleteMatching(removal->text, files);
+    importedFrames_.deleteMatching(*removed, files);
     updateButtons();
     updateSizeGauge();
 }
 
-void SprayDialog::moveSelected(std::optional<std::size_t> row, std::optional<std::size_t> newRow) {
-    if (row && newRow) {
-        // The list box follows the list: the two rows swapped their paths.
-        const std::vector<std::string>& entries = frameList_.entries();
-        for (const std::size_t changed : {*row, *newRow})
-            frameListBox_->setEntry(static_cast<int>(changed), entries[changed]);
-        selectRow(newRow);
-    }
+void SprayDialog::onMoveUp() {
+    listEditor_.moveSelectedUp();
     updateSizeGauge();
 }
 
-void SprayDialog::onMoveUp() {
-    const std::optional<std::size_t> row = selectedRow();
-    moveSelected(row, frameList_.moveUp(row));
-}
-
 void SprayDialog::onMoveDown() {
-    const std::optional<std::size_t> row = selectedRow();
-    moveSelected(row, frameList_.moveDown(row));
+    listEditor_.moveSelectedDown();
+    updateSizeGauge();
 }
 
 void SprayDialog::onAnimationToggled(bool checked) {
-    gaugeBar_->setVisible(checked);
+    controls_.gaugeBar->setVisible(checked);
     animationSettings_.animationMode = checked;
     updateSizeGauge();
 }
@@ -414,24 +195,33 @@ void SprayDialog::onAnimationToggled(bool checked) {
 void SprayDialog::updateSizeGauge() {
     if (busy_)
         return; // the gauge waits for the work to end
-    const GaugeReading reading = gauge_.update(frameList_, [this] {
-        return firstFrame_->sizeOf(frameList_.entries().front()).value_or(MappedSize{});
-    });
-    overLimitMarker_->setVisible(reading.markerShown);
-    gaugeBar_->setValue(reading.barPosition);
+    const GaugeReading reading =
+        gauge_.update(frameList_, [this] { return knownFirstFrameSize(); });
+    controls_.overLimitMarker->setVisible(reading.markerShown);
+    controls_.gaugeBar->setValue(reading.barPosition);
 }
 
 void SprayDialog::updateButtons() {
     const bool hasFrames = !frameList_.empty();
-    createButton_->setEnabled(hasFrames);
-    removeButton_->setEnabled(hasFrames);
+    controls_.createButton->setEnabled(hasFrames);
+    controls_.removeButton->setEnabled(hasFrames);
 }
 
 void SprayDialog::onCreate() {
-    const bool animated = animationBox_->isChecked();
-    if (animated && !fitBeforeCreate())
-        return;
-    session_.selectGame(gameBox_->currentText().toStdString());
+    works_.post([this] {
+        if (!controls_.animationBox->isChecked()) {
+            startBuild(false);
+            return;
+        }
+        withFirstFrameSize([this](MappedSize first) {
+            if (fitBeforeCreate(first))
+                startBuild(true);
+        });
+    });
+}
+
+void SprayDialog::startBuild(bool animated) {
+    session_.selectGame(controls_.gameBox->currentText().toStdString());
     const steam::TargetFolders target = session_.targetFolders();
     build::BuildRequest request;
     request.programDirectory = session_.programDirectory();
@@ -441,23 +231,11 @@ void SprayDialog::onCreate() {
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
     request.animatedSizeLimit = animationSettings_.fitLimit;
+    works_.build(std::move(request), animated,
+                 [this, animated](build::BuildReport report) { showBuilt(report, animated); });
+}
 
-    build::BuildReport report;
-    {
-        WorkProgressDialog progress(animated ? WorkProgressDialog::Kind::Animation
-                                             : WorkProgressDialog::Kind::Sprays,
-                                    this);
-        const config::IniFile& texts = session_.languageReader();
-        const build::BuildProgress told = progress.buildProgress();
-        const platform::CancelToken& cancel = progress.cancelToken();
-        report = runWork(
-            [&] {
-                return animated
-                           ? build::createAnimatedSpray(request, texts, workPrompt_, told, cancel)
-                           : build::createSingleSprays(request, texts, workPrompt_, told, cancel);
-            },
-            &progress);
-    }
+void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         showSprayDone(prompt_, session_, animated);
@@ -467,10 +245,10 @@ void SprayDialog::onCreate() {
     }
 }
 
-FitRequest SprayDialog::fitRequest(bool fromCreate) {
+FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
     FitRequest request;
     request.entries = frameList_.entries();
-    request.asIs = currentAnimation(request.entries, animationSettings_, firstFrameSize());
+    request.asIs = currentAnimation(request.entries, animationSettings_, firstFrame);
     request.asIsStep = animationSettings_.frameStep;
     request.delays = importedFrames_.delaysOf(request.entries);
     request.limit = animationSettings_.fitLimit;
@@ -478,8 +256,8 @@ FitRequest SprayDialog::fitRequest(bool fromCreate) {
     return request;
 }
 
-bool SprayDialog::fitBeforeCreate() {
-    FitRequest request = fitRequest(true);
+bool SprayDialog::fitBeforeCreate(MappedSize firstFrame) {
+    FitRequest request = fitRequest(true, firstFrame);
     if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit)
         return true;
     const FitOutcome outcome =
@@ -489,14 +267,18 @@ bool SprayDialog::fitBeforeCreate() {
 }
 
 void SprayDialog::onFitToSize() {
-    // The popup's way here stays open while Add measures; the list is about to change.
-    if (frameList_.empty() || busy_)
-        return;
-    if (runFitWindow(this, session_.languageReader(), fitRequest(false), animationSettings_) ==
-            FitOutcome::LineUsed &&
-        !animationBox_->isChecked())
-        animationBox_->setChecked(true); // a line is a choice for the animation
-    updateSizeGauge();
+    // Asked for from the popup while Add measures, it comes once the list has its new entries.
+    works_.post([this] {
+        if (frameList_.empty())
+            return;
+        withFirstFrameSize([this](MappedSize first) {
+            if (runFitWindow(this, session_.languageReader(), fitRequest(false, first),
+                             animationSettings_) == FitOutcome::LineUsed &&
+                !controls_.animationBox->isChecked())
+                controls_.animationBox->setChecked(true); // a line is a choice for the animation
+            updateSizeGauge();
+        });
+    });
 }
 
 void SprayDialog::onAbout() {
@@ -513,17 +295,21 @@ void SprayDialog::onAddMenu() {
         onAdd();
         break;
     case AddMenuCommand::ImportAnimatedGif:
-        importChosenAnimatedGif();
+        works_.post([this] {
+            if (const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest()))
+                importAnimatedGif(*chosen);
+        });
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
-        importChosenHalfLifeSpray();
+        works_.post([this] {
+            if (const std::optional<std::string> chosen = chooseOneFile(halfLifeSprayRequest()))
+                importHalfLifeSpray(*chosen);
+        });
         break;
     case AddMenuCommand::FitToSize:
         onFitToSize();
         break;
     }
-    updateButtons();
-    updateSizeGauge();
 }
 
 std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& request) {
@@ -533,69 +319,48 @@ std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& req
     return chosen->front();
 }
 
-void SprayDialog::importChosenAnimatedGif() {
-    if (const std::optional<std::string> chosen = chooseOneFile(animatedGifRequest()))
-        importAnimatedGif(*chosen);
+void SprayDialog::importAnimatedGif(const std::string& path) {
+    works_.importGif(path,
+                     [this, path](import::GifImport result) { showGifImported(result, path); });
 }
 
-void SprayDialog::importAnimatedGif(const std::string& path) {
-    import::GifImport result;
-    {
-        WorkProgressDialog progress(WorkProgressDialog::Kind::GifImport, this);
-        progress.startImport(path);
-        const import::ImportProgress told = progress.importProgress();
-        const platform::CancelToken& cancel = progress.cancelToken();
-        result = runWork(
-            [&] {
-                return import::importAnimatedGif(path, session_.programDirectory(), importCounter_,
-                                                 told, cancel);
-            },
-            &progress);
-    }
+void SprayDialog::showGifImported(const import::GifImport& result, const std::string& path) {
     // Frames written before a failure or a stop stay and are added.
     for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
         addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
     // The frames of a GIF are meant as one animation; without frames the next Create must stay
     // as it was.
-    if (!result.writtenPaths.empty() && !animationBox_->isChecked())
-        animationBox_->setChecked(true);
+    if (!result.writtenPaths.empty() && !controls_.animationBox->isChecked())
+        controls_.animationBox->setChecked(true);
     // Silence would leave the user guessing why the list did not change, or only partly. The
     // window behind the box shows the frames kept.
     if (result.failure) {
         updateButtons();
-        updateSizeGauge();
         prompt_.show(gifImportMessage(result, path));
     }
 }
 
-void SprayDialog::importChosenHalfLifeSpray() {
-    const std::optional<std::string> chosen = chooseOneFile(halfLifeSprayRequest());
-    if (chosen)
-        importHalfLifeSpray(*chosen);
-}
-
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
-    const import::ImportResult result = runWork([&] {
-        return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
-                                           workPrompt_);
+    works_.importSpray(path, [this](import::ImportResult result) {
+        // A failure has shown its own boxes.
+        if (result.ok()) {
+            for (const std::string& frame : result.value())
+                addImportedFrame(frame);
+        }
     });
-    // A failure has shown its own boxes.
-    if (!result.ok())
-        return;
-    for (const std::string& frame : result.value())
-        addImportedFrame(frame);
 }
 
 void SprayDialog::onFilesDropped(const std::vector<std::string>& paths) {
-    std::vector<std::string> pictures;
-    for (const std::string& path : paths) {
-        if (isHalfLifeSprayFile(path))
-            importHalfLifeSpray(path);
-        else
-            pictures.push_back(path);
-    }
-    // Ends with updateButtons and updateSizeGauge, also when only sprays were dropped.
-    addImages(pictures);
+    works_.post([this, paths] {
+        std::vector<std::string> pictures;
+        for (const std::string& path : paths) {
+            if (isHalfLifeSprayFile(path))
+                importHalfLifeSpray(path);
+            else
+                pictures.push_back(path);
+        }
+        addImages(pictures);
+    });
 }
 
 void SprayDialog::keyPressEvent(QKeyEvent* event) {
@@ -612,7 +377,8 @@ void SprayDialog::keyPressEvent(QKeyEvent* event) {
 void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
     // The frame list's right button belongs to its own popup, not to this menu.
     QWidget* under = childAt(event->pos());
-    if (under == frameListBox_ || frameListBox_->isAncestorOf(under)) {
+    QWidget* list = controls_.frameListBox;
+    if (under == list || list->isAncestorOf(under)) {
         event->ignore();
         return;
     }

@@ -7,10 +7,10 @@
 #include "app/ui/FileChooser.h"
 #include "app/ui/FirstFrameWatch.h"
 #include "app/ui/FitWindow.h"
-#include "app/ui/WindowThreadPrompt.h"
+#include "app/ui/FrameListEditor.h"
+#include "app/ui/SprayDialogControls.h"
+#include "app/ui/SprayWorks.h"
 #include "build/AnimationSettings.h"
-#include "import/ImportCounter.h"
-#include "import/ImportFolder.h"
 #include "platform/Prompt.h"
 
 #include <QDialog>
@@ -18,38 +18,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
-namespace tavrix::info {
-class FrameListBox;
-}
-
 namespace tavrix::app {
-
-class WorkProgressDialog;
 
 // The program's one window: the frame list, the account and game boxes, the buttons, the
 // animation box and the size gauge. It turns clicks into calls on the core and shows the
 // results; messages go through the prompt, file choices through the chooser. Builds, imports
-// and the measuring of pictures run on other threads while the window goes on answering; the
-// controls that would change their input wait meanwhile, and so does the gauge.
+// and the measuring of pictures run on other threads, one at a time, while the window goes on
+// answering: each handler starts its work and returns, and the result comes back by signal.
+// The controls that would change a work's input wait meanwhile, and so does the gauge; drops
+// and clicks that arrive meanwhile wait their turn.
 class SprayDialog : public QDialog {
     Q_OBJECT
 
 public:
     SprayDialog(Session session, platform::Prompt& prompt, FileChooser& fileChooser,
                 QWidget* parent = nullptr);
-    // Deletes the imported frames' files.
+    // Stops the work and deletes the imported frames' files.
     ~SprayDialog() override;
 
     const Session& session() const { return session_; }
@@ -67,14 +58,14 @@ public:
     // box; a failure or a stop is told, with the frames kept.
     void importAnimatedGif(const std::string& path);
 
-    // Work runs on another thread.
+    // Work runs or waits to run.
     bool busy() const { return busy_; }
     // The gauge's picture is being measured.
     bool gaugeMeasuring() const { return firstFrame_->measuring(); }
 
     // Adds a frame file an importer wrote: into the list and into the imported frames, which
     // delete it when its entry is removed or the window closes, with its delay when it is a GIF
-    // frame. The import ends with updateButtons and updateSizeGauge once all its frames are in.
+    // frame.
     void addImportedFrame(const std::string& path,
                           std::optional<std::uint16_t> delay = std::nullopt);
 
@@ -106,75 +97,42 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void createControls();
-    void nameControls();
-    void layOutControls();
     void connectControls();
-    void setCaptions();
     void fillAccountBox();
-    void fillGameBox();
-
-    // Runs `work` on another thread with the window's input held back and the gauge paused;
-    // `progress` is the window that can stop it, if any.
-    template <typename Work> auto runWork(Work work, WorkProgressDialog* progress = nullptr);
     void setBusy(bool busy);
-    // The first entry's mapped size as the gauge knows it.
-    MappedSize firstFrameSize();
 
-    std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
-    // The two import paths of the menu: a file choice, then the import.
-    void importChosenAnimatedGif();
-    void importChosenHalfLifeSpray();
+    // The first entry's mapped size as the gauge last measured it; 0 x 0 before.
+    MappedSize knownFirstFrameSize();
+    // Measures the first entry off the window's thread, then runs `then` with its size.
+    void withFirstFrameSize(std::function<void(MappedSize)> then);
+
+    void showAdded(const AddedPictures& added);
+    void showGifImported(const import::GifImport& result, const std::string& path);
     void importHalfLifeSpray(const std::string& path);
+    std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
 
     // The frame list and the animation as Create would build it, for the fit window.
-    FitRequest fitRequest(bool fromCreate);
+    FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
     // Before an animation over the limit is built: false when the user cancelled.
-    bool fitBeforeCreate();
-
-    std::size_t insertFrame(std::string path);
-    std::optional<std::size_t> selectedRow() const;
-    void selectRow(std::optional<std::size_t> row);
-    void moveSelected(std::optional<std::size_t> row, std::optional<std::size_t> newRow);
+    bool fitBeforeCreate(MappedSize firstFrame);
+    void startBuild(bool animated);
+    void showBuilt(const build::BuildReport& report, bool animated);
 
     Session session_;
     platform::Prompt& prompt_;
-    // The prompt that work on other threads uses.
-    WindowThreadPrompt workPrompt_{prompt_, this};
     FileChooser& fileChooser_;
-    bool busy_ = false;
-    int worksRunning_ = 0;
-    WorkProgressDialog* progress_ = nullptr;
-    QPointer<QWidget> focusBeforeWork_;
-    std::optional<int> closeWhenDone_;
-
     FrameList frameList_;
     ImportedFrames importedFrames_;
     build::AnimationSettings animationSettings_;
-    // Numbers the imports so that their files never share a name, going on after any files a
-    // run that ended without cleaning up left in the import folder.
-    import::ImportCounter importCounter_{import::lastImportNumber(session_.programDirectory())};
     SizeGauge gauge_{animationSettings_};
+    SprayDialogControls controls_{this};
+    FrameListEditor listEditor_{frameList_, controls_.frameListBox};
+    SprayWorks works_{session_, prompt_, this};
     FirstFrameWatch* firstFrame_ = nullptr;
-
-    info::FrameListBox* frameListBox_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    QPushButton* addButton_ = nullptr;
-    QPushButton* removeButton_ = nullptr;
-    QPushButton* createButton_ = nullptr;
-    QPushButton* infoButton_ = nullptr;
-    QPushButton* moveUpButton_ = nullptr;
-    QPushButton* moveDownButton_ = nullptr;
-    QPushButton* addMenuButton_ = nullptr;
-    QCheckBox* animationBox_ = nullptr;
-    QComboBox* accountBox_ = nullptr;
-    QComboBox* gameBox_ = nullptr;
-    QProgressBar* gaugeBar_ = nullptr;
-    QLabel* overLimitMarker_ = nullptr;
-    QLabel* accountLabel_ = nullptr;
-    QLabel* gameLabel_ = nullptr;
-    QGroupBox* frameGroup_ = nullptr;
     QTimer* gaugeTimer_ = nullptr;
+    bool busy_ = false;
+    QPointer<QWidget> focusBeforeWork_;
+    std::optional<int> closeWhenDone_;
 };
 
 } // namespace tavrix::app

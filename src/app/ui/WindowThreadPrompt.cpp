@@ -4,29 +4,80 @@
 #include <QObject>
 #include <QThread>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace tavrix::app {
+
+// Shared with the boxes on their way, which may arrive after the prompt has gone.
+struct WindowThreadPrompt::Waits {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool cancelled = false;
+};
 
 namespace {
 
-// Runs `call` on the thread of `window` and waits for it.
-template <typename Call> void onWindowThread(QObject* window, Call&& call) {
-    if (QThread::currentThread() == window->thread()) {
-        call();
-        return;
-    }
-    QMetaObject::invokeMethod(window, std::forward<Call>(call), Qt::BlockingQueuedConnection);
-}
+// One box on its way to the window's thread.
+struct Box {
+    bool done = false;
+    platform::Answer answer = platform::Answer::Cancel;
+};
 
 } // namespace
 
+WindowThreadPrompt::WindowThreadPrompt(platform::Prompt& inner, QObject* window)
+    : inner_(inner), window_(window), waits_(std::make_shared<Waits>()) {}
+
+WindowThreadPrompt::~WindowThreadPrompt() {
+    cancel();
+}
+
 void WindowThreadPrompt::show(const platform::Message& message) {
-    onWindowThread(window_, [&] { inner_.show(message); });
+    onWindowThread(message, false);
 }
 
 platform::Answer WindowThreadPrompt::ask(const platform::Message& question) {
-    platform::Answer answer = platform::Answer::Cancel;
-    onWindowThread(window_, [&] { answer = inner_.ask(question); });
-    return answer;
+    return onWindowThread(question, true);
+}
+
+void WindowThreadPrompt::cancel() {
+    const std::lock_guard lock(waits_->mutex);
+    waits_->cancelled = true;
+    waits_->answered.notify_all();
+}
+
+platform::Answer WindowThreadPrompt::onWindowThread(const platform::Message& message,
+                                                    bool question) {
+    if (QThread::currentThread() == window_->thread()) {
+        if (question)
+            return inner_.ask(message);
+        inner_.show(message);
+        return platform::Answer::Cancel; // a message has no answer
+    }
+    auto box = std::make_shared<Box>();
+    QMetaObject::invokeMethod(
+        window_,
+        [waits = waits_, box, message, question, inner = &inner_] {
+            {
+                const std::lock_guard lock(waits->mutex);
+                if (waits->cancelled)
+                    return;
+            }
+            platform::Answer answer = platform::Answer::Cancel;
+            if (question)
+                answer = inner->ask(message);
+            else
+                inner->show(message);
+            const std::lock_guard lock(waits->mutex);
+            box->answer = answer;
+            box->done = true;
+            waits->answered.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(waits_->mutex);
+    waits_->answered.wait(lock, [&] { return box->done || waits_->cancelled; });
+    return box->done ? box->answer : platform::Answer::Cancel;
 }
 
 } // namespace tavrix::app

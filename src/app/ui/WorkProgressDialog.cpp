@@ -64,7 +64,13 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, QWidget* parent)
     ticker_->setInterval(kTickMs);
     connect(ticker_, &QTimer::timeout, this, &WorkProgressDialog::showElapsed);
     ticker_->start();
-    show();
+    if (kind_ != Kind::Adding) {
+        show();
+        return;
+    }
+    // Most Adds end before anyone could read the window.
+    startStep(QStringLiteral("Measuring the pictures"));
+    QTimer::singleShot(kAddingShownAfterMs, this, &QWidget::show);
 }
 
 build::BuildProgress WorkProgressDialog::buildProgress() {
@@ -79,6 +85,14 @@ tavrix::import::ImportProgress WorkProgressDialog::importProgress() {
     return [this](int written, int frames) {
         QMetaObject::invokeMethod(
             this, [this, written, frames] { showFramesWritten(written, frames); },
+            Qt::QueuedConnection);
+    };
+}
+
+AddProgress WorkProgressDialog::addProgress() {
+    return [this](std::size_t index, std::size_t count, const std::string& path) {
+        QMetaObject::invokeMethod(
+            this, [this, index, count, path] { showMeasuring(index, count, path); },
             Qt::QueuedConnection);
     };
 }
@@ -111,6 +125,15 @@ void WorkProgressDialog::showFramesWritten(int written, int frames) {
     picture_->setText(QStringLiteral("Frames written: %1 of %2").arg(written).arg(frames));
     bar_->setRange(0, frames);
     bar_->setValue(written);
+}
+
+void WorkProgressDialog::showMeasuring(std::size_t index, std::size_t count,
+                                       const std::string& path) {
+    picture_->setText(
+        QStringLiteral("Picture %1 of %2: %3").arg(index + 1).arg(count).arg(fileName(path)));
+    picture_->setToolTip(QFile::decodeName(path.c_str()));
+    bar_->setRange(0, static_cast<int>(count));
+    bar_->setValue(static_cast<int>(index));
 }
 
 void WorkProgressDialog::startImport(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/AddWalk.h"
 #include "build/SprayBuild.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
@@ -17,27 +18,31 @@ class QTimer;
 
 namespace tavrix::app {
 
-// Shown while sprays are built or a GIF is imported, which run on another thread: names the
-// picture and the step in work, how far the whole is, and how long the step has taken, counted
-// on its own timer so that the window moves while the compiler runs. Cancel, Escape and the
-// close box ask the work to stop; the window goes when the work ends. It holds the window's
-// input meanwhile.
+// Shown while sprays are built, a GIF is imported or added pictures are measured, which run on
+// another thread: names the picture and the step in work, how far the whole is, and how long the
+// step has taken, counted on its own timer so that the window moves while the compiler runs.
+// Cancel, Escape and the close box ask the work to stop; the window goes when the work ends. It
+// holds the window's input meanwhile. Measuring shows it only once it has taken a while.
 class WorkProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Kind { Sprays, Animation, GifImport };
+    enum class Kind { Sprays, Animation, GifImport, Adding };
     static constexpr int kTickMs = 250;
+    // How long measuring runs before the window shows.
+    static constexpr int kAddingShownAfterMs = 500;
 
     WorkProgressDialog(Kind kind, QWidget* parent);
 
     // For the work, from any thread: each report reaches the window on its own thread.
     build::BuildProgress buildProgress();
     import::ImportProgress importProgress();
+    AddProgress addProgress();
     const platform::CancelToken& cancelToken() const { return cancel_; }
 
     void showStage(const build::BuildStage& stage);
     void showFramesWritten(int written, int frames);
+    void showMeasuring(std::size_t index, std::size_t count, const std::string& path);
     // The GIF import of `path` begins.
     void startImport(const std::string& path);
     // As Cancel does.

@@ -1,0 +1,97 @@
+#include "app/ui/SprayWorks.h"
+
+#include "app/ui/WorkProgressDialog.h"
+#include "import/ImportFolder.h"
+
+#include <QWidget>
+
+namespace tavrix::app {
+
+SprayWorks::SprayWorks(const Session& session, platform::Prompt& prompt, QWidget* window)
+    : session_(session), prompt_(prompt, window), window_(window),
+      importCounter_(import::lastImportNumber(session.programDirectory())) {
+    connect(&queue_, &WorkQueue::busyChanged, this, &SprayWorks::busyChanged);
+}
+
+SprayWorks::~SprayWorks() {
+    stopForGood();
+}
+
+void SprayWorks::stop() {
+    queue_.dropWaiting();
+    if (progress_)
+        progress_->requestStop();
+}
+
+void SprayWorks::stopForGood() {
+    stop();
+    prompt_.cancel();
+    queue_.waitForRunning();
+}
+
+template <typename MakeWork, typename Result>
+void SprayWorks::runWithProgress(WorkProgressDialog::Kind kind, MakeWork makeWork,
+                                 Done<Result> done) {
+    queue_.startWhenDue(
+        [this, kind, makeWork = std::move(makeWork)] {
+            progress_ = new WorkProgressDialog(kind, window_);
+            return makeWork(*progress_);
+        },
+        [this, done = std::move(done)](Result result) {
+            delete progress_;
+            done(std::move(result));
+        });
+}
+
+void SprayWorks::measure(std::string path, Done<MappedSize> done) {
+    queue_.start([path = std::move(path)] { return readMappedSize(path); }, std::move(done));
+}
+
+void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
+    const auto makeWork = [this, paths = std::move(paths)](WorkProgressDialog& progress) {
+        return [this, paths, told = progress.addProgress(), cancel = &progress.cancelToken()] {
+            AddedPictures added{walkAddedPictures(paths, told, *cancel), {}};
+            if (!added.walk.stopped)
+                added.messages = addWalkMessages(session_.languageReader(), added.walk);
+            return added;
+        };
+    };
+    runWithProgress(WorkProgressDialog::Kind::Adding, makeWork, std::move(done));
+}
+
+void SprayWorks::importGif(std::string path, Done<import::GifImport> done) {
+    const auto makeWork = [this, path = std::move(path)](WorkProgressDialog& progress) {
+        progress.startImport(path);
+        return [this, path, told = progress.importProgress(), cancel = &progress.cancelToken()] {
+            return import::importAnimatedGif(path, session_.programDirectory(), importCounter_,
+                                             told, *cancel);
+        };
+    };
+    runWithProgress(WorkProgressDialog::Kind::GifImport, makeWork, std::move(done));
+}
+
+void SprayWorks::importSpray(std::string path, Done<import::ImportResult> done) {
+    queue_.start(
+        [this, path = std::move(path)] {
+            return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
+                                               prompt_);
+        },
+        std::move(done));
+}
+
+void SprayWorks::build(build::BuildRequest request, bool animated, Done<build::BuildReport> done) {
+    const auto makeWork = [this, request = std::move(request),
+                           animated](WorkProgressDialog& progress) {
+        return [this, request, animated, told = progress.buildProgress(),
+                cancel = &progress.cancelToken()] {
+            const config::IniFile& texts = session_.languageReader();
+            return animated ? build::createAnimatedSpray(request, texts, prompt_, told, *cancel)
+                            : build::createSingleSprays(request, texts, prompt_, told, *cancel);
+        };
+    };
+    const auto kind =
+        animated ? WorkProgressDialog::Kind::Animation : WorkProgressDialog::Kind::Sprays;
+    runWithProgress(kind, makeWork, std::move(done));
+}
+
+} // namespace tavrix::app

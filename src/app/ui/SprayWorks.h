@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/core/AddWalk.h"
+#include "app/core/PictureSize.h"
+#include "app/core/Session.h"
+#include "app/ui/WindowThreadPrompt.h"
+#include "app/ui/WorkProgressDialog.h"
+#include "app/ui/WorkQueue.h"
+#include "build/SprayBuild.h"
+#include "import/ImportCounter.h"
+#include "import/ImportFlow.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tavrix::app {
+
+// What Add's measuring found, with the boxes to show for it.
+struct AddedPictures {
+    AddWalk walk;
+    std::vector<platform::Message> messages;
+};
+
+// The main window's background works: measuring, adding, importing and building, one at a time
+// off the window's thread, each with its progress window where it has one. Every result comes
+// back to the window's thread through the function given; nothing waits in an event loop.
+class SprayWorks : public QObject {
+    Q_OBJECT
+
+public:
+    template <typename Result> using Done = std::function<void(Result)>;
+
+    // `window` owns the progress windows; `prompt` shows the boxes of the works.
+    SprayWorks(const Session& session, platform::Prompt& prompt, QWidget* window);
+    // Stops the work and waits until it has ended.
+    ~SprayWorks() override;
+
+    // Runs `step` on the window's thread once the works before it have ended.
+    void post(std::function<void()> step) { queue_.post(std::move(step)); }
+
+    void measure(std::string path, Done<MappedSize> done);
+    void add(std::vector<std::string> paths, Done<AddedPictures> done);
+    void importGif(std::string path, Done<import::GifImport> done);
+    void importSpray(std::string path, Done<import::ImportResult> done);
+    void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
+
+    bool busy() const { return queue_.busy(); }
+    // Asks the running work to stop and forgets the works waiting.
+    void stop();
+    // As stop, and also ends the waits of boxes not shown yet, then waits for the work to end:
+    // the window is going.
+    void stopForGood();
+
+signals:
+    void busyChanged(bool busy);
+
+private:
+    // Runs the work that `makeWork` makes for its progress window once its turn has come.
+    template <typename MakeWork, typename Result>
+    void runWithProgress(WorkProgressDialog::Kind kind, MakeWork makeWork, Done<Result> done);
+
+    const Session& session_;
+    WindowThreadPrompt prompt_;
+    QWidget* window_;
+    // Numbers the imports so that their files never share a name, going on after any files a
+    // run that ended without cleaning up left in the import folder.
+    import::ImportCounter importCounter_;
+    QPointer<WorkProgressDialog> progress_;
+    WorkQueue queue_;
+};
+
+} // namespace tavrix::app
