@@ -2,6 +2,7 @@
 
 #include "compiler/PictureLimit.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavrix::build {
@@ -88,6 +89,55 @@ platform::Result<compiler::Image> readDecoderReply(platform::Bytes reply, const 
             c = ' ';
     }
     return platform::Failure{path, reason.empty() ? std::string(kBroken) : reason};
+}
+
+std::vector<std::byte> requestHeader(std::int32_t neededWidth, std::int32_t neededHeight,
+                                     std::string_view name, std::uint64_t dataLength) {
+    std::vector<std::byte> out;
+    for (const char c : std::string_view("TXDQ"))
+        out.push_back(static_cast<std::byte>(c));
+    append(out, static_cast<std::uint32_t>(std::max(neededWidth, 0)));
+    append(out, static_cast<std::uint32_t>(std::max(neededHeight, 0)));
+    append(out, static_cast<std::uint32_t>(name.size()));
+    append(out, static_cast<std::uint32_t>(dataLength & 0xFFFFFFFFu));
+    append(out, static_cast<std::uint32_t>(dataLength >> 32));
+    return out;
+}
+
+std::optional<DecodeRequest> readRequestHeader(platform::Bytes header, std::uint64_t limit) {
+    const platform::ByteReader reader(header);
+    const auto width = reader.u32(4);
+    const auto height = reader.u32(8);
+    const auto name = reader.u32(12);
+    const auto low = reader.u32(16);
+    const auto high = reader.u32(20);
+    if (!reader.matches(0, "TXDQ") || !width || !height || !name || !low || !high ||
+        *width > 0x7FFFFFFFu || *height > 0x7FFFFFFFu)
+        return std::nullopt;
+    const std::uint64_t data = std::uint64_t{*high} << 32 | *low;
+    if (*name > limit || data > limit - *name)
+        return std::nullopt;
+    return DecodeRequest{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height),
+                         *name, data};
+}
+
+std::optional<std::uint64_t> replyLength(platform::Bytes start) {
+    const platform::ByteReader reader(start);
+    const auto kind = reader.u32(4);
+    if (!reader.matches(0, kMagic) || !kind)
+        return std::nullopt;
+    if (*kind == kFailure) {
+        const auto length = reader.u32(8);
+        if (!length || *length > kLongestReason)
+            return std::nullopt;
+        return 12 + std::uint64_t{*length};
+    }
+    const auto width = reader.u32(8);
+    const auto height = reader.u32(12);
+    if (*kind != kPicture || !width || !height || *width < 1 || *height < 1 ||
+        compiler::sizeAboveLimit(*width, *height, compiler::kPictureLimit))
+        return std::nullopt;
+    return kPictureHeader + std::uint64_t{*width} * *height * 4;
 }
 
 } // namespace tavrix::build

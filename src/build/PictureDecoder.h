@@ -14,8 +14,7 @@ namespace tavrix::build {
 // The program that decodes pictures apart from Tavrix, beside it in the program folder.
 inline constexpr std::string_view kDecoderProgram = "tavrix-decode";
 
-// How long a decode may take before it is ended: the decoder's own CPU limit is 30 seconds, so
-// only a decoder that waits on something reaches this.
+// How long a decode may take before its decoder is ended.
 inline constexpr std::chrono::milliseconds kDecoderTimeLimit{60000};
 
 // The least size a decoded picture is needed at: a JPEG may be decoded at a half, a quarter or
@@ -26,11 +25,12 @@ struct NeededSize {
     std::int32_t height = 0;
 };
 
-// Decodes the picture at `path` in the decoder program, confined to reading it and handing back
-// its pixels: a decoder that crashes, hangs, runs out of memory or gives back something broken
-// costs this picture and nothing else. The failure names `path` and says what happened to its
-// decoder ("the picture cannot be read: its decoder stopped on signal 11 (Segmentation
-// fault)"), or gives the decoder's own reason.
+// Reads the picture at `path` and has it decoded in the decoder program, confined to decoding
+// what it is sent and handing back the pixels: a decoder that crashes, hangs, runs out of memory
+// or gives back something broken costs this picture and nothing else. One decoder program
+// serves picture after picture, one at a time, and is started again after it ended. The failure
+// names `path` and says what happened to its decoder ("the picture cannot be read: its decoder
+// stopped on signal 11 (Segmentation fault)"), or gives the decoder's own reason.
 platform::Result<compiler::Image>
 decodeApart(const std::string& path, NeededSize needed,
             const platform::CancelToken& cancel = platform::CancelToken::never(),

@@ -1,6 +1,7 @@
 #include "decoder/Confinement.h"
 
 #include <cerrno>
+#include <initializer_list>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/resource.h>
@@ -27,17 +28,39 @@ void limit(int resource, rlim_t soft, rlim_t hard) {
 
 // What decoding needs once the file is in memory: memory, threads, time, and writing the reply.
 constexpr int kAllowed[] = {
-    SCMP_SYS(read),         SCMP_SYS(pread64),        SCMP_SYS(readv),
-    SCMP_SYS(lseek),        SCMP_SYS(close),          SCMP_SYS(fstat),
-    SCMP_SYS(newfstatat),   SCMP_SYS(mmap),           SCMP_SYS(munmap),
-    SCMP_SYS(mremap),       SCMP_SYS(mprotect),       SCMP_SYS(brk),
-    SCMP_SYS(madvise),      SCMP_SYS(futex),          SCMP_SYS(set_robust_list),
-    SCMP_SYS(rseq),         SCMP_SYS(sched_yield),    SCMP_SYS(sched_getaffinity),
-    SCMP_SYS(getpid),       SCMP_SYS(gettid),         SCMP_SYS(tgkill),
-    SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigaction),
-    SCMP_SYS(sigaltstack),  SCMP_SYS(clock_gettime),  SCMP_SYS(clock_nanosleep),
-    SCMP_SYS(nanosleep),    SCMP_SYS(getrandom),      SCMP_SYS(exit),
+    SCMP_SYS(read),
+    SCMP_SYS(recvfrom),
+    SCMP_SYS(pread64),
+    SCMP_SYS(readv),
+    SCMP_SYS(lseek),
+    SCMP_SYS(close),
+    SCMP_SYS(fstat),
+    SCMP_SYS(newfstatat),
+    SCMP_SYS(mmap),
+    SCMP_SYS(munmap),
+    SCMP_SYS(mremap),
+    SCMP_SYS(mprotect),
+    SCMP_SYS(brk),
+    SCMP_SYS(madvise),
+    SCMP_SYS(futex),
+    SCMP_SYS(set_robust_list),
+    SCMP_SYS(rseq),
+    SCMP_SYS(sched_yield),
+    SCMP_SYS(sched_getaffinity),
+    SCMP_SYS(getpid),
+    SCMP_SYS(gettid),
+    SCMP_SYS(tgkill),
+    SCMP_SYS(rt_sigreturn),
+    SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(rt_sigaction),
+    SCMP_SYS(sigaltstack),
+    SCMP_SYS(clock_gettime),
+    SCMP_SYS(clock_nanosleep),
+    SCMP_SYS(nanosleep),
+    SCMP_SYS(getrandom),
+    SCMP_SYS(exit),
     SCMP_SYS(exit_group),
+    SCMP_SYS(getrusage),
 };
 
 void installFilter() {
@@ -48,11 +71,9 @@ void installFilter() {
     for (const int call : kAllowed)
         complete = complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
     // Writes only to the standard output (the reply) and error.
-    complete = complete &&
-               ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), 1,
-                                  SCMP_A0(SCMP_CMP_LE, 2)) == 0 &&
-               ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(writev), 1,
-                                  SCMP_A0(SCMP_CMP_LE, 2)) == 0;
+    for (const int call : {SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(sendto)})
+        complete = complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1,
+                                                  SCMP_A0(SCMP_CMP_LE, 2)) == 0;
     // Its own limits may be read, not raised.
     complete =
         complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2,
