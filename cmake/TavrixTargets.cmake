@@ -12,7 +12,19 @@ set(TAVRIX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=al
 if(TAVRIX_SANITIZE)
   add_compile_options(${TAVRIX_SANITIZER_FLAGS})
   add_link_options(-fsanitize=address,undefined)
+  # The standard library checks its own preconditions too: an empty optional dereferenced, an
+  # index past a span or vector. The fuzz targets are built here as well.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+
+# Every header of src is compiled on its own, so that each includes what it uses. Only the
+# normal build of the project's scripts does it, which keeps the other builds of CI short.
+if(TAVRIX_WERROR AND NOT TAVRIX_SANITIZE)
+  set(TAVRIX_HEADER_CHECK_DEFAULT ON)
+else()
+  set(TAVRIX_HEADER_CHECK_DEFAULT OFF)
+endif()
+option(TAVRIX_HEADER_CHECK "Compile every header of src on its own" ${TAVRIX_HEADER_CHECK_DEFAULT})
 
 # libFuzzer needs clang; elsewhere each fuzz target is a program that replays its corpus.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -48,14 +60,16 @@ function(tavrix_place_decoder_beside target)
        SYMBOLIC)
 endfunction()
 
-# tavrix_add_library(name [FOLDER dir] SOURCES ... [DEPS ...]) defines tavrix_<name> and
-# tavrix::<name>. Its headers are those of FOLDER (relative to the current source folder, "." by
+# tavrix_add_library(name [FOLDER dir] SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]) defines
+# tavrix_<name> and tavrix::<name>. DEPS are linked PUBLIC: the project's libraries below it, and
+# a third-party library whose headers its own headers include (Qt). PRIVATE_DEPS are the
+# third-party libraries it wraps: their headers reach no library above it. Its headers are those of FOLDER (relative to the current source folder, "." by
 # default), included as "<path below src>/X.h". The library's include root in the build tree
 # holds a link to that folder and nothing else, so a target sees only the headers of the
 # libraries it links (through PUBLIC links, their links too): including an unlinked library's
 # header fails to compile, and the layers hold.
 function(tavrix_add_library name)
-  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_FOLDER)
     set(ARG_FOLDER .)
   endif()
@@ -71,8 +85,29 @@ function(tavrix_add_library name)
   file(MAKE_DIRECTORY ${root}/${parent})
   file(CREATE_LINK ${folder} ${root}/${below_src} SYMBOLIC)
   target_include_directories(tavrix_${name} PUBLIC ${root})
-  target_link_libraries(tavrix_${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(tavrix_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tavrix_set_warnings(tavrix_${name})
+  if(TAVRIX_HEADER_CHECK)
+    tavrix_check_headers(${name} ${folder} ${below_src} "${ARG_PRIVATE_DEPS}")
+  endif()
+endfunction()
+
+# One translation unit per header of the library's folder, holding only its #include: a header
+# that does not compile alone fails the build.
+function(tavrix_check_headers name folder below_src private_deps)
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  set(units)
+  foreach(header IN LISTS headers)
+    cmake_path(GET header FILENAME file)
+    set(unit ${CMAKE_BINARY_DIR}/header-check/${below_src}/${file}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${below_src}/${file}\"\n" @ONLY)
+    list(APPEND units ${unit})
+  endforeach()
+  if(units)
+    add_library(tavrix_${name}_headers OBJECT ${units})
+    target_link_libraries(tavrix_${name}_headers PRIVATE tavrix_${name} ${private_deps})
+    tavrix_set_warnings(tavrix_${name}_headers)
+  endif()
 endfunction()
 
 # tavrix_add_test(name SOURCES ... [DEPS ...]): a GoogleTest program registered with CTest.

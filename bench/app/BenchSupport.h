@@ -2,12 +2,9 @@
 
 // What the benchmarks of the windows share: one application object, and a folder of the run.
 
-#include <QApplication>
+#include "TempDir.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdlib.h>
-#include <string>
+#include <QApplication>
 
 namespace tavrix::bench {
 
@@ -21,27 +18,7 @@ inline QApplication& application() {
     return *app;
 }
 
-// A new folder below the system's temporary folder, removed with its files when it goes.
-class RunFolder {
-public:
-    explicit RunFolder(const std::string& prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// A new folder below the temporary folder (TMPDIR), removed with its files when it goes.
+using RunFolder = testing::TempDir;
 
 } // namespace tavrix::bench

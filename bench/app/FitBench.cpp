@@ -50,7 +50,7 @@ public:
     const std::vector<std::string>& paths() const { return paths_; }
 
 private:
-    tavrix::bench::RunFolder run_{"tavrix-fit"};
+    tavrix::bench::RunFolder run_;
     std::vector<std::string> paths_;
 };
 

@@ -67,7 +67,7 @@ public:
     const fs::path& picture() const { return picture_; }
 
 private:
-    tavrix::bench::RunFolder run_{"tavrix-idle"};
+    tavrix::bench::RunFolder run_;
     fs::path picture_;
 };
 

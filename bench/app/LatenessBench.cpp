@@ -9,10 +9,12 @@
 #include "PlayerGif.h"
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
+#include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 
 #include <FreeImage.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,7 +79,7 @@ void writePhoto(const fs::path& path, int width, int height) {
 // Made once for the run: a program directory with the real compiler, Steam's folder under a HOME
 // of its own, the photos (one picture under many names) and the GIF.
 struct Workload {
-    tavrix::bench::RunFolder run{"tavrix-lateness"};
+    tavrix::bench::RunFolder run;
     fs::path program = run.path() / "program";
     fs::path home = run.path() / "home";
     std::vector<std::string> photos;
@@ -194,7 +196,7 @@ void measure(benchmark::State& state, Prepare prepare, Work work) {
         SilentPrompt prompt;
         GivenFiles files;
         tavrix::app::SprayDialog dialog(
-            tavrix::app::Session::start(prompt, tavrix::platform::SteamRegistry(w.home.string()),
+            tavrix::app::Session::start(prompt, tavrix::steam::SteamRegistry(w.home.string()),
                                         w.program.string()),
             prompt, files);
         dialog.show();
@@ -219,6 +221,14 @@ void createPhotos(benchmark::State& state) {
             waitForWork(dialog);
         },
         [](tavrix::app::SprayDialog& dialog) {
+            // The photos are over the game's limit: the fit page comes, and is taken as offered.
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [] {
+                if (auto* fit = qobject_cast<tavrix::app::SingleFitWindow*>(
+                        QApplication::activeModalWidget()))
+                    fit->createButton()->click();
+            });
+            answer.start(10);
             dialog.findChild<QPushButton*>("createButton")->click();
             waitForWork(dialog);
         });

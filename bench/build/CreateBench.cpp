@@ -3,6 +3,7 @@
 // sprays from 256 x 256 photos, and one animation of 30 frames of 128 x 128.
 #include "ChildProcess.h"
 #include "SyntheticPictures.h"
+#include "TempDir.h"
 #include "build/FramePicture.h"
 #include "build/PictureFile.h"
 #include "build/SpraySizeRules.h"
@@ -51,14 +52,13 @@ void prepareTarga(const std::string& picture, const fs::path& targa, int side = 
 // A program directory with the real compiler, a Steam tree under its own HOME, the pictures,
 // and work folders holding the Targa files for the compiler alone; removed at exit.
 struct Workload {
-    fs::path root;
+    tavrix::testing::TempDir folder;
+    fs::path root{folder.path()};
     fs::path program;
     std::vector<std::string> photos;
     std::vector<std::string> frames;
 
     Workload() {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         program = root / "program";
         writeBytes(program / "settings.ini", "[DEBUG]\n");
         writeBytes(program / "language.ini", "[STATUS]\nSpraysDone=Done.\n");
@@ -94,7 +94,6 @@ struct Workload {
                    "\"startframe\" \"1\"\r\n\"endframe\" \"" + std::to_string(kAnimationFrames) +
                        "\"");
     }
-    ~Workload() { fs::remove_all(root); }
 };
 
 Workload& workload() {

@@ -139,8 +139,9 @@ void BM_Create100MegapixelJpeg(benchmark::State& state) {
     Workload& w = workload();
     long peak = 0;
     for (auto _ : state) {
-        const Run run = runTavrix({"create", w.photo.string()}, w.program);
-        // A 4096 x 4096 spray is installed with the warning that it is over the game's limit.
+        // As it is, the largest build there is: a 4096 x 4096 spray, installed with the warning
+        // that it is over the game's limit (fitted, it would be 512 x 512).
+        const Run run = runTavrix({"create", "--as-is", w.photo.string()}, w.program);
         if (run.status != 1)
             state.SkipWithError("the build failed");
         peak = std::max(peak, run.peakKilobytes);

@@ -12,6 +12,7 @@
 #include "PictureCompare.h"
 #include "SyntheticPictures.h"
 #include "TargaBytes.h"
+#include "TempDir.h"
 #include "compiler/FrameRange.h"
 #include "compiler/LevelCodec.h"
 #include "compiler/MipChain.h"
@@ -40,13 +41,12 @@ constexpr const char* kSource = "hl2/materialsrc/animated";
 
 // The frames on disk in a work folder laid out like convt, removed at exit.
 struct Workload {
-    fs::path root;
+    tavrix::testing::TempDir folder;
+    fs::path root{folder.path()};
     std::vector<Image> photo{tavrix::testing::photoPicture(256, 256, true)};
     std::vector<Image> animation;
 
     Workload() {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         for (int i = 0; i < kAnimationFrames; ++i)
             animation.push_back(tavrix::testing::animationFrame(128, i));
         for (const char* work : {"photo", "animation"}) {
@@ -62,7 +62,6 @@ struct Workload {
         std::ofstream(root / "animation" / kSource / "spray.txt", std::ios::binary)
             << "\"startframe\" \"1\"\r\n\"endframe\" \"" << kAnimationFrames << "\"";
     }
-    ~Workload() { fs::remove_all(root); }
 
     static void writeTarga(const fs::path& path, const Image& picture) {
         // Bottom-left origin, as FreeImage writes the builders' frames.

@@ -9,12 +9,16 @@
 // CTest's short run sets TAVRIX_BENCH_QUICK and uses 20 frames, since the peers need minutes.
 #include "import/ImportFlow.h"
 
+#include "ChildProcess.h"
 #include "GifBuilder.h"
 #include "PlayerGif.h"
+#include "TempDir.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,11 +81,7 @@ std::string optimisedGif(int frames) {
 
 // A scratch program directory with its import folder, removed at the end of the benchmark.
 struct Scratch {
-    Scratch()
-        : path(fs::temp_directory_path() / ("tavrix-gif-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(imports());
-    }
-    ~Scratch() { fs::remove_all(path); }
+    Scratch() { fs::create_directories(imports()); }
     fs::path imports() const { return path / "convt" / "imports"; }
     // Each run writes fresh files, as an import does.
     void empty(benchmark::State& state) const {
@@ -90,7 +90,8 @@ struct Scratch {
             fs::remove(entry.path());
         state.ResumeTiming();
     }
-    fs::path path;
+    tavrix::testing::TempDir folder;
+    fs::path path{folder.path()};
 };
 
 void importGif(benchmark::State& state, const std::string& gif) {
@@ -146,6 +147,62 @@ void BM_ImportOptimised(benchmark::State& state) {
 BENCHMARK(BM_ImportOptimised)->Apply([](auto* b) {
                                  frameCounts(b, {300, 783});
                              }) -> Unit(benchmark::kMillisecond) -> UseRealTime();
+
+// The split as a player meets it: the whole `tavrix import-gif` process, started fresh, against
+// the whole `gifsicle --explode` process, each run three times in turn and the best of each
+// kept. The time is ours; the counter "times_faster" is gifsicle's best over ours.
+void BM_ProgramSplitAgainstGifsicle(benchmark::State& state) {
+    const std::string gif = wholeFramesGif(static_cast<int>(state.range(0)));
+    const bool peer = std::system("command -v gifsicle >/dev/null 2>&1") == 0;
+    const Scratch scratch;
+    tavrix::testing::writeFile(scratch.path / "settings.ini", "[DEBUG]\n");
+    tavrix::testing::writeFile(scratch.path / "language.ini", "[ERROR]\n");
+    fs::create_directories(scratch.path / "home/.local/share/Steam/steamapps");
+    const tavrix::testing::ScopedEnv home("HOME", (scratch.path / "home").string());
+    const fs::path peerFolder = scratch.path / "peer";
+    fs::create_directories(peerFolder);
+    const auto timed = [&](const auto& run) {
+        scratch.empty(state);
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = run();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.ResumeTiming();
+        if (!ok)
+            state.SkipWithError("a run failed");
+        return took.count();
+    };
+    for (auto _ : state) {
+        double ours = 1e9;
+        double theirs = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            ours =
+                std::min(ours, timed([&] {
+                             return tavrix::testing::runProgram(TAVRIX_PROGRAM, {"import-gif", gif},
+                                                                scratch.path.string(), false)
+                                        .exitCode == 0;
+                         }));
+            if (peer) {
+                theirs = std::min(theirs, timed([&] {
+                                      return std::system(("gifsicle --explode -o '" +
+                                                          (peerFolder / "f").string() + "' '" +
+                                                          gif + "'")
+                                                             .c_str()) == 0;
+                                  }));
+            }
+        }
+        state.SetIterationTime(ours);
+        state.counters["best_ms"] = ours * 1e3;
+        if (peer) {
+            state.counters["gifsicle_best_ms"] = theirs * 1e3;
+            state.counters["times_faster"] = theirs / ours;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ProgramSplitAgainstGifsicle)
+    ->Apply([](auto* b) { frameCounts(b, {300}); }) -> Unit(benchmark::kMillisecond)
+        -> UseManualTime() -> Iterations(1);
 
 void BM_ImageMagickCoalesce(benchmark::State& state) {
     runPeer(state, "convert-im6.q16", optimisedGif(static_cast<int>(state.range(0))),

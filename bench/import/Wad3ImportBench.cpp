@@ -1,6 +1,6 @@
-// Imports a small WAD3 file whose 20,000 directory entries all point at one 512 x 512 texture:
-// every entry is checked, but only the last is encoded and written.
-#include "import/Wad3Importer.h"
+// Imports, as the program does, a small WAD3 file whose 20,000 directory entries all point at one
+// 512 x 512 texture: every entry is checked, but only the last is encoded and written.
+#include "import/ImportFlow.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
@@ -29,12 +29,12 @@ std::vector<std::uint8_t> manyEntriesOfOneTexture() {
 void BM_ImportWadOfManyEntries(benchmark::State& state) {
     tavrix::testing::TempDir dir;
     tavrix::testing::writeFile(dir.file("many.wad"), manyEntriesOfOneTexture());
+    std::filesystem::create_directories(dir.file("convt/imports"));
     tavrix::testing::ScriptedPrompt prompt;
     tavrix::import::ImportCounter counter;
     for (auto _ : state) {
-        (void)counter.advance();
-        if (!tavrix::import::Wad3Importer(prompt).importFile(dir.file("many.wad"), dir.str() + "/",
-                                                             counter))
+        if (!tavrix::import::importHalfLifeSpray(dir.file("many.wad"), dir.str(), counter, prompt)
+                 .ok())
             std::abort();
     }
     state.counters["entries"] = kEntries;

@@ -7,6 +7,8 @@
 #include "import/GifLzw.h"
 #include "import/ImportFlow.h"
 
+#include "TempDir.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,11 +25,9 @@ namespace fs = std::filesystem;
 // Made once and kept for the whole run (never destroyed, so that the exit handler can use it).
 const std::string& scratch() {
     static const std::string* folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-gif-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::atexit([] { fs::remove_all(scratch()); });
-        return new std::string(pattern);
+        static tavrix::testing::TempDir* dir = new tavrix::testing::TempDir();
+        std::atexit([] { delete dir; });
+        return new std::string(dir->str());
     }();
     return *folder;
 }
@@ -48,7 +48,8 @@ void checkImport(std::span<const std::uint8_t> data, int frames) {
 // its pixel data must decode to a pixel for every place of its screen.
 void checkFrameFile(const std::vector<std::byte>& file, const std::vector<std::byte>& own) {
     tavrix::import::GifFrameSplitter walk;
-    if (walk.load(file) != 1)
+    const auto counted = walk.load(file);
+    if (!counted.ok() || counted.value() != 1)
         std::abort();
     if (file == own)
         return;
@@ -77,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::uint64_t{header.u16(6).value_or(0)} * header.u16(8).value_or(0) > kMaxFuzzedScreen)
         return 0;
     tavrix::import::GifFramePlayer player;
-    const int frames = player.load(std::as_bytes(input));
+    const auto counted = player.load(std::as_bytes(input));
+    // Bytes that cannot be walked say why.
+    if (!counted.ok() && counted.failure().reason.empty())
+        std::abort();
+    const int frames = counted.ok() ? counted.value() : 0;
     checkImport(input, frames);
     if (frames < 2)
         return 0;

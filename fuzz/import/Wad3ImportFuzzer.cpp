@@ -1,7 +1,10 @@
-// Feeds arbitrary bytes, as a WAD3 file, to the spray import and through it to the PCX writer.
-// Pictures go to a scratch folder that is removed at exit.
-#include "import/Wad3Importer.h"
+// Feeds arbitrary bytes, as a chosen WAD3 file, to the spray import the program runs and through
+// it to the PCX writer. The scratch folder stands for the program directory; it is removed at
+// exit.
+#include "import/ImportFlow.h"
 #include "platform/Prompt.h"
+
+#include "TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +28,10 @@ public:
 // Made once and kept for the whole run (never destroyed, so that the exit handler can use it).
 const std::string& scratch() {
     static const std::string* folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavrix-wad-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(scratch()); });
-        return new std::string(pattern);
+        static tavrix::testing::TempDir* dir = new tavrix::testing::TempDir();
+        std::filesystem::create_directories(dir->file("convt/imports"));
+        std::atexit([] { delete dir; });
+        return new std::string(dir->str());
     }();
     return *folder;
 }
@@ -38,18 +39,23 @@ const std::string& scratch() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string wad = scratch() + "/~temp.wad";
-    const std::string picture = scratch() + "/1.pcx";
+    const std::string wad = scratch() + "/chosen.wad";
+    const std::string picture = scratch() + "/convt/imports/chosen_i1.pcx";
     std::filesystem::remove(picture);
     std::ofstream(wad, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     tavrix::import::ImportCounter counter;
-    counter.advance();
     SilentPrompt prompt;
-    const bool imported =
-        tavrix::import::Wad3Importer(prompt).importFile(wad, scratch() + "/", counter);
-    // A success shows nothing and leaves the picture; a failure always ends in a box.
-    if (imported != (prompt.shown == 0 && std::filesystem::exists(picture)))
+    const auto imported = tavrix::import::importHalfLifeSpray(wad, scratch(), counter, prompt);
+    // A success shows nothing and leaves the picture; a failure says why, and ends in a box
+    // unless the file simply holds no spray.
+    if (imported.ok() != (prompt.shown == 0 && std::filesystem::exists(picture)))
+        std::abort();
+    if (!imported.ok() && imported.failure().reason.empty())
+        std::abort();
+    // Only the chosen file and the work tree remain: the temporary copy is gone.
+    if (std::distance(std::filesystem::directory_iterator(scratch()),
+                      std::filesystem::directory_iterator()) != 2)
         std::abort();
     return 0;
 }

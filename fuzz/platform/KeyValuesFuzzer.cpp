@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -23,8 +24,11 @@ void visitChildren(const KeyValuesEntry* block, std::string_view name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto root = tavrix::platform::parseKeyValues(text);
-    if (root) {
+    const auto parsed = tavrix::platform::parseKeyValues(text);
+    if (!parsed.ok() && parsed.failure().reason.empty())
+        std::abort();
+    if (parsed.ok()) {
+        const auto* root = &parsed.value();
         (void)root->find({"Registry", "HKLM", "Software", "Valve", "Steam", "InstallPath"});
         (void)root->find({"Registry", "HKCU", "Software", "Valve", "Steam", "Language"});
         visitChildren(root->child("libraryfolders"), "path");

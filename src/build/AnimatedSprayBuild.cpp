@@ -11,10 +11,9 @@ namespace tavrix::build {
 
 namespace {
 
-// The animated spray the game takes: 120 KB, unless the player chose a larger limit.
 SizeLimit animatedSprayLimit(const BuildRequest& request) {
-    return {std::max(request.animatedSizeLimit, kSprayLimit), config::lang::kWrongAnifileSize,
-            "Warnung", "fewer frames or a smaller frame size make a smaller spray"};
+    return {request.sizeLimit, config::lang::kWrongAnifileSize, "Warnung",
+            "fewer frames or a smaller frame size make a smaller spray"};
 }
 constexpr std::string_view kAnimatedSuffix = "_ani";
 

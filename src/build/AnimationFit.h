@@ -1,5 +1,7 @@
 #pragma once
 
+#include "steam/SprayLimits.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,14 +12,14 @@
 
 namespace tavrix::build {
 
-// The size of an animated spray that every game and server accepts: 120 KiB.
-inline constexpr std::int64_t kSprayLimit = 122880;
+// The limit of older games and servers: 120 KiB.
+inline constexpr std::int64_t kSprayLimit = steam::kOlderGamesSprayLimit;
 // The largest spray the clients of today's games take at all: 512 KiB.
-inline constexpr std::int64_t kGameClientLimit = 524288;
+inline constexpr std::int64_t kGameClientLimit = steam::kTodaysSprayLimit;
 
-// The frame sizes a fit chooses from, largest first: the popup's sizes from 256 down to 16.
+// The frame sizes a fit chooses from, largest first: the popup's sizes from 512 down to 16.
 // Smaller frames show next to nothing in a game.
-inline constexpr std::array<int, 5> kFitFrameSizes{256, 128, 64, 32, 16};
+inline constexpr std::array<int, 6> kFitFrameSizes{512, 256, 128, 64, 32, 16};
 
 // One way to build the frame list as an animation: square frames of frameSize pixels, taking
 // every step-th entry starting with the first.

@@ -6,6 +6,7 @@
 #include "build/MaterialFile.h"
 #include "build/PictureHeader.h"
 #include "build/TextureCompiler.h"
+#include "config/TextArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
@@ -134,8 +135,9 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
     if (stopRequested())
         return;
     tell(BuildStep::Compiling, stage.index, stage.count, stage.shown);
-    if (const auto failure = runTextureCompiler(request_.programDirectory, parameters,
-                                                request_.compilerTimeLimit, cancel_)) {
+    if (const auto failure =
+            runTextureCompiler(request_.programDirectory, parameters, request_.compilerTimeLimit,
+                               cancel_, request_.otherCompilerWait)) {
         if (stopRequested())
             return; // ended because it was asked to: no failure of the picture
         // The compiler names its work file; the box names the user's picture or spray.
@@ -165,12 +167,17 @@ bool BuildSteps::installTexture(const std::string& target, const std::string& fi
         return false;
     }
     report_.installed.push_back(target);
+    report_.pictures.push_back(file);
     return true;
 }
 
 void BuildSteps::warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit) {
-    config::showLanguageWarning(prompt_, languageReader_, limit.warning,
-                                platform::Owner::MainWindow, limit.caption);
+    const std::string text =
+        config::withArguments(config::languageText(languageReader_, limit.warning),
+                              {std::to_string(size), std::to_string(limit.bytes)});
+    prompt_.show({text,
+                  limit.caption.empty() ? platform::programName() : std::string(limit.caption),
+                  platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     report_.warnings.push_back(
         {file, "the spray is " + std::to_string(size) + " bytes, more than the game's limit of " +
                    std::to_string(limit.bytes) + "; " + std::string(limit.advice)});

@@ -14,8 +14,8 @@
 
 namespace tavrix::build {
 
-// The largest spray of a kind that every game and server takes, and what the build says about
-// one that is larger.
+// The largest spray the game takes, and what the build says about one that is larger: the
+// warning's text takes the spray's size (%1) and the limit (%2) in bytes.
 struct SizeLimit {
     std::int64_t bytes;
     config::LanguageKey warning; // the language text of the warning box

@@ -1,5 +1,6 @@
 #include "build/FrameInfo.h"
 
+#include "build/SingleFit.h"
 #include "build/SpraySizeRules.h"
 
 #include <FreeImage.h>
@@ -48,12 +49,15 @@ std::string chosenSizeLine(std::int32_t edge) {
     return "--> " + std::to_string(edge);
 }
 
-std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight) {
+std::string sizeLine(const platform::Result<std::int64_t>& fileBytes, std::int32_t sprayWidth,
+                     std::int32_t sprayHeight) {
     // The prediction may be held at the largest 32-bit value; the allowance is added in 64 bits.
     const std::int64_t predicted =
         (std::int64_t{expectedVtfSize(sprayWidth, sprayHeight, 1)} + 32) / kKilobyte;
-    return std::to_string(std::max<std::int64_t>(fileBytes, 0) / kKilobyte) + " KB (" +
-           std::to_string(predicted) + " KB)";
+    const std::string measured =
+        fileBytes.ok() ? std::to_string(std::max<std::int64_t>(fileBytes.value(), 0) / kKilobyte)
+                       : "?";
+    return measured + " KB (" + std::to_string(predicted) + " KB)";
 }
 
 std::optional<std::int32_t> newSizeEdge(std::string_view text) {
@@ -64,8 +68,9 @@ std::optional<std::int32_t> newSizeEdge(std::string_view text) {
     return std::nullopt;
 }
 
-FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileBytes,
-                              bool animationMode, std::int32_t chosenFrameSize) {
+FrameInfoLines frameInfoLines(const FrameInspection& picture,
+                              const platform::Result<std::int64_t>& fileBytes, bool animationMode,
+                              std::int32_t chosenFrameSize) {
     FrameInfoLines lines;
     lines.format = std::string(formatName(picture.format));
     if (!picture.loaded)
@@ -81,6 +86,8 @@ FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileB
     lines.width = dimensionLine(picture.width, sprayWidth);
     lines.height = dimensionLine(picture.height, sprayHeight);
     lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight);
+    if (sprayWidth > 0 && sprayHeight > 0)
+        lines.sprayBytes = singleSprayBytes({sprayWidth, sprayHeight});
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include "build/FrameInspection.h"
 
 #include <array>
@@ -25,15 +27,17 @@ std::string dimensionLine(std::int64_t dimension, std::int32_t side);
 std::string chosenSizeLine(std::int32_t edge);
 
 // "35 KB (21 KB)": the file's size and the predicted size of one compiled frame of
-// sprayWidth x sprayHeight, both in whole KB rounded down.
-std::string sizeLine(std::int64_t fileBytes, std::int32_t sprayWidth, std::int32_t sprayHeight);
+// sprayWidth x sprayHeight, both in whole KB rounded down; "? KB (21 KB)" for a file whose size
+// could not be taken.
+std::string sizeLine(const platform::Result<std::int64_t>& fileBytes, std::int32_t sprayWidth,
+                     std::int32_t sprayHeight);
 
 // The choices of the popup's "New Size:" box, in the box's order; the texts start with a blank.
 struct NewSizeChoice {
     std::string_view text;
     std::int32_t edge;
 };
-inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
+inline constexpr std::array<NewSizeChoice, 10> kNewSizeChoices{{
     {" 1x1", 1},
     {" 2x2", 2},
     {" 4x4", 4},
@@ -43,6 +47,7 @@ inline constexpr std::array<NewSizeChoice, 9> kNewSizeChoices{{
     {" 64x64", 64},
     {" 128x128", 128},
     {" 256x256", 256},
+    {" 512x512", 512}, // offered only where the game's limit takes one frame of it
 }};
 
 // The edge of the choice whose text is exactly `text`; nothing for any other text.
@@ -55,9 +60,13 @@ struct FrameInfoLines {
     std::string width;
     std::string height;
     std::string size;
+    // The exact size of one compiled frame at the spray sides shown, for comparing with the
+    // game's limit; 0 when the sides are unknown.
+    std::int64_t sprayBytes = 0;
 };
 
-FrameInfoLines frameInfoLines(const FrameInspection& picture, std::int64_t fileBytes,
-                              bool animationMode, std::int32_t chosenFrameSize);
+FrameInfoLines frameInfoLines(const FrameInspection& picture,
+                              const platform::Result<std::int64_t>& fileBytes, bool animationMode,
+                              std::int32_t chosenFrameSize);
 
 } // namespace tavrix::build

@@ -12,6 +12,7 @@
 #include "build/PictureFormat.h"
 #include "build/PictureSizes.h"
 #include "compiler/TargaCheck.h"
+#include "platform/GifBlocks.h"
 
 #include <FreeImage.h>
 
@@ -25,25 +26,11 @@ using platform::ByteReader;
 using platform::Failure;
 using Size = platform::Result<HeaderSize>;
 
-// The offset after the sub-blocks starting at `offset`, or nothing when they run past the end.
-std::optional<std::uint64_t> skipSubBlocks(const ByteReader& reader, std::uint64_t offset) {
-    for (;;) {
-        const auto length = reader.u8(offset);
-        if (!length)
-            return std::nullopt;
-        offset += 1 + *length;
-        if (*length == 0)
-            return offset;
-    }
-}
-
 Size gifSize(const ByteReader& reader) {
     if (!(reader.matches(0, "GIF87a") || reader.matches(0, "GIF89a")) || !reader.contains(0, 13))
         return Failure{{}, "not a GIF picture"};
     const std::uint8_t flags = *reader.u8(10);
-    std::uint64_t offset = 13;
-    if (flags & 0x80)
-        offset += 3u << ((flags & 7) + 1);
+    std::uint64_t offset = 13 + platform::gifColourTableBytes(flags);
     for (;;) {
         const auto block = reader.u8(offset);
         if (!block)
@@ -57,7 +44,7 @@ Size gifSize(const ByteReader& reader) {
         }
         if (*block != 0x21)
             return Failure{{}, "the GIF picture holds no image"};
-        const auto next = skipSubBlocks(reader, offset + 2);
+        const auto next = platform::skipGifSubBlocks(reader, offset + 2);
         if (!next)
             return Failure{{}, "the GIF picture ends before its first image"};
         offset = *next;

@@ -1,4 +1,5 @@
 #include "build/BuildSteps.h"
+#include "build/SingleFit.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
 #include "build/SpraySizeRules.h"
@@ -7,26 +8,38 @@ namespace tavrix::build {
 
 namespace {
 
-// The largest single spray the game takes: 130 KB.
-constexpr SizeLimit kSingleSprayLimit{
-    133120, config::lang::kWrongSprayfileSize, {}, "a smaller picture makes a smaller spray"};
+SizeLimit singleSprayLimit(const BuildRequest& request) {
+    return {request.sizeLimit,
+            config::lang::kWrongSprayfileSize,
+            {},
+            "a smaller picture makes a smaller spray"};
+}
 
-std::string sprayNameOf(const std::string& path) {
-    std::string name = deriveSprayName(path);
-    return name.empty() ? std::string(kUnnamedSpray) : name;
+// The sides a picture is built at: the size rule's, fitted to the game's limit unless the picture
+// is to be built as it is.
+TargaSize singleSides(const BuildRequest& request, std::size_t index, std::int32_t width,
+                      std::int32_t height) {
+    const std::optional<SingleFit> fit = singleFit(width, height, request.sizeLimit);
+    if (!fit)
+        return {spraySize(width), spraySize(height)};
+    const bool asIs = index < request.asIs.size() && request.asIs[index];
+    const SpraySides sides = asIs ? fit->asIs : fit->fitted;
+    return {sides.width, sides.height};
 }
 
 // One picture's pass: picture, Targa, compiler, spray and material, then the work tree is empty
-// again, so that the next pass cannot pick up this one's files.
-void buildSpray(BuildSteps& steps, const std::string& path, std::size_t index, std::size_t count) {
+// again, so that the next pass cannot pick up this one's files. The Targa file is decoded no
+// larger than the fitted sides need.
+void buildSpray(BuildSteps& steps, const std::string& path, const std::string& name,
+                std::size_t index, std::size_t count) {
     const WorkTree& work = steps.work();
-    const auto ownSize = [](std::int32_t width, std::int32_t height) {
-        return TargaSize{spraySize(width), spraySize(height)};
+    const auto sizing = [&steps, index](std::int32_t width, std::int32_t height) {
+        return singleSides(steps.request(), index, width, height);
     };
     steps.tell(BuildStep::Preparing, index, count, path);
-    if (steps.preparePicture(path, work.singleSource(), ownSize))
-        steps.compileAndInstall(kSingleCompilerParameters, sprayNameOf(path), path,
-                                kSingleSprayLimit, {index, count, path});
+    if (steps.preparePicture(path, work.singleSource(), sizing))
+        steps.compileAndInstall(kSingleCompilerParameters, name, path,
+                                singleSprayLimit(steps.request()), {index, count, path});
     steps.deleteFiles(
         {work.singleSource(), work.frameRange(), work.compiledTexture(), work.compiledMaterial()});
 }
@@ -40,8 +53,9 @@ BuildReport createSingleSprays(const BuildRequest& request, const config::IniFil
     if (!steps.start())
         return steps.finish();
     const std::size_t count = request.framePaths.size();
+    const std::vector<std::string> names = uniqueSprayNames(request.framePaths);
     for (std::size_t i = 0; i < count && !steps.stopRequested(); ++i)
-        buildSpray(steps, request.framePaths[i], i, count);
+        buildSpray(steps, request.framePaths[i], names[i], i, count);
     return steps.finish();
 }
 

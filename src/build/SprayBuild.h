@@ -6,6 +6,7 @@
 #include "platform/CancelToken.h"
 #include "platform/Prompt.h"
 #include "platform/Result.h"
+#include "steam/SprayLimits.h"
 
 #include <chrono>
 #include <cstddef>
@@ -23,11 +24,16 @@ struct BuildRequest {
     std::vector<std::string> framePaths; // full paths, in list order
     int chosenFrameSize = 0;             // animated builds only; 0 = none chosen
     int frameStep = 1; // animated builds take every frameStep-th entry, starting with the first
-    // An animated spray above this many bytes is installed with a warning. A player who fits to
-    // the larger limit of today's games has chosen it; the warning would only contradict that.
-    std::int64_t animatedSizeLimit = kSprayLimit;
+    // The largest spray the chosen game takes: a spray above it is installed with a warning.
+    std::int64_t sizeLimit = steam::kTodaysSprayLimit;
+    // Single builds fit every picture whose spray would be over sizeLimit to the largest sides
+    // under it, except those marked here (by their index in framePaths), which keep the size
+    // rule's sides.
+    std::vector<bool> asIs{};
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
+    // How the build waits for other compilers after each compile.
+    OtherCompilerWait otherCompilerWait = &waitWhileOtherCompilersRun;
 };
 
 // The steps of one spray: its picture (or an animation's frames) made into Targa files, the
@@ -57,9 +63,12 @@ struct BuildReport {
     // Stopped at the caller's request before every picture was built: what was installed
     // stays, and no picture after the stop replaced an old spray.
     bool stopped = false;
+    // The picture of each installed spray, in the order of `installed` (an animation: its .vtf).
+    std::vector<std::string> pictures{};
 };
 
-// Every picture becomes a spray of its own in the logo folder. Messages go through `prompt`;
+// Every picture becomes a spray of its own in the logo folder, named after it; two pictures of
+// one build never share a name (see uniqueSprayNames). Messages go through `prompt`;
 // language texts come from `languageReader`. Every box a build shows is noted in its report.
 // A build holds the work tree of its program directory until it ends: a second build with the
 // same program directory, in this process or another, is refused at once with a message. The

@@ -167,18 +167,6 @@ platform::Failure compilerFailure(int status, const std::string& errorOutput) {
                 ::strsignal(WTERMSIG(status)) + ")"};
 }
 
-void waitWhileOtherCompilersRun(const platform::CancelToken& cancel) {
-    int elapsedMs = 0;
-    bool keepWaiting = true;
-    bool running = isProcessRunning(kCompilerName);
-    while (running && keepWaiting && !cancel.cancelled()) {
-        std::this_thread::sleep_for(kOtherCompilerPoll);
-        elapsedMs += static_cast<int>(kOtherCompilerPoll.count());
-        keepWaiting = elapsedMs <= kOtherCompilerLimitMs;
-        running = isProcessRunning(kCompilerName);
-    }
-}
-
 std::string processName(const char* pid) {
     const UniqueFd fd(
         ::open((std::string("/proc/") + pid + "/comm").c_str(), O_RDONLY | O_CLOEXEC));
@@ -194,12 +182,30 @@ std::string processName(const char* pid) {
     return name;
 }
 
+// True only when a compiler is seen: a process list that cannot be read shows none to wait for.
+bool otherCompilerSeen() {
+    const platform::Result<bool> running = isProcessRunning(kCompilerName);
+    return running.ok() && running.value();
+}
+
 } // namespace
 
-bool isProcessRunning(std::string_view executableName) {
+void waitWhileOtherCompilersRun(const platform::CancelToken& cancel) {
+    int elapsedMs = 0;
+    bool keepWaiting = true;
+    bool running = otherCompilerSeen();
+    while (running && keepWaiting && !cancel.cancelled()) {
+        std::this_thread::sleep_for(kOtherCompilerPoll);
+        elapsedMs += static_cast<int>(kOtherCompilerPoll.count());
+        keepWaiting = elapsedMs <= kOtherCompilerLimitMs;
+        running = otherCompilerSeen();
+    }
+}
+
+platform::Result<bool> isProcessRunning(std::string_view executableName) {
     const std::unique_ptr<DIR, int (*)(DIR*)> processes(::opendir("/proc"), ::closedir);
     if (!processes)
-        return false;
+        return platform::systemFailure("/proc", "the process list cannot be read", errno);
     while (const dirent* entry = ::readdir(processes.get())) {
         const std::string_view name = entry->d_name;
         if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos)
@@ -212,7 +218,8 @@ bool isProcessRunning(std::string_view executableName) {
 
 platform::Outcome runTextureCompiler(const std::string& programDirectory,
                                      std::string_view parameters, std::chrono::milliseconds limit,
-                                     const platform::CancelToken& cancel) {
+                                     const platform::CancelToken& cancel,
+                                     OtherCompilerWait otherCompilers) {
     const std::string workFolder = platform::joinPath(programDirectory, "convt");
     const std::string program = platform::joinPath(workFolder, kCompilerName);
     int pipeEnds[2];
@@ -237,7 +244,7 @@ platform::Outcome runTextureCompiler(const std::string& programDirectory,
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    waitWhileOtherCompilersRun(cancel);
+    otherCompilers(cancel);
     if (wait == Wait::Cancelled)
         return platform::Failure{{}, "the texture compiler was stopped"};
     if (wait == Wait::TimedOut)

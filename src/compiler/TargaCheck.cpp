@@ -19,6 +19,7 @@
 #include "compiler/TargaCheck.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tavrix::compiler {
 
@@ -26,19 +27,12 @@ namespace {
 
 constexpr std::uint64_t kHeaderSize = 18;
 
-struct Header {
-    std::uint8_t idLength, mapType, imageType, mapEntryBits, depth;
+struct Fields {
+    std::uint8_t idLength, mapType, imageType, mapEntryBits, depth, descriptor;
     std::uint16_t mapFirst, mapLength, width, height;
 };
 
-std::optional<Header> readHeader(const platform::ByteReader& reader) {
-    if (!reader.contains(0, kHeaderSize))
-        return std::nullopt;
-    return Header{*reader.u8(0),  *reader.u8(1),  *reader.u8(2),   *reader.u8(7),  *reader.u8(16),
-                  *reader.u16(3), *reader.u16(5), *reader.u16(12), *reader.u16(14)};
-}
-
-bool depthFits(const Header& h) {
+bool depthFits(const Fields& h) {
     switch (h.imageType & 7) {
     case 1:
         return h.mapType == 1 && h.depth == 8;
@@ -51,7 +45,7 @@ bool depthFits(const Header& h) {
     }
 }
 
-std::string headerProblem(const Header& h) {
+std::string headerProblem(const Fields& h) {
     if (h.mapType > 1 || (h.imageType & ~8) < 1 || (h.imageType & ~8) > 3 || !depthFits(h))
         return "not a Targa picture";
     if (h.mapType == 1 && h.mapEntryBits != 15 && h.mapEntryBits != 16 && h.mapEntryBits != 24 &&
@@ -67,67 +61,50 @@ std::string headerProblem(const Header& h) {
     return {};
 }
 
-constexpr const char* kTruncated = "the Targa picture is truncated";
-
-// Walks the run-length packets from `offset` over `pixels` pixels; the problem, if any.
-std::string packetProblem(const platform::ByteReader& reader, std::uint64_t offset,
-                          std::uint64_t pixels, std::uint64_t pixelBytes) {
-    while (pixels > 0) {
-        const auto count = reader.u8(offset);
-        if (!count)
-            return kTruncated;
-        const std::uint64_t run = (*count & 0x7Fu) + 1u;
-        const std::uint64_t dataBytes = (*count & 0x80u) ? pixelBytes : run * pixelBytes;
-        if (!reader.contains(offset + 1, dataBytes))
-            return kTruncated;
-        // Decoders write a packet's pixels without looking at the end of the picture.
-        if (run > pixels)
-            return "the Targa picture's run-length data runs past its last pixel";
-        offset += 1 + dataBytes;
-        pixels -= run;
-    }
-    return {};
-}
-
-// The header, when it is whole and of a picture type FreeImage knows.
-platform::Result<Header> checkedHeader(const platform::ByteReader& reader) {
-    const auto header = readHeader(reader);
-    if (!header)
-        return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
-    if (auto problem = headerProblem(*header); !problem.empty())
-        return platform::Failure{"", problem};
-    return *header;
-}
-
 } // namespace
 
+platform::Result<TargaHeader> readTargaHeader(platform::Bytes data) {
+    const platform::ByteReader reader(data);
+    if (!reader.contains(0, kHeaderSize))
+        return platform::Failure{"", "not a Targa picture (shorter than its 18-byte header)"};
+    const Fields f{*reader.u8(0),   *reader.u8(1),  *reader.u8(2),  *reader.u8(7),
+                   *reader.u8(16),  *reader.u8(17), *reader.u16(3), *reader.u16(5),
+                   *reader.u16(12), *reader.u16(14)};
+    if (std::string problem = headerProblem(f); !problem.empty())
+        return platform::Failure{"", std::move(problem)};
+    TargaHeader header;
+    header.type = f.imageType & 7;
+    header.runLength = (f.imageType & 8) != 0;
+    header.width = f.width;
+    header.height = f.height;
+    header.pixelBytes = (f.depth + 7) / 8;
+    header.rightToLeft = (f.descriptor & 0x10) != 0;
+    header.topToBottom = (f.descriptor & 0x20) != 0;
+    if (f.mapType == 1) {
+        header.mapFirst = f.mapFirst;
+        header.mapLength = f.mapLength;
+        header.mapEntryBytes = (f.mapEntryBits + 7) / 8;
+    }
+    header.mapOffset = kHeaderSize + f.idLength;
+    header.pixelOffset = header.mapOffset + std::uint64_t{header.mapLength} * header.mapEntryBytes;
+    return header;
+}
+
 platform::Result<TargaInfo> checkTargaHeader(platform::Bytes data) {
-    const platform::Result<Header> header = checkedHeader(platform::ByteReader(data));
+    const platform::Result<TargaHeader> header = readTargaHeader(data);
     if (!header.ok())
         return header.failure();
     return TargaInfo{header.value().width, header.value().height};
 }
 
 platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
-    const platform::ByteReader reader(data);
-    const platform::Result<Header> checked = checkedHeader(reader);
-    if (!checked.ok())
-        return checked.failure();
-    const Header& header = checked.value();
-
-    const std::uint64_t mapBytes =
-        header.mapType == 1 ? std::uint64_t{header.mapLength} * ((header.mapEntryBits + 7) / 8) : 0;
-    const std::uint64_t pixelOffset = kHeaderSize + header.idLength + mapBytes;
-    const std::uint64_t pixels = std::uint64_t{header.width} * header.height;
-    const std::uint64_t pixelBytes = (header.depth + 7) / 8;
-    std::string problem;
-    if (header.imageType & 8)
-        problem = packetProblem(reader, pixelOffset, pixels, pixelBytes);
-    else if (!reader.contains(pixelOffset, pixels * pixelBytes))
-        problem = kTruncated;
-    if (!problem.empty())
-        return platform::Failure{"", problem};
-    return TargaInfo{header.width, header.height};
+    const platform::Result<TargaHeader> header = readTargaHeader(data);
+    if (!header.ok())
+        return header.failure();
+    if (platform::Outcome problem =
+            walkTargaPixels(header.value(), platform::ByteReader(data), [](const std::byte*) {}))
+        return *problem;
+    return TargaInfo{header.value().width, header.value().height};
 }
 
 } // namespace tavrix::compiler

@@ -13,17 +13,6 @@ namespace {
 
 using Colour = std::array<std::uint8_t, 4>; // R, G, B, A
 
-struct Layout {
-    int type = 0; // 1 colour-mapped, 2 true-colour, 3 grey
-    bool runLength = false;
-    int width = 0;
-    int height = 0;
-    int pixelBytes = 0;
-    bool rightToLeft = false;
-    bool topToBottom = false;
-    std::uint64_t pixelOffset = 0;
-};
-
 std::uint8_t widen5(unsigned value) {
     return static_cast<std::uint8_t>((value << 3) | (value >> 2));
 }
@@ -47,32 +36,31 @@ Colour colourOf(const std::byte* at, int bytes) {
 }
 
 // The colour map by index; entries it does not hold are opaque black.
-std::optional<std::array<Colour, 256>> readColourMap(const platform::ByteReader& reader,
-                                                     std::uint64_t offset, unsigned first,
-                                                     unsigned length, int entryBytes) {
+platform::Result<std::array<Colour, 256>> readColourMap(const TargaHeader& header,
+                                                        const platform::ByteReader& reader) {
     std::array<Colour, 256> map;
     map.fill({0, 0, 0, 255});
-    const auto bytes = reader.bytes(offset, std::uint64_t{length} * entryBytes);
+    const auto bytes =
+        reader.bytes(header.mapOffset, std::uint64_t{header.mapLength} * header.mapEntryBytes);
     if (!bytes)
-        return std::nullopt;
-    for (unsigned i = 0; i < length && first + i < map.size(); ++i)
-        map[first + i] = colourOf(bytes->data() + std::uint64_t{i} * entryBytes, entryBytes);
+        return platform::Failure{"", kTargaTruncated};
+    for (unsigned i = 0; i < header.mapLength && header.mapFirst + i < map.size(); ++i)
+        map[header.mapFirst + i] =
+            colourOf(bytes->data() + std::uint64_t{i} * header.mapEntryBytes, header.mapEntryBytes);
     return map;
 }
 
 class PixelSink {
 public:
-    PixelSink(const Layout& layout, const std::array<Colour, 256>& map)
-        : layout_(layout), map_(map), image_(layout.width, layout.height) {}
-
-    std::uint64_t left() const { return total() - next_; }
+    PixelSink(const TargaHeader& header, const std::array<Colour, 256>& map)
+        : header_(header), map_(map), image_(header.width, header.height) {}
 
     void put(const std::byte* stored) {
         const Colour colour = convert(stored);
-        const int column = static_cast<int>(next_ % layout_.width);
-        const int row = static_cast<int>(next_ / layout_.width);
-        const int x = layout_.rightToLeft ? layout_.width - 1 - column : column;
-        const int y = layout_.topToBottom ? row : layout_.height - 1 - row;
+        const int column = static_cast<int>(next_ % header_.width);
+        const int row = static_cast<int>(next_ / header_.width);
+        const int x = header_.rightToLeft ? header_.width - 1 - column : column;
+        const int y = header_.topToBottom ? row : header_.height - 1 - row;
         std::uint8_t* target = image_.pixel(x, y);
         for (int i = 0; i < 4; ++i)
             target[i] = colour[i];
@@ -82,93 +70,36 @@ public:
     Image take() { return std::move(image_); }
 
 private:
-    std::uint64_t total() const {
-        return static_cast<std::uint64_t>(layout_.width) *
-               static_cast<std::uint64_t>(layout_.height);
-    }
-
     Colour convert(const std::byte* stored) const {
         const std::uint8_t first = std::to_integer<std::uint8_t>(stored[0]);
-        if (layout_.type == 1)
+        if (header_.type == 1)
             return map_[first];
-        if (layout_.type == 3)
+        if (header_.type == 3)
             return {first, first, first, 255};
-        return colourOf(stored, layout_.pixelBytes);
+        return colourOf(stored, header_.pixelBytes);
     }
 
-    const Layout& layout_;
+    const TargaHeader& header_;
     const std::array<Colour, 256>& map_;
     Image image_;
     std::uint64_t next_ = 0;
 };
 
-bool readRaw(const platform::ByteReader& reader, const Layout& layout, PixelSink& sink) {
-    const std::uint64_t size = sink.left() * layout.pixelBytes;
-    const auto bytes = reader.bytes(layout.pixelOffset, size);
-    if (!bytes)
-        return false;
-    for (std::uint64_t at = 0; at < size; at += layout.pixelBytes)
-        sink.put(bytes->data() + at);
-    return true;
-}
-
-bool readRunLength(const platform::ByteReader& reader, const Layout& layout, PixelSink& sink) {
-    std::uint64_t offset = layout.pixelOffset;
-    while (sink.left() > 0) {
-        const auto count = reader.u8(offset);
-        if (!count)
-            return false;
-        const std::uint64_t run = (*count & 0x7Fu) + 1u;
-        const bool repeated = (*count & 0x80u) != 0;
-        const std::uint64_t size = repeated ? layout.pixelBytes : run * layout.pixelBytes;
-        const auto bytes = reader.bytes(offset + 1, size);
-        if (!bytes || run > sink.left())
-            return false;
-        for (std::uint64_t i = 0; i < run; ++i)
-            sink.put(bytes->data() + (repeated ? 0 : i * layout.pixelBytes));
-        offset += 1 + size;
-    }
-    return true;
-}
-
 } // namespace
 
-std::optional<Image> decodeCheckedTarga(platform::Bytes data) {
+platform::Result<Image> decodeTargaPixels(const TargaHeader& header, platform::Bytes data) {
     const platform::ByteReader reader(data);
-    const auto idLength = reader.u8(0), mapType = reader.u8(1), imageType = reader.u8(2),
-               entryBits = reader.u8(7), depth = reader.u8(16), descriptor = reader.u8(17);
-    const auto mapFirst = reader.u16(3), mapLength = reader.u16(5), width = reader.u16(12),
-               height = reader.u16(14);
-    if (!descriptor || !height || !width || *width == 0 || *height == 0)
-        return std::nullopt;
-    Layout layout;
-    layout.type = *imageType & 7;
-    layout.runLength = (*imageType & 8) != 0;
-    layout.width = *width;
-    layout.height = *height;
-    layout.pixelBytes = (*depth + 7) / 8;
-    layout.rightToLeft = (*descriptor & 0x10) != 0;
-    layout.topToBottom = (*descriptor & 0x20) != 0;
-    if (layout.type < 1 || layout.type > 3 || layout.pixelBytes < 1 || layout.pixelBytes > 4 ||
-        ((layout.type != 2) && layout.pixelBytes != 1))
-        return std::nullopt;
-    const int entryBytes = (*entryBits + 7) / 8;
-    const std::uint64_t mapOffset = 18u + *idLength;
-    const std::uint64_t mapSize = *mapType == 1 ? std::uint64_t{*mapLength} * entryBytes : 0;
-    layout.pixelOffset = mapOffset + mapSize;
-
     std::array<Colour, 256> map{};
-    if (layout.type == 1) {
-        const auto read = readColourMap(reader, mapOffset, *mapFirst, *mapLength, entryBytes);
-        if (*mapType != 1 || !read)
-            return std::nullopt;
-        map = *read;
+    if (header.type == 1) {
+        auto read = readColourMap(header, reader);
+        if (!read.ok())
+            return read.failure();
+        map = read.value();
     }
-    PixelSink sink(layout, map);
-    const bool complete =
-        layout.runLength ? readRunLength(reader, layout, sink) : readRaw(reader, layout, sink);
-    if (!complete)
-        return std::nullopt;
+    PixelSink sink(header, map);
+    if (platform::Outcome failed =
+            walkTargaPixels(header, reader, [&sink](const std::byte* stored) { sink.put(stored); }))
+        return *failed;
     return sink.take();
 }
 

@@ -1,6 +1,5 @@
 #include "compiler/TargaLoader.h"
 
-#include "compiler/TargaCheck.h"
 #include "compiler/TargaDecoder.h"
 #include "compiler/TextureLimits.h"
 #include "platform/FileReading.h"
@@ -16,15 +15,15 @@ platform::Result<Image> loadTarga(const std::string& path) {
 
 platform::Result<Image> decodeTarga(std::span<const std::byte> bytes, const std::string& path,
                                     const PictureLimit& limit) {
-    const platform::Result<TargaInfo> check = checkTarga(bytes);
-    if (!check.ok())
-        return platform::Failure{path, check.failure().reason};
-    if (auto above = sizeAboveLimit(check.value().width, check.value().height, limit))
+    const platform::Result<TargaHeader> header = readTargaHeader(bytes);
+    if (!header.ok())
+        return platform::Failure{path, header.failure().reason};
+    if (auto above = sizeAboveLimit(header.value().width, header.value().height, limit))
         return platform::Failure{path, *above};
-    std::optional<Image> image = decodeCheckedTarga(bytes);
-    if (!image)
-        return platform::Failure{path, "the Targa picture cannot be decoded"};
-    return std::move(*image);
+    platform::Result<Image> image = decodeTargaPixels(header.value(), bytes);
+    if (!image.ok())
+        return platform::Failure{path, image.failure().reason};
+    return image;
 }
 
 } // namespace tavrix::compiler

@@ -40,9 +40,13 @@ inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
-// Added to the confirmation for games that keep sprays turned off until the player turns them on.
+// Added to the confirmation: the pictures whose spray got another name; for a game whose setting
+// that shows sprays is known, that setting (%1) and where to choose the spray; how a changed
+// spray reaches a server.
+inline constexpr LanguageKey kSprayNames{"STATUS", "SprayNames"};
 inline constexpr LanguageKey kSpraysTurnedOff{"STATUS", "SpraysTurnedOff"};
 inline constexpr LanguageKey kSprayChoice{"STATUS", "SprayChoice"};
+inline constexpr LanguageKey kSprayRetry{"STATUS", "SprayRetry"};
 // Captions of the information popup.
 inline constexpr LanguageKey kStaticType{"INFOPOPUP", "Static_Type"};
 inline constexpr LanguageKey kStaticWidth{"INFOPOPUP", "Static_Width"};
@@ -66,6 +70,14 @@ inline constexpr LanguageKey kFitNothingFits{"FIT", "NothingFits"};
 inline constexpr LanguageKey kFitUseLine{"FIT", "UseLine"};
 inline constexpr LanguageKey kFitBuildAsIs{"FIT", "BuildAsIs"};
 inline constexpr LanguageKey kFitCancel{"FIT", "Cancel"};
+// The fit window's page for single sprays: the pictures over the limit (%1 bytes), each fitted
+// unless built as it is.
+inline constexpr LanguageKey kFitSingleTitle{"FIT", "SingleTitle"};
+inline constexpr LanguageKey kFitSingleIntro{"FIT", "SingleIntro"};
+inline constexpr LanguageKey kFitPicture{"FIT", "Picture"};
+inline constexpr LanguageKey kFitFitted{"FIT", "Fitted"};
+inline constexpr LanguageKey kFitAsItIs{"FIT", "AsItIs"};
+inline constexpr LanguageKey kFitCreate{"FIT", "Create"};
 
 inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kStaticGameSelect,
@@ -87,8 +99,10 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kWrongAnifileSize,
                                      kSpraysDone,
                                      kAniSprayDone,
+                                     kSprayNames,
                                      kSpraysTurnedOff,
                                      kSprayChoice,
+                                     kSprayRetry,
                                      kStaticType,
                                      kStaticWidth,
                                      kStaticHeight,
@@ -109,7 +123,13 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kFitNothingFits,
                                      kFitUseLine,
                                      kFitBuildAsIs,
-                                     kFitCancel};
+                                     kFitCancel,
+                                     kFitSingleTitle,
+                                     kFitSingleIntro,
+                                     kFitPicture,
+                                     kFitFitted,
+                                     kFitAsItIs,
+                                     kFitCreate};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is

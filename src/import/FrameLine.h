@@ -59,6 +59,13 @@ public:
         }
     }
 
+    // True when every job pushed has been taken and the line goes on: a job taken now by the
+    // caller itself comes in its turn.
+    bool drained() {
+        const std::lock_guard lock(mutex_);
+        return underWay_ == 0 && !stopped_;
+    }
+
     // Why `take` failed, once the workers have ended.
     const platform::Outcome& failure() const { return failure_; }
 

@@ -1,6 +1,7 @@
 #include "import/GifCanvas.h"
 
 #include "import/GifLzw.h"
+#include "platform/GifBlocks.h"
 
 #include <algorithm>
 
@@ -132,10 +133,10 @@ std::array<std::uint32_t, 256> GifCanvas::colourNumbers(const GifFrame& frame) {
     // The image's local table, else the global one. Indices past the table show black.
     const std::uint8_t localFlags = gif_.u8(frame.picture + 9).value_or(0);
     std::uint64_t at = frame.picture + 10;
-    std::uint64_t entries = colourTableEntries(localFlags);
+    std::uint64_t entries = platform::gifColourTableEntries(localFlags);
     if (entries == 0) {
         at = 13;
-        entries = colourTableEntries(gif_.u8(10).value_or(0));
+        entries = platform::gifColourTableEntries(gif_.u8(10).value_or(0));
     }
     std::array<std::uint32_t, 256> numbers{};
     const std::uint32_t black = colourNumber(0);
@@ -182,7 +183,7 @@ platform::Outcome GifCanvas::drawNow(const GifFrame& frame) {
         return std::nullopt; // text is left to viewers that render it; nearly none do
 
     const std::uint8_t flags = gif_.u8(frame.picture + 9).value_or(0);
-    const std::uint64_t dataAt = frame.picture + 10 + 3 * colourTableEntries(flags);
+    const std::uint64_t dataAt = frame.picture + 10 + platform::gifColourTableBytes(flags);
     const std::array<std::uint32_t, 256> numbers = colourNumbers(frame);
     decoded_.resize(static_cast<std::size_t>(area));
     const std::uint64_t count = decodeGifPixels(*gif_.bytes(dataAt, frame.end - dataAt), decoded_);

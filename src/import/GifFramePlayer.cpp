@@ -19,14 +19,25 @@ unsigned encoderThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
 }
 
+// Starts the encoders of the line; false when no thread can be had.
+template <typename Line> bool startEncoders(Line& line, std::vector<std::jthread>& encoders) {
+    try {
+        for (unsigned i = 0; i < encoderThreads(); ++i)
+            encoders.emplace_back([&line] { line.work(); });
+    } catch (const std::system_error&) {
+    }
+    return !encoders.empty();
+}
+
 } // namespace
 
-int GifFramePlayer::load(platform::Bytes gif) {
+platform::Result<int> GifFramePlayer::load(platform::Bytes gif) {
     canvas_.reset();
-    frames_ = splitter_.load(gif);
+    platform::Result<int> counted = splitter_.load(gif);
+    frames_ = counted.ok() ? counted.value() : 0;
     if (frames_ > 0)
         canvas_.emplace(gif);
-    return frames_;
+    return counted;
 }
 
 platform::Result<GifFramePlayer::Job> GifFramePlayer::nextJob(int number) {
@@ -69,27 +80,31 @@ platform::Outcome GifFramePlayer::playOnOneThread(const Take& take) {
 platform::Outcome GifFramePlayer::play(const Take& take) {
     if (encoding_ == Encoding::SameThread || frames_ < 2)
         return playOnOneThread(take);
-    // Encoding and taking run on other threads, the frames taken in their order, while this one
-    // draws the next frames.
+    // Composited frames are encoded and taken on other threads, in their order, while this one
+    // draws the next frames; the encoders start at the first such frame. A frame that stands
+    // alone needs no encoding: once the frames before it are taken, it is taken here, with no
+    // hand-off to another thread.
     FrameLine<Job, PlayedFrame> line(&GifFramePlayer::finish, take, kFramesUnderWay);
     std::vector<std::jthread> encoders;
-    try {
-        for (unsigned i = 0; i < encoderThreads(); ++i)
-            encoders.emplace_back([&line] { line.work(); });
-    } catch (const std::system_error&) {
-        if (encoders.empty())
-            return playOnOneThread(take); // no other thread to be had
-    }
     struct CloseFirst {
         FrameLine<Job, PlayedFrame>& line;
         ~CloseFirst() { line.close(); } // before the encoders are joined, also when this throws
     } closeFirst{line};
+    bool noThreads = false;
     platform::Outcome played;
     for (int number = 0; number < frames_; ++number) {
         platform::Result<Job> job = nextJob(number);
         if (!job.ok()) {
             played = job.failure();
             break;
+        }
+        const bool here = noThreads || (!job.value().composited && line.drained()) ||
+                          (encoders.empty() && !startEncoders(line, encoders));
+        if (here) {
+            noThreads = noThreads || (encoders.empty() && job.value().composited);
+            if ((played = take(finish(std::move(job.value())))))
+                break;
+            continue;
         }
         if (!line.push(std::move(job.value())))
             break;

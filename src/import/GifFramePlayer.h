@@ -30,9 +30,9 @@ public:
 
     explicit GifFramePlayer(Encoding encoding = Encoding::OtherThreads) : encoding_(encoding) {}
 
-    // Takes the bytes (they must outlive the player) and gives the number of frames, 0 when they
-    // are not a GIF. Playing starts at the first frame.
-    int load(platform::Bytes gif);
+    // Takes the bytes (they must outlive the player) and gives the number of frames, or why they
+    // are not a GIF that can be walked. Playing starts at the first frame.
+    platform::Result<int> load(platform::Bytes gif);
 
     // What receives each frame, in frame order; a failure stops the play.
     using Take = std::function<platform::Outcome(PlayedFrame&&)>;

@@ -19,11 +19,9 @@
 // and 0x3B.
 #include "import/GifFrameSplitter.h"
 
-namespace tavrix::import {
+#include "platform/GifBlocks.h"
 
-std::uint64_t colourTableEntries(std::uint8_t flags) {
-    return (flags & 0x80) != 0 ? std::uint64_t{2} << (flags & 0x07) : 0;
-}
+namespace tavrix::import {
 
 namespace {
 
@@ -32,32 +30,29 @@ constexpr std::uint8_t kExtension = 0x21;
 constexpr std::uint8_t kImage = 0x2C;
 constexpr std::uint8_t kTrailer = 0x3B;
 
-std::uint64_t colourTableSize(std::uint8_t flags) {
-    return 3 * colourTableEntries(flags);
-}
-
-// The length of the header, screen descriptor and global colour table, or nothing when the data
-// is not a GIF or too short to hold them. The version after "GIF" is not looked at.
-std::optional<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
+// The length of the header, screen descriptor and global colour table, or why the data cannot
+// hold them. The version after "GIF" is not looked at.
+platform::Result<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
+    if (!reader.matches(0, "GIF"))
+        return platform::Failure{"", kNotAGif};
     const auto flags = reader.u8(10);
-    if (!reader.matches(0, "GIF") || !flags)
-        return std::nullopt;
-    const std::uint64_t length = kScreenDescriptorEnd + colourTableSize(*flags);
-    if (!reader.contains(0, length))
-        return std::nullopt;
+    const std::uint64_t length =
+        kScreenDescriptorEnd + (flags ? platform::gifColourTableBytes(*flags) : 0);
+    if (!flags || !reader.contains(0, length))
+        return platform::Failure{"", "is cut short before the end of its colour table"};
     return length;
 }
 
 } // namespace
 
-int GifFrameSplitter::load(platform::Bytes data) {
+platform::Result<int> GifFrameSplitter::load(platform::Bytes data) {
     unload();
     const platform::ByteReader reader(data);
-    const auto prefix = prefixLengthOf(reader);
-    if (!prefix)
-        return 0;
+    const platform::Result<std::uint64_t> prefix = prefixLengthOf(reader);
+    if (!prefix.ok())
+        return prefix.failure();
     data_ = reader;
-    prefixLength_ = *prefix;
+    prefixLength_ = prefix.value();
     offset_ = prefixLength_;
     int count = 0;
     while (skipGraphicBlock())
@@ -98,24 +93,12 @@ GifFrameSplitter::BlockKind GifFrameSplitter::blockKind() const {
     }
 }
 
-std::optional<std::uint64_t> GifFrameSplitter::chainLength(std::uint64_t at) const {
-    std::uint64_t length = 0;
-    for (;;) {
-        const auto size = data_.u8(at + length);
-        if (!size)
-            return std::nullopt;
-        length += *size + 1u;
-        if (*size == 0)
-            return length;
-    }
-}
-
 std::optional<std::uint64_t> GifFrameSplitter::blockLength() const {
     const auto withChain = [&](std::uint64_t head) -> std::optional<std::uint64_t> {
-        const auto chain = chainLength(offset_ + head);
-        if (!chain)
+        const auto end = platform::skipGifSubBlocks(data_, offset_ + head);
+        if (!end)
             return std::nullopt;
-        return head + *chain;
+        return *end - offset_;
     };
     switch (blockKind()) {
     case BlockKind::Application:
@@ -130,7 +113,7 @@ std::optional<std::uint64_t> GifFrameSplitter::blockLength() const {
         const auto flags = data_.u8(offset_ + 9);
         if (!flags)
             return std::nullopt;
-        return withChain(11 + colourTableSize(*flags));
+        return withChain(11 + platform::gifColourTableBytes(*flags));
     }
     case BlockKind::Trailer:
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteReader.h"
+#include "platform/Result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace tavrix::import {
+
+// Why bytes that do not start with "GIF" are not split.
+inline constexpr const char* kNotAGif = "is not a GIF file";
 
 // One frame of an animated GIF as the walk finds it: the span of its blocks (an optional
 // graphic control extension, the extensions after it, the picture block) and where the parts
@@ -24,17 +28,14 @@ struct GifFrame {
     std::uint16_t delay = 0;
 };
 
-// The entries of the colour table that a flags byte (the screen descriptor's or an image's)
-// announces: 2^(k+1) when bit 7 is set, k its low three bits; 0 when there is no table.
-std::uint64_t colourTableEntries(std::uint8_t flags);
-
 // Walks an animated GIF's block structure frame by frame, without decoding any picture. The
 // bytes are the caller's and must outlive the walk.
 class GifFrameSplitter {
 public:
-    // Takes the bytes and counts their frames; 0 when they are not a GIF or too short for its
-    // header and global colour table. The walk then starts at the first frame.
-    int load(platform::Bytes data);
+    // Takes the bytes and counts their frames (0 for a GIF without a whole frame); fails when
+    // they are not a GIF, or are cut short before the end of its global colour table. The walk
+    // then starts at the first frame.
+    platform::Result<int> load(platform::Bytes data);
     // Moves past the next frame; false when there is none.
     bool skipGraphicBlock();
     // The next frame, or nothing when there is no further frame (the trailer, the end of the
@@ -62,7 +63,6 @@ private:
     BlockKind blockKind() const;
     std::optional<std::uint64_t> blockLength() const;
     bool skipBlock();
-    std::optional<std::uint64_t> chainLength(std::uint64_t at) const;
     bool skipLeadingExtensions();
 
     platform::ByteReader data_{platform::Bytes()};

@@ -1,5 +1,7 @@
 #include "import/GifLzw.h"
 
+#include "platform/GifBlocks.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -12,19 +14,14 @@ constexpr int kMaxCodeBits = 12;
 constexpr unsigned kTableSize = 1u << kMaxCodeBits;
 
 // The sub-blocks' payloads joined, so that codes can straddle block borders freely.
+// A chain that runs past the data gives the blocks before: decode what is there.
 std::vector<std::uint8_t> joinSubBlocks(const platform::ByteReader& data, std::uint64_t at) {
     std::vector<std::uint8_t> joined;
-    for (;;) {
-        const auto size = data.u8(at);
-        if (!size || *size == 0)
-            return joined;
-        const auto block = data.bytes(at + 1, *size);
-        if (!block)
-            return joined; // the chain runs past the data: decode what is there
-        for (const std::byte b : *block)
+    platform::walkGifSubBlocks(data, at, [&joined](platform::Bytes block) {
+        for (const std::byte b : block)
             joined.push_back(static_cast<std::uint8_t>(b));
-        at += 1u + *size;
-    }
+    });
+    return joined;
 }
 
 // Reads LSB-first codes of a varying width.

@@ -53,23 +53,32 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
                                    error);
 }
 
-// The spray of the chosen file, read from a temporary copy that is deleted again.
+// The spray of the chosen file: its header is checked where it lies, then the spray is read
+// from a temporary copy that is deleted again.
 platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPath,
                                                      const std::string& programDirectory,
-                                                     platform::Prompt& prompt) {
+                                                     platform::Prompt& prompt,
+                                                     const platform::CancelToken& cancel) {
+    Wad3Importer importer(prompt);
+    if (platform::Outcome refused = importer.checkHeader(chosenPath))
+        return *refused;
+    if (cancel.cancelled())
+        return platform::Failure{chosenPath, kImportStopped};
     platform::Result<std::string> temporary = copyToFreshTemporary(chosenPath, programDirectory);
     if (!temporary.ok()) {
         showError(prompt, "ERROR: fo.Copy(Source-File)");
         return temporary.failure();
     }
     platform::Result<std::vector<std::byte>> picture =
-        Wad3Importer(prompt).readSpray(temporary.value());
+        importer.readSpray(temporary.value(), cancel);
     if (!fileops::FileOperation(prompt).Delete(temporary.value()))
         showError(prompt, "ERROR: fo.Delete(TMP-File in WorkingDir)");
     if (!picture.ok())
         return platform::Failure{chosenPath, picture.failure().reason, picture.failure().error};
     if (picture.value().empty())
         return platform::Failure{chosenPath, "holds no spray picture", 0};
+    if (cancel.cancelled())
+        return platform::Failure{chosenPath, kImportStopped};
     return picture;
 }
 
@@ -109,13 +118,16 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
                               const std::string& programDirectory, const std::string& title,
                               int number, const ImportWatch& watch, GifImport& result) {
     GifFramePlayer player;
-    const int frames = player.load(gif);
+    const platform::Result<int> counted = player.load(gif);
+    if (!counted.ok())
+        return platform::Failure{chosenPath, counted.failure().reason};
+    const int frames = counted.value();
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
         return platform::Failure{*taken, "already exists", EEXIST};
     platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
         if (watch.cancel.cancelled()) {
             result.stopped = true;
-            return platform::Failure{chosenPath, "the import was stopped"};
+            return platform::Failure{chosenPath, kImportStopped};
         }
         std::string path =
             importFolderPath(programDirectory, frameFileName(title, number, frame.number));
@@ -147,9 +159,10 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     if (!bytes.ok())
         return {{}, {}, bytes.failure()};
     const platform::Bytes gif = bytes.value();
-    const int frames = GifFramePlayer().load(gif);
-    if (frames == 0 && !platform::ByteReader(gif).matches(0, "GIF"))
-        return {{}, {}, platform::Failure{chosenPath, "is not a GIF file"}};
+    const platform::Result<int> counted = GifFramePlayer().load(gif);
+    if (!counted.ok())
+        return {{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+    const int frames = counted.value();
     // A still picture is not split, and uses no import number.
     if (frames < 2)
         return {{},
@@ -168,13 +181,14 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
 }
 
 ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
-                                 ImportCounter& counter, platform::Prompt& prompt) {
+                                 ImportCounter& counter, platform::Prompt& prompt,
+                                 const platform::CancelToken& cancel) {
     // Each spray import takes its number first, whether or not it writes a picture.
     const std::optional<int> reserved = counter.advance();
     if (!reserved)
         return platform::Failure{chosenPath, kNoImportNumberLeft, EOVERFLOW};
     const platform::Result<std::vector<std::byte>> picture =
-        readSprayOf(chosenPath, programDirectory, prompt);
+        readSprayOf(chosenPath, programDirectory, prompt, cancel);
     if (!picture.ok())
         return picture.failure();
     const std::string title = nameWithoutExtension(chosenPath);

@@ -49,8 +49,12 @@ using ImportResult = platform::Result<std::vector<std::string>>;
 // file of that number is there, the next free number is taken. The file is read from a copy
 // made under a name that no file in the program directory holds yet, and only that copy is
 // deleted afterwards: the chosen file is never moved or changed. Failures are shown through
-// `prompt` as the dialog shows them; a file without a spray entry shows nothing.
-ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
-                                 ImportCounter& counter, platform::Prompt& prompt);
+// `prompt` as the dialog shows them; a file without a spray entry shows nothing. The chosen
+// file's header is checked before it is copied. Once `cancel` is set the import ends at its next
+// step with kImportStopped, shows nothing more and writes no picture.
+ImportResult
+importHalfLifeSpray(const std::string& chosenPath, const std::string& programDirectory,
+                    ImportCounter& counter, platform::Prompt& prompt,
+                    const platform::CancelToken& cancel = platform::CancelToken::never());
 
 } // namespace tavrix::import

@@ -21,6 +21,9 @@ int lastImportNumber(std::string_view programDirectory);
 inline constexpr const char* kNoImportNumberLeft =
     "no import number is left; move the numbered files out of convt/imports";
 
+// Why an import ended when the player stopped it.
+inline constexpr const char* kImportStopped = "the import was stopped";
+
 // Gives an import the counter's next number whose files are free: `write` creates the files of
 // a number exclusively and fails with EEXIST when a name is taken (left from a crash, or written
 // by another Tavrix at the same time), and then the next number is tried. Gives the number the

@@ -21,7 +21,6 @@
 //   end-768  768  256 x red, green, blue (entries past the colour count zero)
 #include "import/PcxWriter.h"
 
-#include "import/CWADException.h"
 #include "platform/ByteReader.h"
 #include "platform/FileWriting.h"
 
@@ -37,6 +36,7 @@ constexpr std::size_t kPaletteSize = 768;
 constexpr std::byte kPaletteMarker{12};
 constexpr unsigned kMaxRun = 63;
 constexpr unsigned kRunFlag = 0xC0;
+constexpr const char* kNoMemory = "Failed to allocate memory for the PCX image.";
 
 void putByte(std::vector<std::byte>& out, unsigned value) {
     out.push_back(static_cast<std::byte>(value));
@@ -100,18 +100,18 @@ const char* checkPcxImage(const PcxImage& image) {
     return nullptr;
 }
 
-std::vector<std::byte> encodePcx(const PcxImage& image) {
+platform::Result<std::vector<std::byte>> encodePcx(const PcxImage& image) {
     if (const char* refusal = checkPcxImage(image))
-        throw CWADException{0, refusal};
+        return platform::Failure{"", refusal};
     // The worst case writes every pixel as two bytes; 64-bit sides cannot wrap here.
     const std::uint64_t bound = 2 * std::uint64_t{image.width} * image.height + 1000;
     std::vector<std::byte> out;
     try {
         out.reserve(static_cast<std::size_t>(bound));
     } catch (const std::bad_alloc&) {
-        throw CWADException{0, "Failed to allocate memory for the PCX image."};
+        return platform::Failure{"", kNoMemory};
     } catch (const std::length_error&) {
-        throw CWADException{0, "Failed to allocate memory for the PCX image."};
+        return platform::Failure{"", kNoMemory};
     }
     putHeader(out, image);
     for (std::uint64_t row = 0; row < image.height; ++row)
@@ -122,11 +122,6 @@ std::vector<std::byte> encodePcx(const PcxImage& image) {
     out.insert(out.end(), palette.begin(), palette.end());
     out.resize(out.size() + kPaletteSize - palette.size());
     return out;
-}
-
-void PcxWriter::write(const PcxImage& image) const {
-    if (const platform::Outcome failure = writePcxFile(image.path, encodePcx(image)))
-        throw CWADException{static_cast<std::uint32_t>(failure->error), nullptr};
 }
 
 platform::Outcome writePcxFile(const std::string& path, std::span<const std::byte> file) {

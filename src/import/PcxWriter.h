@@ -13,7 +13,6 @@ namespace tavrix::import {
 // One 8-bit palettised picture to be written as a PCX file. The writer only reads the spans;
 // their owner keeps them.
 struct PcxImage {
-    std::string path;                  // created; a file already there is kept
     std::span<const std::byte> pixels; // width x height palette indices, rows top first
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -32,15 +31,8 @@ inline constexpr std::uint32_t kMaxPcxColours = 256;
 const char* checkPcxImage(const PcxImage& image);
 
 // The complete file: the 128-byte header, the run-length encoded rows, the marker 12 and a
-// 768-byte palette. Throws CWADException when the image is refused or memory runs out.
-std::vector<std::byte> encodePcx(const PcxImage& image);
-
-class PcxWriter {
-public:
-    // Encodes the image and writes it with writePcxFile. Throws CWADException: with the errno of
-    // the failed step (EEXIST when the path is taken), or 0 and a message.
-    void write(const PcxImage& image) const;
-};
+// 768-byte palette. Fails with the reason of checkPcxImage, or when memory runs out.
+platform::Result<std::vector<std::byte>> encodePcx(const PcxImage& image);
 
 // Writes an encoded picture so that it appears only complete and never replaces a file: under a
 // temporary name in the same folder, then renamed into place; fails with EEXIST when

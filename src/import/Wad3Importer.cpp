@@ -18,7 +18,9 @@
 #include "import/Wad3Importer.h"
 
 #include "import/CWADException.h"
+#include "import/ImportFolder.h"
 #include "import/PcxWriter.h"
+#include "platform/ByteReader.h"
 #include "platform/SystemError.h"
 
 #include <cerrno>
@@ -49,7 +51,8 @@ struct Directory {
 };
 
 // Every field of the header against the size of the file.
-std::variant<Directory, Refusal> checkHeader(const platform::ByteReader& wad) {
+std::variant<Directory, Refusal> checkedHeader(const platform::MappedFile& view) {
+    const platform::ByteReader wad(view.bytes());
     if (wad.size() < kHeaderSize)
         return Refusal{"WAD3 File is malformed.", "WAD3 file is malformed."};
     if (!wad.matches(0, "WAD3"))
@@ -103,12 +106,24 @@ std::variant<PcxImage, Refusal> checkMipTexture(const platform::ByteReader& wad,
 Wad3Importer::Wad3Importer(platform::Prompt& prompt, Mapper mapper)
     : prompt_(prompt), mapper_(mapper) {}
 
-platform::Result<std::vector<std::byte>> Wad3Importer::readSpray(const std::string& path) {
+platform::Outcome Wad3Importer::checkHeader(const std::string& path) {
     try {
-        return encodeLastSpray(path);
+        const platform::MappedFile view = mapFile(path);
+        const auto header = checkedHeader(view);
+        if (const auto* refusal = std::get_if<Refusal>(&header))
+            refuse(refusal->box, refusal->message);
+        return std::nullopt;
     } catch (const CWADException& failure) {
-        return platform::Failure{path, showFinal(failure.errorCode, failure.message),
-                                 static_cast<int>(failure.errorCode)};
+        return finalFailure(path, failure.errorCode, failure.message);
+    }
+}
+
+platform::Result<std::vector<std::byte>>
+Wad3Importer::readSpray(const std::string& path, const platform::CancelToken& cancel) {
+    try {
+        return encodeLastSpray(path, cancel);
+    } catch (const CWADException& failure) {
+        return finalFailure(path, failure.errorCode, failure.message);
     }
 }
 
@@ -116,43 +131,26 @@ platform::Outcome Wad3Importer::writePicture(const std::string& path,
                                              std::span<const std::byte> picture) {
     platform::Outcome failure = writePcxFile(path, picture);
     if (failure && failure->error != EEXIST)
-        showFinal(static_cast<std::uint32_t>(failure->error), nullptr);
+        finalFailure(path, static_cast<std::uint32_t>(failure->error), nullptr);
     return failure;
-}
-
-bool Wad3Importer::importFile(const std::string& path, const std::string& outputPrefix,
-                              const ImportCounter& counter) {
-    try {
-        return convert(path, outputPrefix, counter) > 0;
-    } catch (const CWADException& failure) {
-        showFinal(failure.errorCode, failure.message);
-        return false;
-    }
-}
-
-int Wad3Importer::convert(const std::string& path, const std::string& outputPrefix,
-                          const ImportCounter& counter) {
-    const std::vector<std::byte> picture = encodeLastSpray(path);
-    if (picture.empty())
-        return 0;
-    const std::string outputPath = outputPrefix + std::to_string(counter.value()) + ".pcx";
-    if (const platform::Outcome failure = writePcxFile(outputPath, picture))
-        throw CWADException{static_cast<std::uint32_t>(failure->error), nullptr};
-    return 1;
 }
 
 // Every entry is checked, as each one could be the spray; only the last one is encoded, since
 // each would replace the one before. A file of many entries that point at one large texture
 // costs a check each, not an encoding and a write each.
-std::vector<std::byte> Wad3Importer::encodeLastSpray(const std::string& path) {
+platform::Result<std::vector<std::byte>>
+Wad3Importer::encodeLastSpray(const std::string& path, const platform::CancelToken& cancel) {
     const platform::MappedFile view = mapFile(path);
     const platform::ByteReader wad(view.bytes());
-    const auto header = checkHeader(wad);
+    const auto header = checkedHeader(view);
     if (const auto* refusal = std::get_if<Refusal>(&header))
         refuse(refusal->box, refusal->message);
     const auto [directoryOffset, count] = std::get<Directory>(header);
     std::optional<PcxImage> last;
     for (std::uint64_t i = 0; i < count; ++i) {
+        if (cancel.cancelled())
+            return platform::Failure{path, kImportStopped};
+        // The header check put the whole directory within the file.
         const std::uint64_t entry = directoryOffset + i * kEntrySize;
         const std::uint8_t type = *wad.u8(entry + 12);
         if (type != kMipTextureType && type != kSprayType)
@@ -162,7 +160,12 @@ std::vector<std::byte> Wad3Importer::encodeLastSpray(const std::string& path) {
             refuse(refusal->box, refusal->message);
         last = std::get<PcxImage>(checked);
     }
-    return last ? encodePcx(*last) : std::vector<std::byte>();
+    if (!last)
+        return std::vector<std::byte>();
+    platform::Result<std::vector<std::byte>> picture = encodePcx(*last);
+    if (!picture.ok())
+        return finalFailure(path, 0, picture.failure().reason.c_str());
+    return picture;
 }
 
 platform::MappedFile Wad3Importer::mapFile(const std::string& path) {
@@ -195,15 +198,17 @@ void Wad3Importer::show(const std::string& text) {
     prompt_.show({text, kCaption});
 }
 
-// The final box: the system's text for the error code, then the message; gives the text.
-std::string Wad3Importer::showFinal(std::uint32_t errorCode, const char* message) {
+// The final box: the system's text for the error code, then the message; the failure carries
+// the same text.
+platform::Failure Wad3Importer::finalFailure(const std::string& path, std::uint32_t errorCode,
+                                             const char* message) {
     std::string text;
     if (errorCode != 0)
         text = platform::systemErrorText(static_cast<int>(errorCode));
     if (message != nullptr)
         text += message;
     prompt_.show({text, kFinalCaption});
-    return text;
+    return platform::Failure{path, text, static_cast<int>(errorCode)};
 }
 
 } // namespace tavrix::import

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "import/ImportCounter.h"
-#include "platform/ByteReader.h"
+#include "platform/CancelToken.h"
 #include "platform/MappedFile.h"
 #include "platform/Prompt.h"
-
 #include "platform/Result.h"
 
 #include <cstddef>
@@ -16,7 +14,8 @@
 namespace tavrix::import {
 
 // Turns the sprays of a Half-Life 1 WAD3 file into an 8-bit PCX picture. Every failure is
-// reported in message boxes; no exception leaves the public functions.
+// reported in message boxes, ending with the final "WAD3 Error..." box, whose text the returned
+// failure carries; no exception leaves the public functions.
 class Wad3Importer {
 public:
     using Mapper = platform::MappedFile (*)(const std::string& path);
@@ -25,31 +24,29 @@ public:
     explicit Wad3Importer(platform::Prompt& prompt,
                           Mapper mapper = &platform::MappedFile::openReadOnly);
 
+    // Checks the header and that the directory lies within the file, reading nothing else: a
+    // file that is no WAD3 file is refused before anything is copied or read further.
+    platform::Outcome checkHeader(const std::string& path);
+
     // Checks every entry of the file and gives the PCX file of the last spray entry, encoded
-    // once; no bytes, and no box, when the file holds no spray entry. On failure shows the
-    // failure's boxes and then the final "WAD3 Error..." box, whose text the failure carries.
-    platform::Result<std::vector<std::byte>> readSpray(const std::string& path);
+    // once; no bytes, and no box, when the file holds no spray entry. Once `cancel` is set it
+    // stops between entries with kImportStopped and shows nothing.
+    platform::Result<std::vector<std::byte>>
+    readSpray(const std::string& path,
+              const platform::CancelToken& cancel = platform::CancelToken::never());
 
     // Writes a picture of readSpray to `path` with writePcxFile. A failure other than a taken
     // name (EEXIST, for the caller to try another) is shown in the final box.
     platform::Outcome writePicture(const std::string& path, std::span<const std::byte> picture);
 
-    // Writes `outputPrefix` + counter + ".pcx" from the last spray entry; on failure shows the
-    // failure's boxes and then the final box. True when a picture was written.
-    bool importFile(const std::string& path, const std::string& outputPrefix,
-                    const ImportCounter& counter);
-
-    // The same without the final box: the number of pictures written (0 or 1), or a
-    // CWADException thrown after the failure's own boxes.
-    int convert(const std::string& path, const std::string& outputPrefix,
-                const ImportCounter& counter);
-
 private:
-    std::vector<std::byte> encodeLastSpray(const std::string& path);
+    platform::Result<std::vector<std::byte>> encodeLastSpray(const std::string& path,
+                                                             const platform::CancelToken& cancel);
     platform::MappedFile mapFile(const std::string& path);
     [[noreturn]] void refuse(const char* boxText, const char* message);
     void show(const std::string& text);
-    std::string showFinal(std::uint32_t errorCode, const char* message);
+    platform::Failure finalFailure(const std::string& path, std::uint32_t errorCode,
+                                   const char* message);
 
     platform::Prompt& prompt_;
     Mapper mapper_;

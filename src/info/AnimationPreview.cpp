@@ -1,6 +1,7 @@
 #include "info/AnimationPreview.h"
 
 #include "build/ScaledFrame.h"
+#include "info/PreviewImage.h"
 
 #include <QFile>
 #include <QPainter>
@@ -28,13 +29,7 @@ QString frameKey(const std::string& path, int width, int height) {
 }
 
 QImage toImage(const build::PreviewPixels& frame) {
-    QImage image(frame.width, frame.height, QImage::Format_ARGB32);
-    for (int y = 0; y < frame.height; ++y) {
-        const std::uint32_t* row = frame.pixels.data() + static_cast<std::size_t>(y) *
-                                                             static_cast<std::size_t>(frame.width);
-        std::copy(row, row + frame.width, reinterpret_cast<QRgb*>(image.scanLine(y)));
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return toQImage(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Runs on a worker thread: reads and scales the frames in order until told to stop.

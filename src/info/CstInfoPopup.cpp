@@ -7,6 +7,7 @@
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
+#include "info/PreviewImage.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -33,23 +34,11 @@ QLabel* makeLabel(QWidget* parent, const char* templateText = "") {
     return label;
 }
 
+// The popup shows the stored colours without their transparency.
 QImage previewImage(const build::PreviewPixels& preview) {
-    QImage image(preview.width, preview.height, QImage::Format_RGB32);
-    for (int y = 0; y < preview.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < preview.width; ++x)
-            row[x] =
-                preview
-                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(preview.width) +
-                            static_cast<std::size_t>(x)];
-    }
+    QImage image = toQImage(preview);
+    image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
-}
-
-// The popup shows 0 KB for a file it cannot measure.
-std::int64_t fileBytes(const std::string& path) {
-    const platform::Result<std::int64_t> size = build::fileSizeOf(path);
-    return size.ok() ? size.value() : 0;
 }
 
 } // namespace
@@ -128,18 +117,22 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize) {
+void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
+                             std::int64_t limit) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
     animationMode_ = animationMode;
     chosenFrameSize_ = chosenFrameSize;
+    limit_ = limit;
     filled_ = false;
+    offerSizesThatFit();
     for (QLabel* line : {formatLine_, widthLine_, heightLine_, sizeLine_})
         line->clear();
     preview_->clear();
     // A big photo takes a moment to decode, even at the preview's size.
     reading_.setFuture(QtConcurrent::run([path] {
-        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight), fileBytes(path)};
+        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight),
+                       build::fileSizeOf(path)};
     }));
     newSizeCaption_->setVisible(animationMode);
     newSizeBox_->setVisible(animationMode);
@@ -158,6 +151,8 @@ void CstInfoPopup::fill() {
         heightLine_->setText(fromUtf8(lines.height));
     }
     sizeLine_->setText(fromUtf8(lines.size));
+    overLimit_ = lines.sprayBytes > limit_;
+    sizeLine_->setStyleSheet(overLimit_ ? QStringLiteral("color: red") : QString());
     const build::PreviewPixels& preview = reading.picture.preview;
     // The animation plays in the preview's place.
     if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
@@ -168,6 +163,17 @@ void CstInfoPopup::fill() {
     setToolTip(QString::fromStdString(reading.picture.problem));
     filled_ = true;
     emit frameFilled();
+}
+
+void CstInfoPopup::offerSizesThatFit() {
+    const QSignalBlocker quiet(newSizeBox_);
+    for (int i = newSizeBox_->count() - 1; i >= 0; --i) {
+        const std::optional<std::int32_t> edge =
+            build::newSizeEdge(newSizeBox_->itemText(i).toStdString());
+        if (edge && build::animationBytes(*edge, *edge, 1) > limit_)
+            newSizeBox_->removeItem(i);
+    }
+    newSizeBox_->setCurrentIndex(-1);
 }
 
 void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {

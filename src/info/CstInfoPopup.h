@@ -3,6 +3,7 @@
 #include "build/AnimationFit.h"
 #include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "platform/Result.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -43,8 +44,13 @@ public:
     CstInfoPopup(InfoPopupCaptions captions, QWidget* parent);
 
     // Shows the path at once and fills the lines and the preview for the picture at `path` when
-    // it has been read; outside animation mode the "New Size:" box is hidden.
-    void showFrame(const std::string& path, bool animationMode, int chosenFrameSize);
+    // it has been read; outside animation mode the "New Size:" box is hidden. The size line turns
+    // red when one frame at the sides shown is over `limit`, the chosen game's limit; the box
+    // offers only the sizes of which one frame fits it.
+    void showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
+                   std::int64_t limit);
+    // The predicted size is over the limit: the size line is red.
+    bool predictionOverLimit() const { return overLimit_; }
     // The lines and the preview are filled.
     bool filled() const { return filled_; }
     // In animation mode: plays the animation as it will be built in place of the preview.
@@ -82,11 +88,13 @@ private:
     void onNewSizeSelected(int index);
     void showElidedPath();
     void fill();
+    // Takes the sizes of which one frame is over the limit out of the "New Size:" box.
+    void offerSizesThatFit();
 
     // What the worker thread read of the picture.
     struct Reading {
         build::FrameInspection picture;
-        std::int64_t fileBytes = 0;
+        platform::Result<std::int64_t> fileBytes = std::int64_t{0};
     };
 
     InfoPopupCaptions captions_;
@@ -109,6 +117,8 @@ private:
     QFutureWatcher<Reading> reading_;
     bool animationMode_ = false;
     int chosenFrameSize_ = 0;
+    std::int64_t limit_ = 0;
+    bool overLimit_ = false;
     bool sizeChosenHere_ = false;
     bool filled_ = false;
 };

@@ -119,7 +119,9 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     const bool animationMode = settings_ != nullptr && settings_->animationMode;
     const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
     auto* popup = new CstInfoPopup(captions_, this);
-    popup->showFrame(path, animationMode, chosenFrameSize);
+    const std::int64_t limit =
+        settings_ != nullptr ? settings_->gameLimit : build::kGameClientLimit;
+    popup->showFrame(path, animationMode, chosenFrameSize, limit);
     if (settings_ != nullptr) {
         build::AnimationSettings* settings = settings_;
         connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {

@@ -107,17 +107,22 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads entries into block until its closing brace (or the end of the text at the top level).
-bool readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
+constexpr const char* kBroken = "a quoted text or a condition is not closed";
+
+// Reads entries into block until its closing brace (or the end of the text at the top level);
+// why the text is malformed, or null.
+const char* readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
     const bool topLevel = depth == 0;
     for (;;) {
         Token name = tokens.next();
         if (name.kind == TokenKind::End)
-            return topLevel;
+            return topLevel ? nullptr : "a block is not closed";
         if (name.kind == TokenKind::Close)
-            return !topLevel;
+            return topLevel ? "a closing brace has no block" : nullptr;
+        if (name.kind == TokenKind::Broken)
+            return kBroken;
         if (name.kind != TokenKind::Text)
-            return false;
+            return "a block has no name";
 
         KeyValuesEntry entry;
         entry.name = std::move(name.text);
@@ -126,10 +131,12 @@ bool readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
             entry.value = std::move(value.text);
         } else if (value.kind == TokenKind::Open) {
             entry.isBlock = true;
-            if (depth + 1 > kMaxKeyValuesDepth || !readEntries(tokens, entry, depth + 1))
-                return false;
+            if (depth + 1 > kMaxKeyValuesDepth)
+                return "its blocks are nested too deeply";
+            if (const char* broken = readEntries(tokens, entry, depth + 1))
+                return broken;
         } else {
-            return false;
+            return value.kind == TokenKind::Broken ? kBroken : "a name has no value";
         }
         block.children.push_back(std::move(entry));
     }
@@ -137,12 +144,12 @@ bool readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
 
 } // namespace
 
-std::optional<KeyValuesEntry> parseKeyValues(std::string_view text) {
+Result<KeyValuesEntry> parseKeyValues(std::string_view text) {
     Tokenizer tokens(text);
     KeyValuesEntry root;
     root.isBlock = true;
-    if (!readEntries(tokens, root, 0))
-        return std::nullopt;
+    if (const char* broken = readEntries(tokens, root, 0))
+        return Failure{"", std::string("is not a KeyValues file: ") + broken};
     return root;
 }
 

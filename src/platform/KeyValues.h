@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,8 +31,8 @@ inline constexpr int kMaxKeyValuesDepth = 64;
 // Reads Valve's KeyValues text (Steam's registry.vdf, for example): "name" "value" pairs and
 // "name" { ... } blocks, quoted or unquoted tokens, // comments, and conditions such as [$WIN32],
 // which are skipped. Inside quotes \" and \\ stand for " and \; any other backslash is kept.
-// Returns a block holding the top-level entries, or nothing when the text is malformed or cut
-// short.
-std::optional<KeyValuesEntry> parseKeyValues(std::string_view text);
+// Returns a block holding the top-level entries, or says where the text is malformed or cut
+// short; the failure names no file.
+Result<KeyValuesEntry> parseKeyValues(std::string_view text);
 
 } // namespace tavrix::platform

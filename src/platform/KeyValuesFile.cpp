@@ -10,10 +10,10 @@ Result<KeyValuesEntry> readKeyValuesFile(const std::string& path) {
     const Result<std::string> text = readWholeText(path, kMaxKeyValuesFileSize);
     if (!text.ok())
         return text.failure();
-    std::optional<KeyValuesEntry> root = parseKeyValues(text.value());
-    if (!root)
-        return Failure{path, "is not a KeyValues file"};
-    return std::move(*root);
+    Result<KeyValuesEntry> root = parseKeyValues(text.value());
+    if (!root.ok())
+        return Failure{path, root.failure().reason};
+    return root;
 }
 
 } // namespace tavrix::platform

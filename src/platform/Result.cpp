@@ -2,7 +2,15 @@
 
 #include "platform/SystemError.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tavrix::platform {
+
+void valueOfFailure(const Failure& failure) noexcept {
+    std::fprintf(stderr, "tavrix: value taken from a failure: %s\n", failure.line().c_str());
+    std::abort();
+}
 
 Failure systemFailure(const std::string& file, const std::string& what, int error) {
     return Failure{file, what + " (" + systemErrorText(error) + ")", error};

@@ -16,6 +16,10 @@ struct Failure {
     std::string line() const { return file.empty() ? reason : file + ": " + reason; }
 };
 
+// Ends the program with the failure on standard error: a value was taken from a Result that
+// holds none, a fault of the caller that must not pass as an empty value.
+[[noreturn]] void valueOfFailure(const Failure& failure) noexcept;
+
 // A value or the failure that prevented it.
 template <typename T> class Result {
 public:
@@ -23,8 +27,17 @@ public:
     Result(Failure failure) : failure_(std::move(failure)) {}
 
     bool ok() const { return value_.has_value(); }
-    T& value() { return *value_; }
-    const T& value() const { return *value_; }
+    // Only when ok(); otherwise the program ends with the failure.
+    T& value() {
+        if (!value_)
+            valueOfFailure(failure_);
+        return *value_;
+    }
+    const T& value() const {
+        if (!value_)
+            valueOfFailure(failure_);
+        return *value_;
+    }
     const Failure& failure() const { return failure_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/TerminalPrompt.h"
 
+#include "platform/TerminalText.h"
 #include "platform/Text.h"
 
 #include <unistd.h>
@@ -21,7 +22,8 @@ std::string TerminalPrompt::formatLine(const Message& message) {
             continue; // CR LF is one line break
         line += (c == '\n' || c == '\r') ? ' ' : c;
     }
-    return line;
+    // Texts carry file names, whose control characters must not reach the terminal.
+    return escapeControlCharacters(line);
 }
 
 void TerminalPrompt::show(const Message& message) {

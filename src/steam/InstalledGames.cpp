@@ -65,12 +65,11 @@ std::optional<InstalledGame> readInstalledGame(const std::string& steamApps,
 
     const std::string common = platform::joinFolderIgnoringCase(steamApps, "common");
     InstalledGame installed{
-        std::string(name), joinPath(joinPath(common, installDir), game.modFolder), {}};
+        std::string(name), joinPath(joinPath(common, installDir), game.modFolder), {}, game.appId};
     std::error_code ec;
     if (!std::filesystem::is_directory(installed.gameFolder, ec))
         return std::nullopt;
     installed.logoFolder = joinPath(installed.gameFolder, game.logoFolder);
-    installed.spraysOffByDefault = game.spraysOffByDefault;
     return installed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,11 +9,10 @@ namespace tavrix::steam {
 
 // A spray game that Steam installed in one of its libraries.
 struct InstalledGame {
-    std::string name;       // Steam's name of the game, as the game box shows it
-    std::string gameFolder; // <library>/steamapps/common/<installdir>/<mod folder>
-    std::string logoFolder; // the game's logo folder below gameFolder
-    // The game shows sprays only once the player turns them on.
-    bool spraysOffByDefault = false;
+    std::string name;        // Steam's name of the game, as the game box shows it
+    std::string gameFolder;  // <library>/steamapps/common/<installdir>/<mod folder>
+    std::string logoFolder;  // the game's logo folder below gameFolder
+    std::uint32_t appId = 0; // Steam's number of the game
 };
 
 // The known spray games installed in the libraries: each with a manifest

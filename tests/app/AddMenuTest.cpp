@@ -252,10 +252,11 @@ TEST_F(AddMenuTest, FitToSizeSetsTheAnimationsFrameSizeAndStep) {
             window.useButton()->click();
         },
         [&] { chooseFromMenu(kFitToSize); }));
-    EXPECT_EQ(speed, "plays at 1.0 x"); // 64 x 64, every second frame: 15 frames in 3 s
-    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);
+    // At the game's 512 KiB: 128 x 128, every second frame: 15 frames in 3 s.
+    EXPECT_EQ(speed, "plays at 1.0 x");
+    EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 128);
     EXPECT_EQ(dialog().animationSettings().frameStep, 2);
-    EXPECT_EQ(dialog().predictedSize(), 5680 + 14 * 5488);
+    EXPECT_EQ(dialog().predictedSize(), 22064 + 14 * 21872);
     EXPECT_EQ(shownEntries().size(), 30u);
 }
 

@@ -6,6 +6,7 @@
 #include "CommandFixture.h"
 #include "PictureMaking.h"
 #include "SprayTree.h"
+#include "build/SingleFit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 namespace tavrix::app {
 namespace {
@@ -50,7 +52,7 @@ TEST_F(CreateCommand, InstallsEveryPictureAsASprayAndPrintsItsPath) {
     testing::writePicture(program / "local.bmp", 64, 64);
     ASSERT_EQ(run({first, "local.bmp"}), kExitOk);
     EXPECT_EQ(output, spray("my.vtf") + "\n" + spray("local.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done.\n\nNames:\nMy Logo.png: my"});
     EXPECT_NE(testing::textureInfo(spray("my.vtf")).find("width: 256\nheight: 128\n"),
               std::string::npos);
     EXPECT_NE(testing::textureInfo(spray("local.vtf")).find("width: 64\n"), std::string::npos);
@@ -186,18 +188,43 @@ TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
                      "\r\033[K[asked]");
 }
 
-// A spray over the limit is installed and warned about in one line; every picture was made.
+// A spray over the game's limit is installed and warned about in one line; every picture was
+// made.
 TEST_F(CreateCommand, ASprayOverTheLimitIsOneLineAndStillDone) {
     const std::string big = picture("big.png", 16, 16);
-    testing::useStandInCompiler(program, "head -c 133121 /dev/zero > "
+    testing::useStandInCompiler(program, "head -c 524289 /dev/zero > "
                                          "hl2/materials/animated/spray.vtf");
     EXPECT_EQ(run({big}), kExitFailed);
     EXPECT_EQ(output, spray("big.vtf") + "\n");
     EXPECT_EQ(prompt.texts(),
-              (std::vector<std::string>{big + ": the spray is 133121 bytes, more than the game's "
-                                              "limit of 133120; a smaller picture makes a "
+              (std::vector<std::string>{big + ": the spray is 524289 bytes, more than the game's "
+                                              "limit of 524288; a smaller picture makes a "
                                               "smaller spray",
                                         "Sprays done."}));
+}
+
+// A picture whose spray would be over the limit is fitted by halving both sides, said before the
+// build; --as-is keeps the size rule's size and warns. Pictures under the limit are untouched.
+TEST_F(CreateCommand, SingleSpraysOverTheLimitAreFittedUnlessAsIs) {
+    const std::string wide = picture("wide.png", 300, 100); // 256 x 128: 43856 bytes
+    const std::string small = picture("small.png", 16, 16);
+    ASSERT_EQ(run({"--fit-limit", "30000", wide, small}), kExitOk);
+    EXPECT_EQ(output, spray("wide.vtf") + "\n" + spray("small.vtf") + "\n");
+    const std::string fitted = testing::textureInfo(spray("wide.vtf"));
+    EXPECT_NE(fitted.find("width: 128\nheight: 64\n"), std::string::npos) << fitted;
+    const std::string line = "fit: " + wide + ": 128 x 64, " +
+                             std::to_string(fs::file_size(spray("wide.vtf"))) +
+                             " bytes (limit 30000)";
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{line, "Sprays done."}));
+    EXPECT_EQ(prompt.captions().front(), "tavrix");
+
+    testing::ScriptedPrompt fresh;
+    std::swap(prompt, fresh);
+    // The game's own limit takes the picture as it is.
+    ASSERT_EQ(run({wide}), kExitOk);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_NE(testing::textureInfo(spray("wide.vtf")).find("width: 256\nheight: 128\n"),
+              std::string::npos);
 }
 
 // --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the
@@ -238,25 +265,54 @@ TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
     EXPECT_FALSE(fs::exists(spray("a_ani.vtf")));
 }
 
-// Team Fortress 2 and Left 4 Dead 2 show sprays only once a player turns them on: the done
-// message says how.
-TEST_F(CreateCommand, TheDoneMessageSaysHowToTurnSpraysOnWhereTheyStartOff) {
+// The done message names the chosen game's setting that shows sprays, where it is known, and
+// says how a changed spray reaches a server.
+TEST_F(CreateCommand, TheDoneMessageNamesTheGamesSpraySetting) {
     const fs::path apps = home / ".local/share/Steam/steamapps";
-    fs::create_directories(apps / "common/Team Fortress 2/tf");
-    testing::writeFile(apps / "appmanifest_440.acf",
-                       "\"AppState\" { \"name\" \"Team Fortress 2\" \"StateFlags\" \"4\" "
-                       "\"installdir\" \"Team Fortress 2\" }");
+    for (const auto& [id, name, folder] : {std::tuple{"440", "Team Fortress 2", "tf"},
+                                           std::tuple{"500", "Left 4 Dead", "left4dead"}}) {
+        fs::create_directories(apps / "common" / name / folder);
+        testing::writeFile(apps / ("appmanifest_" + std::string(id) + ".acf"),
+                           "\"AppState\" { \"name\" \"" + std::string(name) +
+                               "\" \"StateFlags\" \"4\" \"installdir\" \"" + name + "\" }");
+    }
+    fs::create_directories(apps / "SourceMods/mymod");
     testing::writeFile(program / "language.ini",
                        testing::readFile(program / "language.ini") +
-                           "SpraysTurnedOff=Turn sprays on.\nSprayChoice=Pick it.\n");
+                           "SpraysTurnedOff=Type %1.\nSprayChoice=Pick it.\nSprayRetry=Retry.\n");
     const std::string frame = picture("a.png", 16, 16);
-    ASSERT_EQ(run({"--game", "Team Fortress 2", frame}), kExitOk);
+    const struct {
+        const char* game;
+        const char* text;
+    } cases[] = {
+        {"Team Fortress 2", "Sprays done.\n\nType cl_spraydisable 0.\nPick it.\n\nRetry."},
+        {"counter-strike source", "Sprays done.\n\nType cl_spraydisable 0.\nPick it.\n\nRetry."},
+        {"Left 4 Dead", "Sprays done.\n\nType cl_playerspraydisable 0.\nPick it.\n\nRetry."},
+        {"mymod", "Sprays done.\n\nRetry."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        testing::ScriptedPrompt fresh;
+        std::swap(prompt, fresh);
+        ASSERT_EQ(run({"--game", c.game, frame}), kExitOk);
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.text});
+    }
+}
+
+// Pictures named in any script get names of their own in ASCII; the done message says which
+// picture got which name.
+TEST_F(CreateCommand, EverySprayOfOneBuildKeepsANameOfItsOwn) {
+    const std::string cat = picture("кот.png", 16, 16);
+    const std::string dog = picture("пёс.png", 16, 16);
+    const std::string anger = picture("Ärger(1).png", 16, 16);
+    const std::string again = (root.path() / "other" / "кот.png").string();
+    testing::writePicture(again, 8, 8);
+    ASSERT_EQ(run({cat, dog, anger, again}), kExitOk);
+    EXPECT_EQ(output, spray("kot.vtf") + "\n" + spray("pes.vtf") + "\n" + spray("arger1.vtf") +
+                          "\n" + spray("kot_2.vtf") + "\n");
     EXPECT_EQ(prompt.texts(),
-              std::vector<std::string>{"Sprays done.\n\nTurn sprays on.\nPick it."});
-    testing::ScriptedPrompt fresh;
-    std::swap(prompt, fresh);
-    ASSERT_EQ(run({"--game", "counter-strike source", frame}), kExitOk);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+              std::vector<std::string>{"Sprays done.\n\nNames:\nкот.png: kot\nпёс.png: "
+                                       "pes\nÄrger(1).png: arger1\nкот.png: kot_2"});
 }
 
 // A name written on a Latin-1 system reaches the build byte for byte; the spray's name keeps
@@ -272,7 +328,7 @@ TEST_F(CreateCommand, ANameThatIsNotUtf8BuildsUnderItsOwnBytes) {
 TEST_F(CreateCommand, LargeSidesAreCappedAndPicturesAboveTheLimitRefused) {
     const std::string huge = picture("huge.png", 4, 4);
     testing::claimSize(huge, 20000, 20000);
-    EXPECT_EQ(run({picture("panorama.png", 7000, 300), huge}), kExitFailed);
+    EXPECT_EQ(run({"--as-is", picture("panorama.png", 7000, 300), huge}), kExitFailed);
     EXPECT_EQ(output, spray("panorama.vtf") + "\n");
     const std::string info = testing::textureInfo(spray("panorama.vtf"));
     EXPECT_NE(info.find("width: 4096\nheight: 256\n"), std::string::npos) << info;
@@ -298,6 +354,9 @@ TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {
                                        {"--animated", "--fit", "--fit-limit", "0", frame},
                                        {"--animated", "--fit", "--fit-limit", "120k", frame},
                                        {"--animated", "--fit", "--fit-limit"},
+                                       {"--fit-limit", "50", frame},
+                                       {"--as-is", "--fit-limit", "30000", frame},
+                                       {"--as-is", "--animated", frame},
                                        {"--account", "nobody", frame},
                                        {"--game", "half-life 3", frame}};
     for (const Arguments& arguments : wrong) {
@@ -308,6 +367,15 @@ TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {
         EXPECT_EQ(prompt.shown().size(), 1u);
     }
     EXPECT_FALSE(fs::exists(logoFolder));
+    // A limit below the smallest spray names that spray's size.
+    testing::ScriptedPrompt fresh;
+    std::swap(prompt, fresh);
+    EXPECT_EQ(run({"--fit-limit", "50", frame}), kExitUsage);
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_NE(prompt.texts()[0].find("at least " + std::to_string(build::smallestSprayBytes()) +
+                                     " bytes"),
+              std::string::npos)
+        << prompt.texts()[0];
     const auto commands = allCommands();
     EXPECT_NE(std::find_if(commands.begin(), commands.end(),
                            [](const Command& command) { return command.name == "create"; }),

@@ -1,4 +1,5 @@
 #include "app/core/Session.h"
+#include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "app/ui/WorkProgressDialog.h"
 
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -154,11 +156,7 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
 TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
     const fs::path pidFile = root.path() / "compiler.pid";
     const fs::path firstDone = root.path() / "first-done";
-    testing::useStandInCompiler(
-        program, "if [ -e '" + firstDone.string() + "' ]; then echo $$ > '" + pidFile.string() +
-                     ".part'; mv '" + pidFile.string() + ".part' '" + pidFile.string() +
-                     "'; exec sleep 60; fi\ntouch '" + firstDone.string() +
-                     "'\nhead -c 100 /dev/zero > hl2/materials/animated/spray.vtf");
+    testing::useHangingSecondCompiler(program, pidFile, firstDone);
     const struct {
         const char* name;
         std::function<void(SprayDialog&, WorkProgressDialog&)> stop;
@@ -245,9 +243,7 @@ public:
 // (its compiler ended, its work tree cleaned) and the window goes without waiting on anything.
 TEST_F(CreateInDialogTest, QuittingWhileTheBuildWaitsOnABoxStopsTheBuild) {
     const fs::path pidFile = root.path() / "compiler.pid";
-    testing::useStandInCompiler(program, "echo $$ > '" + pidFile.string() + ".part'; mv '" +
-                                             pidFile.string() + ".part' '" + pidFile.string() +
-                                             "'; exec sleep 60");
+    testing::useHangingCompiler(program, pidFile);
     QuittingPrompt boxes;
     auto dialog = startDialog(boxes);
     dialog->show();
@@ -287,7 +283,7 @@ TEST_F(CreateInDialogTest, APictureWhoseNameIsNotUtf8BecomesASpray) {
     clickAndWait(*dialog, "addButton");
     clickAndWait(*dialog, "createButton");
     EXPECT_TRUE(isSpray(dialog->session().targetFolders().logoFolder + "/caf.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done.\n\nNames:\ncaf\xE9.png: caf"});
 }
 
 TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
@@ -302,6 +298,49 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
     EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+}
+
+// Single pictures whose sprays would be over the game's limit meet the fit window's page for
+// them: cancelled, nothing is built; otherwise each is fitted unless ticked "As it is", and the
+// pictures under the limit are built as they are.
+TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt) {
+    testing::writeFile(program / "language.ini",
+                       testing::readFile(program / "language.ini") + "[FIT]\nBytes=bytes\n");
+    const auto dialog = startDialog();
+    chooser.addChoice(std::vector<std::string>{picture("big.png", 1024, 1024),
+                                               picture("kept.png", 1024, 1024),
+                                               picture("small.png", 64, 64)});
+    clickAndWait(*dialog, "addButton");
+    prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
+    const fs::path logos = dialog->session().targetFolders().logoFolder;
+
+    EXPECT_TRUE(
+        testing::answerNextModal<SingleFitWindow>([](SingleFitWindow& window) { window.reject(); },
+                                                  [&] { clickAndWait(*dialog, "createButton"); }));
+    EXPECT_FALSE(fs::exists(logos / "small.vtf"));
+
+    std::vector<std::string> rows;
+    EXPECT_TRUE(testing::answerNextModal<SingleFitWindow>(
+        [&](SingleFitWindow& window) {
+            for (int row = 0; row < window.table()->rowCount(); ++row)
+                rows.push_back(window.table()->item(row, 0)->text().toStdString() + ": " +
+                               window.table()->item(row, 1)->text().toStdString() + " / " +
+                               window.asIsBox(row)->text().toStdString());
+            window.asIsBox(1)->setChecked(true);
+            window.createButton()->click();
+        },
+        [&] { clickAndWait(*dialog, "createButton"); }));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "big.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes",
+                        "kept.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes"}));
+    EXPECT_NE(testing::textureInfo(logos / "big.vtf").find("width: 512\nheight: 512\n"),
+              std::string::npos);
+    EXPECT_EQ(fs::file_size(logos / "big.vtf"), 349744u);
+    EXPECT_NE(testing::textureInfo(logos / "kept.vtf").find("width: 1024\n"), std::string::npos);
+    EXPECT_NE(testing::textureInfo(logos / "small.vtf").find("width: 64\n"), std::string::npos);
+    // The one kept as it is is over the limit: its warning names the game's limit.
+    ASSERT_EQ(prompt.texts().size(), 2u);
+    EXPECT_EQ(prompt.texts()[0], "The spray is too big.");
 }
 
 // An animation over the limit meets the fit window before anything is built: cancelled, nothing
@@ -330,7 +369,7 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
             window.useButton()->click();
         },
         [&] { clickAndWait(*dialog, "createButton"); }));
-    ASSERT_EQ(offered, (build::FitLine{64, 2, 15, 192 + 15 * 5488}));
+    ASSERT_EQ(offered, (build::FitLine{128, 2, 15, 192 + 15 * 21872})); // at the game's 512 KiB
     EXPECT_EQ(fs::file_size(spray), static_cast<std::uintmax_t>(offered->bytes));
     EXPECT_NE(testing::textureInfo(spray).find("frames: 15\n"), std::string::npos);
     EXPECT_EQ(dialog->frameList().size(), 30u);

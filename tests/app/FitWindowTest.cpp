@@ -16,9 +16,11 @@ namespace {
 
 enum Column { kSize, kStep, kFrames, kBytes, kSpeed };
 
-// 30 frames of a GIF at 25 frames a second (1.2 s), as they stand: 512 x 512 each.
+// 30 frames of a GIF at 25 frames a second (1.2 s), as they stand: 512 x 512 each; measured
+// against 120 KB, the limit of older games, as last chosen.
 FitRequest thirtyGifFrames() {
     FitRequest request;
+    request.olderGamesLimit = true;
     for (int i = 0; i < 30; ++i)
         request.entries.push_back("/gone/frame" + std::to_string(i) + ".gif");
     request.asIs = {request.entries, 512, 512};
@@ -83,12 +85,26 @@ TEST_F(FitWindowTest, RaisingAStepUpdatesItsLine) {
     EXPECT_EQ(window.selectedLine()->step, 2);
 }
 
-TEST_F(FitWindowTest, TheLimitOfTodaysGamesGivesItsOwnTable) {
-    EXPECT_EQ(window.limitBox()->currentText(), "120 KB, taken by every game and server");
-    window.limitBox()->setCurrentIndex(1);
+TEST_F(FitWindowTest, TheLimitOfTheChosenGameGivesItsOwnTable) {
+    EXPECT_EQ(window.limitBox()->currentText(), "120 KB, older games");
+    window.limitBox()->setCurrentIndex(0);
+    EXPECT_EQ(window.limitBox()->currentText(), "512 KB, the chosen game's limit");
     EXPECT_EQ(window.choices().limit(), build::kGameClientLimit);
-    EXPECT_EQ(cellText(1, kFrames), "15"); // 128 x 128 every second frame
+    EXPECT_FALSE(window.olderGamesLimit());
+    EXPECT_EQ(cellText(0, kSize), "512 x 512"); // one frame of 512 x 512 fits
+    EXPECT_EQ(cellText(2, kFrames), "15");      // 128 x 128 every second frame
     EXPECT_EQ(window.selectedLine(), (build::FitLine{128, 2, 15, 192 + 15 * 21872}));
+}
+
+// Without a choice made before, the window opens at the chosen game's limit.
+TEST(FitWindowLimit, OpensAtTheChosenGamesLimit) {
+    config::IniFile texts{std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini"};
+    FitRequest request = thirtyGifFrames();
+    request.olderGamesLimit = false;
+    request.gameLimit = 300000;
+    const FitWindow window(texts, request);
+    EXPECT_EQ(window.limitBox()->currentText(), "292 KB, the chosen game's limit");
+    EXPECT_EQ(window.choices().limit(), 300000);
 }
 
 // What each way out of the window leaves in the settings; only a line changes the animation.
@@ -99,24 +115,23 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
         FitOutcome outcome;
         int frameSize;
         int step;
-        std::int64_t limit;
+        bool olderGames;
     } cases[] = {
         {"the default line", [](FitWindow& w) { w.useButton()->click(); }, FitOutcome::LineUsed, 64,
-         2, build::kSprayLimit},
-        {"a line at today's limit",
+         2, true},
+        {"a line at the game's limit",
          [](FitWindow& w) {
-             w.limitBox()->setCurrentIndex(1);
+             w.limitBox()->setCurrentIndex(0);
              w.useButton()->click();
          },
-         FitOutcome::LineUsed, 128, 2, build::kGameClientLimit},
+         FitOutcome::LineUsed, 128, 2, false},
         {"as it is", [](FitWindow& w) { w.asIsButton()->click(); }, FitOutcome::BuildAsIs, 0, 1,
-         build::kSprayLimit},
-        {"cancelled", [](FitWindow& w) { w.reject(); }, FitOutcome::Cancelled, 0, 1,
-         build::kSprayLimit},
+         true},
+        {"cancelled", [](FitWindow& w) { w.reject(); }, FitOutcome::Cancelled, 0, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        build::AnimationSettings settings{true, 0, 1, build::kSprayLimit};
+        build::AnimationSettings settings{true, 0, 1, build::kGameClientLimit, true};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
         FitOutcome outcome = FitOutcome::Cancelled;
@@ -125,7 +140,7 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(settings.chosenFrameSize, c.frameSize);
         EXPECT_EQ(settings.frameStep, c.step);
-        EXPECT_EQ(settings.fitLimit, c.limit);
+        EXPECT_EQ(settings.olderGamesLimit, c.olderGames);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/core/Session.h"
-#include "platform/SteamRegistry.h"
 #include "steam/SteamFolders.h"
+#include "steam/SteamRegistry.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace tavrix::app {
@@ -88,7 +89,7 @@ struct SteamHome {
 
     Session start() {
         const testing::ScopedEnv homeVariable("HOME", home);
-        return Session::start(prompt, platform::SteamRegistry::forCurrentUser(), program);
+        return Session::start(prompt, steam::SteamRegistry::forCurrentUser(), program);
     }
 
     testing::TempDir root;
@@ -460,16 +461,24 @@ TEST(Session, StartUpFindsTheAccountsGamesAndTargetFolders) {
     }
 }
 
-TEST(Session, KnowsTheGamesThatShowSpraysOnlyOnceTurnedOn) {
+// Each game's setting that shows sprays and its limit; a SourceMods entry has no known setting
+// and today's limit.
+TEST(Session, KnowsEachGamesSpraySettingAndLimit) {
     SteamHome tree;
     tree.build(kTodayFolders, kEnglishUser, "");
     tree.add(kTodayFiles, kTodayLinks);
     Session session = tree.start();
+    const std::map<std::string, std::string> settings{
+        {"Counter-Strike: Source", "cl_spraydisable 0"},
+        {"Garry's Mod", "cl_playerspraydisable 0"},
+        {"Half-Life 2: Deathmatch", "cl_spraydisable 0"},
+        {"Left 4 Dead 2", "cl_spraydisable 0"},
+        {"Team Fortress 2", "cl_spraydisable 0"},
+        {"zmod", ""}};
     for (const std::string& game : kTodayGames) {
         ASSERT_TRUE(session.selectGame(game));
-        EXPECT_EQ(session.selectedGameHidesSprays(),
-                  game == "Team Fortress 2" || game == "Left 4 Dead 2")
-            << game;
+        EXPECT_EQ(session.selectedSpraySetting(), settings.at(game)) << game;
+        EXPECT_EQ(session.selectedGameLimit(), 524288) << game;
     }
 }
 

@@ -66,12 +66,29 @@ TEST(SizeGauge, BarAndMarkerFollowTheLimitExactly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.predicted);
-        const GaugeReading reading = readSizeGauge(c.predicted, c.boxChecked);
+        const GaugeReading reading = readSizeGauge(c.predicted, c.boxChecked, 122880);
         EXPECT_EQ(reading.predictedSize, c.predicted);
         EXPECT_EQ(reading.fillPercent, c.fill);
         EXPECT_EQ(reading.barPosition, c.bar);
         EXPECT_EQ(reading.markerShown, c.marker);
     }
+}
+
+// The scale and the marker follow the chosen game's limit.
+TEST(SizeGauge, MeasuresAgainstTheChosenGamesLimit) {
+    EXPECT_EQ(readSizeGauge(349744, true, 524288).barPosition, 66);
+    EXPECT_FALSE(readSizeGauge(524223, true, 524288).markerShown);
+    EXPECT_TRUE(readSizeGauge(524224, true, 524288).markerShown);
+
+    build::AnimationSettings settings{true, 256};
+    SizeGauge gauge(settings);
+    FrameList frames;
+    frames.add("/a.png");
+    frames.add("/b.png");
+    const auto unknownSize = [] { return MappedSize{}; };
+    EXPECT_FALSE(gauge.update(frames, unknownSize).markerShown); // two of 256 x 256 at 512 KiB
+    settings.gameLimit = 122880;
+    EXPECT_TRUE(gauge.update(frames, unknownSize).markerShown);
 }
 
 TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {

@@ -366,6 +366,8 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     animation->click();
     EXPECT_TRUE(dialog().animationSettings().animationMode);
     EXPECT_TRUE(barShown());
+    // Measured against the game's limit: here one of 120 KB.
+    dialog().animationSettings().gameLimit = 122880;
 
     Texts frames;
     for (int i = 0; i < 6; ++i)
@@ -526,7 +528,7 @@ TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {
 TEST_F(SprayDialogTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {
     // Everything shown: the bar with the animation box ticked, the marker over the limit.
     control<QCheckBox>("animationBox")->click();
-    dialog().animationSettings().chosenFrameSize = 256;
+    dialog().animationSettings().chosenFrameSize = 512; // two frames: over 512 KiB
     addThroughDialog({"/p/a.png", "/p/b.png"});
     dialog().show();
     ASSERT_TRUE(markerShown());

@@ -26,7 +26,7 @@ protected:
 TEST_F(AnimatedSprayBuild, AllPicturesBecomeFramesOfTheFirstPicturesSize) {
     const std::vector<std::string> frames{picture("wave.png", 200, 200), picture("b.png", 64, 64),
                                           picture("c.bmp", 300, 120)};
-    // Three frames of 256 x 256 are over the limit: installed with the warning.
+    // Three frames of 256 x 256 are over a game's 120 KB: installed with the warning.
     const struct {
         int chosenFrameSize;
         const char* size;
@@ -36,7 +36,9 @@ TEST_F(AnimatedSprayBuild, AllPicturesBecomeFramesOfTheFirstPicturesSize) {
     for (const auto& c : cases) {
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
-        const BuildReport report = animated(frames, c.chosenFrameSize);
+        BuildRequest older = request(frames, c.chosenFrameSize);
+        older.sizeLimit = kSprayLimit;
+        const BuildReport report = createAnimatedSpray(older, languageReader, prompt);
         EXPECT_EQ(prompt.texts(), c.messages);
         EXPECT_EQ(report.installed, std::vector<std::string>{spray("wave_ani.vtf")});
         const std::string info = testing::textureInfo(spray("wave_ani.vtf"));
@@ -92,8 +94,7 @@ TEST_F(AnimatedSprayBuild, MoreThan999FramesAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(testing::workTreeFiles(program), std::vector<std::string>{});
 }
 
-// The game's 120 KB unless the player chose the larger limit of today's games; a smaller
-// choice never silences the game's limit.
+// Measured against the chosen game's limit.
 TEST_F(AnimatedSprayBuild, WarnsAboutAnimationsOverTheLimitAndInstallsThem) {
     const std::string frame = picture("big.png", 16, 16);
     const struct {
@@ -103,16 +104,14 @@ TEST_F(AnimatedSprayBuild, WarnsAboutAnimationsOverTheLimitAndInstallsThem) {
     } cases[] = {{kSprayLimit, 122880, false},
                  {kSprayLimit, 122881, true},
                  {kGameClientLimit, 524288, false},
-                 {kGameClientLimit, 524289, true},
-                 {60000, 122880, false},
-                 {60000, 122881, true}};
+                 {kGameClientLimit, 524289, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.chosenLimit) + " " + std::to_string(c.size));
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
         captureCompilerInput(c.size);
         BuildRequest limited = request({frame}, 0);
-        limited.animatedSizeLimit = c.chosenLimit;
+        limited.sizeLimit = c.chosenLimit;
         const BuildReport report = createAnimatedSpray(limited, languageReader, prompt);
         EXPECT_EQ(fs::file_size(spray("big_ani.vtf")), std::uintmax_t(c.size));
         EXPECT_EQ(report.installed, std::vector<std::string>{spray("big_ani.vtf")});

@@ -33,12 +33,13 @@ TEST(AnimationFit, TableOf783FramesAtBothLimits) {
                                                                 {32, 9, 87, 121296},
                                                                 {16, 3, 261, 96240}}));
     EXPECT_EQ(defaultFitLine(fitTable(783, kSprayLimit), 783), 2u);
-    EXPECT_EQ(fitTable(783, kGameClientLimit), (std::vector<FitLine>{{256, 157, 5, 437232},
+    EXPECT_EQ(fitTable(783, kGameClientLimit), (std::vector<FitLine>{{512, 783, 1, 349744},
+                                                                     {256, 157, 5, 437232},
                                                                      {128, 35, 23, 503248},
                                                                      {64, 9, 87, 477648},
                                                                      {32, 3, 261, 363504},
                                                                      {16, 1, 783, 288336}}));
-    EXPECT_EQ(defaultFitLine(fitTable(783, kGameClientLimit), 783), 1u);
+    EXPECT_EQ(defaultFitLine(fitTable(783, kGameClientLimit), 783), 2u);
 }
 
 // Every line fits, and one step less does not (or would keep more frames than an animation

@@ -102,6 +102,8 @@ TEST(FrameInfo, SizeLineAddsTheAllowanceBeyondThe32BitPrediction) {
     // 65536 x 65536 is predicted at the largest 32-bit size; adding 32 there must not wrap.
     EXPECT_EQ(sizeLine(0, 65536, 65536), "0 KB (2097152 KB)");
     EXPECT_EQ(sizeLine(-5, 1, 1), "0 KB (0 KB)");
+    // A file that cannot be measured is not shown as empty.
+    EXPECT_EQ(sizeLine(platform::Failure{"gone.png", "cannot be read"}, 64, 64), "? KB (4 KB)");
 }
 
 TEST(FrameInfo, APictureThatWasNotLoadedShowsOnlyItsFormat) {
@@ -124,7 +126,7 @@ TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
         previous = choice.edge;
     }
     EXPECT_EQ(chosenSizeLine(256), "--> 256");
-    for (std::string_view other : {"256x256", " 256x256 ", "", " 512x512", " 64X64"})
+    for (std::string_view other : {"256x256", " 256x256 ", "", " 1024x1024", " 64X64"})
         EXPECT_FALSE(newSizeEdge(other)) << other;
 }
 

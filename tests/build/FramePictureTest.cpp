@@ -4,8 +4,7 @@
 #include "SprayTree.h"
 #include "TempDir.h"
 #include "build/ScaledFrame.h"
-#include "compiler/TargaCheck.h"
-#include "compiler/TargaDecoder.h"
+#include "compiler/TargaLoader.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -67,9 +66,9 @@ TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
     ASSERT_EQ(writeFrameTarga(image.value(), 16, 8, dir.file("frame.tga")), std::nullopt);
     const std::string targa = testing::readFile(dir.file("frame.tga"));
     const platform::Bytes bytes(reinterpret_cast<const std::byte*>(targa.data()), targa.size());
-    ASSERT_TRUE(compiler::checkTarga(bytes).ok());
-    const auto frame = compiler::decodeCheckedTarga(bytes);
-    ASSERT_TRUE(frame);
+    const auto decoded = compiler::decodeTarga(bytes, "frame.tga");
+    ASSERT_TRUE(decoded.ok()) << decoded.failure().line();
+    const compiler::Image* frame = &decoded.value();
     ASSERT_EQ(preview.value().width, 16);
     ASSERT_EQ(preview.value().height, 8);
     for (int y = 0; y < 8; ++y) {

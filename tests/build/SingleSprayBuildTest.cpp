@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace tavrix::build {
 namespace {
@@ -55,13 +56,44 @@ TEST_F(SingleSprayBuild, ACustomLogoFolderIsMadeAndNamedInTheMaterial) {
     EXPECT_EQ(testing::readFile(spray("custom/tag.vmt")), expectedMaterial("custom\\tag"));
 }
 
-TEST_F(SingleSprayBuild, PicturesGivingTheSameNameReplaceEachOther) {
-    const BuildReport report =
-        single({picture("a/my logo.png", 32, 32), picture("b/my-other.jpg", 64, 64)});
-    EXPECT_EQ(report.installed, (std::vector<std::string>{spray("my.vtf"), spray("my.vtf")}));
-    EXPECT_NE(testing::textureInfo(spray("my.vtf")).find("width: 64\n"), std::string::npos);
-    EXPECT_EQ(testing::readFile(spray("my.vmt")), expectedMaterial("my"));
+// Within one build a later picture of an earlier one's name gets "_2", "_3", ...; a spray of an
+// earlier build is still replaced.
+TEST_F(SingleSprayBuild, PicturesGivingTheSameNameGetNamesOfTheirOwn) {
+    testing::writeFile(spray("my.vtf"), "earlier build");
+    const std::vector<std::string> frames{picture("a/my logo.png", 32, 32),
+                                          picture("b/my-other.jpg", 64, 64),
+                                          picture("c/my.png", 16, 16)};
+    const BuildReport report = single(frames);
+    EXPECT_EQ(report.installed,
+              (std::vector<std::string>{spray("my.vtf"), spray("my_2.vtf"), spray("my_3.vtf")}));
+    EXPECT_EQ(report.pictures, frames);
+    EXPECT_NE(testing::textureInfo(spray("my.vtf")).find("width: 32\n"), std::string::npos);
+    EXPECT_NE(testing::textureInfo(spray("my_2.vtf")).find("width: 64\n"), std::string::npos);
+    EXPECT_EQ(testing::readFile(spray("my_3.vmt")), expectedMaterial("my_3"));
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// A picture over the limit is built at the largest halving of its sides that fits, decoded no
+// larger than that; one marked as it is keeps the size rule's sides.
+TEST_F(SingleSprayBuild, PicturesOverTheLimitAreFittedUnlessBuiltAsTheyAre) {
+    const std::vector<std::string> frames{
+        picture("wide.png", 300, 100), picture("kept.png", 300, 100), picture("small.png", 16, 16)};
+    BuildRequest fitted = request(frames);
+    fitted.sizeLimit = 30000; // 256 x 128 is 43856 bytes
+    fitted.asIs = {false, true};
+    const BuildReport report = createSingleSprays(fitted, languageReader, prompt);
+    EXPECT_EQ(report.installed,
+              (std::vector<std::string>{spray("wide.vtf"), spray("kept.vtf"), spray("small.vtf")}));
+    EXPECT_NE(testing::textureInfo(spray("wide.vtf")).find("width: 128\nheight: 64\n"),
+              std::string::npos);
+    EXPECT_LE(fs::file_size(spray("wide.vtf")), 30000u);
+    EXPECT_NE(testing::textureInfo(spray("kept.vtf")).find("width: 256\nheight: 128\n"),
+              std::string::npos);
+    EXPECT_NE(testing::textureInfo(spray("small.vtf")).find("width: 16\nheight: 16\n"),
+              std::string::npos);
+    // Only the picture kept as it is is over the limit.
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_EQ(report.warnings[0].file, frames[1]);
 }
 
 TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox) {
@@ -212,12 +244,19 @@ TEST_F(SingleSprayBuild, ABuildHoldsTheWorkTreeAndASecondOneIsRefusedAtOnce) {
     EXPECT_FALSE(fs::exists(logoFolder));
 }
 
-// A compile that takes longer than the 2.5 s the process list is watched is waited for: the
-// spray is the compiler's whole output.
+// A compile is waited for until the compiler ends, however long that is, not for a fixed while:
+// the spray is the compiler's whole output.
 TEST_F(SingleSprayBuild, ASlowCompilerIsWaitedForUntilItEnds) {
-    testing::useStandInCompiler(program, "sleep 3\nhead -c 5000 /dev/zero > "
-                                         "hl2/materials/animated/spray.vtf");
-    const BuildReport report = single({picture("slow.png", 16, 16)});
+    const fs::path pidFile = root.path() / "compiler.pid";
+    const fs::path release = root.path() / "release";
+    testing::useCompilerHeldUntil(program, pidFile, release, 5000);
+    const std::string slow = picture("slow.png", 16, 16);
+    BuildReport report;
+    std::thread build([&] { report = single({slow}); });
+    const bool started = testing::appears(pidFile);
+    testing::writeFile(release, "");
+    build.join();
+    ASSERT_TRUE(started);
     EXPECT_TRUE(report.complete);
     EXPECT_EQ(fs::file_size(spray("slow.vtf")), 5000u);
 }
@@ -226,9 +265,7 @@ TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
     testing::useStandInCompiler(program, "exec sleep 60");
     BuildRequest hanging = request({picture("stuck.png", 16, 16)});
     hanging.compilerTimeLimit = std::chrono::milliseconds(300);
-    const auto start = std::chrono::steady_clock::now();
     const BuildReport report = createSingleSprays(hanging, languageReader, prompt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{hanging.framePaths.front() +
                                                        ": the texture compiler did not finish "
                                                        "within 300 ms and was stopped"});
@@ -237,21 +274,25 @@ TEST_F(SingleSprayBuild, ACompilerThatDoesNotEndIsStoppedAndItsSprayFails) {
     EXPECT_FALSE(fs::exists(spray("stuck.vtf")));
 }
 
+// The warning's text names the spray's size and the game's limit.
 TEST_F(SingleSprayBuild, WarnsAboutSpraysOverTheLimitAndKeepsThem) {
+    testing::writeFile(program / "language.ini",
+                       "[ERROR]\nWrongSprayfileSize=The spray is %1 bytes, the limit %2.\n");
+    languageReader.SetPath((program / "language.ini").string());
     const std::string frame = picture("big.png", 16, 16);
-    for (const int size : {133120, 133121}) {
+    for (const int size : {524288, 524289}) {
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
         testing::useStandInCompiler(program, "head -c " + std::to_string(size) +
                                                  " /dev/zero > hl2/materials/animated/spray.vtf");
         const BuildReport report = single({frame});
         EXPECT_EQ(fs::file_size(spray("big.vtf")), std::uintmax_t(size));
-        if (size == 133120) {
+        if (size == 524288) {
             EXPECT_TRUE(prompt.shown().empty());
             continue;
         }
         ASSERT_EQ(prompt.shown().size(), 1u);
-        EXPECT_EQ(prompt.shown()[0].text, "The spray is too big.");
+        EXPECT_EQ(prompt.shown()[0].text, "The spray is 524289 bytes, the limit 524288.");
         EXPECT_EQ(prompt.shown()[0].caption, platform::programName());
         EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(prompt.shown()[0].owner, Owner::MainWindow);

@@ -36,9 +36,12 @@ protected:
         return path.string();
     }
 
+    // The other tests' stand-in compilers, all named vtex, are not waited for.
     BuildRequest request(const std::vector<std::string>& frames, int chosenFrameSize = 0) const {
-        return {program.string(), gameFolder.string(), logoFolder.string(), frames,
-                chosenFrameSize};
+        BuildRequest made{program.string(), gameFolder.string(), logoFolder.string(), frames,
+                          chosenFrameSize};
+        made.otherCompilerWait = [](const platform::CancelToken&) {};
+        return made;
     }
 
     BuildReport single(const std::vector<std::string>& frames) {

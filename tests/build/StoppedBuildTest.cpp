@@ -24,13 +24,6 @@ protected:
         };
     }
 
-    // Waits until the file exists; false after a generous while.
-    static bool appears(const fs::path& file) {
-        for (int i = 0; i < 3000 && !fs::exists(file); ++i)
-            std::this_thread::sleep_for(10ms);
-        return fs::exists(file);
-    }
-
     std::vector<std::string> told;
     platform::CancelToken cancel;
 };
@@ -52,12 +45,7 @@ TEST_F(StoppedBuild, EveryStepIsToldInOrder) {
 // spray of the picture in work is left as it was, and the work tree is empty.
 TEST_F(StoppedBuild, AStopEndsTheCompilerAndKeepsWhatWasThere) {
     const fs::path pidFile = root.path() / "compiler.pid";
-    testing::useStandInCompiler(program, "if [ -e ../first-done ]; then echo $$ > '" +
-                                             pidFile.string() + ".part'; mv '" + pidFile.string() +
-                                             ".part' '" + pidFile.string() +
-                                             "'; exec sleep 60; fi\ntouch ../first-done\n"
-                                             "head -c 100 /dev/zero > "
-                                             "hl2/materials/animated/spray.vtf");
+    testing::useHangingSecondCompiler(program, pidFile, root.path() / "first-done");
     fs::create_directories(logoFolder);
     testing::writeFile(spray("b.vtf"), "old spray");
     testing::writeFile(spray("b.vmt"), "old material");
@@ -68,7 +56,7 @@ TEST_F(StoppedBuild, AStopEndsTheCompilerAndKeepsWhatWasThere) {
     std::thread build([&] {
         report = createSingleSprays(request(frames), languageReader, prompt, recorder(), cancel);
     });
-    const bool compiling = appears(pidFile);
+    const bool compiling = testing::appears(pidFile);
     cancel.cancel();
     build.join();
     ASSERT_TRUE(compiling);

@@ -82,9 +82,12 @@ TEST(TargaDecoder, ReadsEveryKindAsTheImageLibraryDoes) {
             const std::vector<std::byte> file = saveTarga(bitmap.get(), flags);
             SCOPED_TRACE(testing::Message()
                          << kind.bits << " bits, grey " << kind.grey << ", flags " << flags);
+            const auto header = readTargaHeader(file);
+            ASSERT_TRUE(header.ok()) << header.failure().reason;
             ASSERT_TRUE(checkTarga(file).ok()) << checkTarga(file).failure().reason;
-            const std::optional<Image> ours = decodeCheckedTarga(file);
-            ASSERT_TRUE(ours);
+            const auto decoded = decodeTargaPixels(header.value(), file);
+            ASSERT_TRUE(decoded.ok()) << decoded.failure().reason;
+            const Image* ours = &decoded.value();
             const Image reference = referenceDecode(file);
             ASSERT_EQ(ours->width, reference.width);
             ASSERT_EQ(ours->height, reference.height);
@@ -101,7 +104,11 @@ TEST(TargaDecoder, RefusesDataCutShortInsteadOfReadingPastIt) {
         std::vector<std::byte> file = saveTarga(bitmap.get(), flags);
         // Without the footer, and then one byte short of the last pixel.
         file.resize(file.size() - 26 - 1);
-        EXPECT_FALSE(decodeCheckedTarga(file)) << "flags " << flags;
+        const auto header = readTargaHeader(file);
+        ASSERT_TRUE(header.ok());
+        const auto decoded = decodeTargaPixels(header.value(), file);
+        ASSERT_FALSE(decoded.ok()) << "flags " << flags;
+        EXPECT_EQ(decoded.failure().reason, kTargaTruncated);
     }
 }
 

@@ -325,7 +325,7 @@ TEST_F(GifCompositing, FramesOfMoreThan256ColoursKeepTheNearestColours) {
 std::vector<PlayedFrame> playAll(const GifBuilder& gif, GifFramePlayer::Encoding encoding) {
     GifFramePlayer player(encoding);
     const auto bytes = std::as_bytes(std::span(gif.bytes()));
-    EXPECT_GT(player.load(bytes), 1);
+    EXPECT_GT(player.load(bytes).value(), 1);
     std::vector<PlayedFrame> played;
     EXPECT_FALSE(player.play([&](PlayedFrame&& frame) {
         played.push_back(std::move(frame));
@@ -366,7 +366,7 @@ TEST_F(GifCompositing, AFailureToTakeAFrameStopsThePlay) {
     for (const auto encoding :
          {GifFramePlayer::Encoding::SameThread, GifFramePlayer::Encoding::OtherThreads}) {
         GifFramePlayer player(encoding);
-        ASSERT_EQ(player.load(std::as_bytes(std::span(gif.bytes()))), 4);
+        ASSERT_EQ(player.load(std::as_bytes(std::span(gif.bytes()))).value(), 4);
         std::vector<int> taken;
         const platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
             taken.push_back(frame.number);

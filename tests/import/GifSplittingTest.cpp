@@ -151,8 +151,9 @@ TEST_F(GifSplit, RefusesWithAReasonAndKeepsTheCounterForFilesOfFewerThanTwoFrame
          {'P', 'N', 'G', '8', '9', 'a', 2, 0, 2, 0, 0, 0, 0, 0x2C},
          "is not a GIF file"},
         {"empty", {}, "is not a GIF file"},
-        {"header cut", two.cut(12), notAnimated},
-        {"global table cut", globalTable.cut(13 + 767), notAnimated},
+        {"header cut", two.cut(12), "is cut short before the end of its colour table"},
+        {"global table cut", globalTable.cut(13 + 767),
+         "is cut short before the end of its colour table"},
     };
     for (const auto& c : cases) {
         const GifImport result = import(c.bytes, c.name);

@@ -1,6 +1,7 @@
 #include "import/ImportFlow.h"
 #include "platform/ProgramName.h"
 
+#include "FileSizeLimit.h"
 #include "GifBuilder.h"
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
@@ -123,6 +124,8 @@ TEST_F(ImportFlow, GivesNothingWhenTheImportFails) {
     // A picture of an earlier run under the number this import gets must not pass for its own.
     testing::writeFile(imports("1.pcx"), "old");
     testing::writeFile(user.file("broken.wad"), "WAD2 and nothing else");
+    // The header is checked where the file lies: no copy is tried, which this limit would fail.
+    const testing::ScopedFileSizeLimit noCopy(4);
     const ImportResult result =
         importHalfLifeSpray(user.file("broken.wad"), program.str(), counter, prompt);
     ASSERT_FALSE(result.ok());
@@ -135,8 +138,15 @@ TEST_F(ImportFlow, GivesNothingWhenTheImportFails) {
     EXPECT_EQ(counter.value(), 1);
 }
 
-TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeCopied) {
+TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeReadOrCopied) {
     EXPECT_TRUE(importWad(user.file("missing.wad")).empty());
+    EXPECT_EQ(prompt.texts().at(0), "CreateFile() does not return NULL or error");
+    EXPECT_TRUE(programEntries().empty());
+
+    prompt = {};
+    testing::writeFile(user.file("spray.wad"), spray());
+    const testing::ScopedFileSizeLimit full(100); // as on a full disk
+    EXPECT_TRUE(importWad(user.file("spray.wad")).empty());
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].text, "ERROR: fo.Copy(Source-File)");
     EXPECT_EQ(prompt.shown()[0].caption, platform::programName());

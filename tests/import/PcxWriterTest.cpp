@@ -1,5 +1,4 @@
 #include "import/PcxWriter.h"
-#include "import/CWADException.h"
 
 #include "TempDir.h"
 #include "Wad3Builder.h"
@@ -40,7 +39,7 @@ PcxImage imageOf(const Bytes& pixels, std::uint32_t width, std::uint32_t height,
 // The encoded rows: what lies between the header and the palette marker.
 Bytes encodedRows(const Bytes& pixels, std::uint32_t width, std::uint32_t height) {
     const Bytes palette(3, 1);
-    const Bytes file = toBytes(encodePcx(imageOf(pixels, width, height, palette)));
+    const Bytes file = toBytes(encodePcx(imageOf(pixels, width, height, palette)).value());
     return Bytes(file.begin() + 128, file.end() - 769);
 }
 
@@ -84,7 +83,7 @@ TEST(PcxWriter, EncodesRowsByTheRunRule) {
 
 TEST(PcxWriter, WritesTheHeaderAndPadsThePaletteTo256Colours) {
     const auto texture = testing::sampleTexture(5, 3, 16);
-    const Bytes file = toBytes(encodePcx(imageOf(texture.pixels, 5, 3, texture.palette)));
+    const Bytes file = toBytes(encodePcx(imageOf(texture.pixels, 5, 3, texture.palette)).value());
     const Bytes header(file.begin(), file.begin() + 16);
     EXPECT_EQ(header, (Bytes{10, 5, 1, 8, 0, 0, 0, 0, 4, 0, 2, 0, 92, 0, 92, 0}));
     EXPECT_EQ(file[65], 1);
@@ -116,14 +115,10 @@ TEST(PcxWriter, RefusesImagesThatTheHeaderCannotHoldBeforeEncoding) {
         PcxImage image = imageOf(pixels, c.width, c.height, palette);
         image.pixels = image.pixels.first(c.pixelBytes);
         image.colourCount = c.colours;
-        EXPECT_NE(checkPcxImage(image), nullptr) << c.name;
-        try {
-            (void)encodePcx(image);
-            ADD_FAILURE() << c.name << " was encoded";
-        } catch (const CWADException& failure) {
-            EXPECT_EQ(failure.errorCode, 0u) << c.name;
-            EXPECT_NE(failure.message, nullptr) << c.name;
-        }
+        ASSERT_NE(checkPcxImage(image), nullptr) << c.name;
+        const auto encoded = encodePcx(image);
+        ASSERT_FALSE(encoded.ok()) << c.name << " was encoded";
+        EXPECT_EQ(encoded.failure().reason, checkPcxImage(image)) << c.name;
     }
 }
 
@@ -131,15 +126,10 @@ TEST(PcxWriter, FailsWithTheSystemCodeInAMissingFolder) {
     testing::TempDir dir;
     const Bytes pixels{1};
     const Bytes palette{1, 2, 3};
-    PcxImage image = imageOf(pixels, 1, 1, palette);
-    image.path = dir.file("missing/x.pcx");
-    try {
-        PcxWriter().write(image);
-        ADD_FAILURE() << "written";
-    } catch (const CWADException& failure) {
-        EXPECT_EQ(failure.errorCode, static_cast<std::uint32_t>(ENOENT));
-        EXPECT_EQ(failure.message, nullptr);
-    }
+    const auto file = encodePcx(imageOf(pixels, 1, 1, palette));
+    const platform::Outcome failure = writePcxFile(dir.file("missing/x.pcx"), file.value());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->error, ENOENT);
 }
 
 // A plain PCX reader for the sizes FreeImage refuses: the header's sides, the rows by the run
@@ -175,12 +165,12 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     const auto texture = testing::sampleTexture(static_cast<std::uint32_t>(width),
                                                 static_cast<std::uint32_t>(height), colours, 3);
     testing::TempDir dir;
-    PcxImage image = imageOf(texture.pixels, texture.width, texture.height, texture.palette);
-    image.path = dir.file("round.pcx");
-    PcxWriter().write(image);
-    const std::string written = testing::readFile(image.path);
+    const PcxImage image = imageOf(texture.pixels, texture.width, texture.height, texture.palette);
+    const std::string path = dir.file("round.pcx");
+    ASSERT_FALSE(writePcxFile(path, encodePcx(image).value()));
+    const std::string written = testing::readFile(path);
     const Bytes file(written.begin(), written.end());
-    EXPECT_EQ(file, toBytes(encodePcx(image)));
+    EXPECT_EQ(file, toBytes(encodePcx(image).value()));
 
     const Decoded decoded = decodePcx(file);
     EXPECT_EQ(decoded.width, texture.width);
@@ -194,7 +184,7 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     // top < bottom), so those sizes are checked by the reader above only.
     if (width == 1 || height == 1)
         return;
-    FIBITMAP* bitmap = FreeImage_Load(FIF_PCX, image.path.c_str(), 0);
+    FIBITMAP* bitmap = FreeImage_Load(FIF_PCX, path.c_str(), 0);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetBPP(bitmap), 8u);
     ASSERT_EQ(FreeImage_GetWidth(bitmap), texture.width);

@@ -84,7 +84,7 @@ std::string pcxFileOf(const MipTexture& texture) {
     image.height = texture.height;
     image.palette = std::as_bytes(std::span(texture.palette));
     image.colourCount = static_cast<std::uint32_t>(texture.palette.size() / 3);
-    const std::vector<std::byte> file = import::encodePcx(image);
+    const std::vector<std::byte> file = import::encodePcx(image).value();
     return std::string(reinterpret_cast<const char*>(file.data()), file.size());
 }
 

@@ -1,4 +1,5 @@
 #include "import/Wad3Importer.h"
+#include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
 #include "platform/SystemError.h"
 
@@ -35,21 +36,22 @@ class Wad3Import : public ::testing::Test {
 protected:
     Wad3Import() {
         std::filesystem::create_directories(dir.file("convt/imports"));
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 6; ++i)
             counter.advance();
     }
 
-    bool import(const Bytes& wad, Wad3Importer::Mapper mapper = nullptr) {
-        testing::writeFile(dir.file("~temp.wad"), wad);
-        return importPath(dir.file("~temp.wad"), mapper);
+    // Imports as the program does, from a file chosen in the program directory.
+    bool import(const Bytes& wad) {
+        testing::writeFile(dir.file("spray.wad"), wad);
+        return importPath(dir.file("spray.wad"));
     }
 
-    bool importPath(const std::string& path, Wad3Importer::Mapper mapper = nullptr) {
-        Wad3Importer importer = mapper ? Wad3Importer(prompt, mapper) : Wad3Importer(prompt);
-        return importer.importFile(path, importFolderPath(dir.str(), ""), counter);
+    bool importPath(const std::string& path) {
+        return importHalfLifeSpray(path, dir.str(), counter, prompt).ok();
     }
 
-    std::string output() const { return dir.file("convt/imports/7.pcx"); }
+    // The picture of an import of "spray.wad" with the counter at 6 before it.
+    std::string output() const { return dir.file("convt/imports/spray_i7.pcx"); }
     Bytes written() const {
         const std::string text = testing::readFile(output());
         return Bytes(text.begin(), text.end());
@@ -153,7 +155,7 @@ TEST_F(Wad3Import, RefusesEveryFileOfTheMustFailCorpus) {
         EXPECT_FALSE(importPath(entry.path().string())) << entry.path();
         ASSERT_FALSE(prompt.captions().empty()) << entry.path();
         EXPECT_EQ(prompt.captions().back(), kFinalCaption) << entry.path();
-        EXPECT_FALSE(std::filesystem::exists(output())) << entry.path();
+        EXPECT_TRUE(testing::entryNames(dir.file("convt/imports")).empty()) << entry.path();
     }
 }
 
@@ -177,9 +179,13 @@ TEST_F(Wad3Import, ReportsFailuresToOpenAndMapTheFile) {
          {"WAD LPVoid View == NULL", platform::systemErrorText(ENOMEM)}},
     };
     for (const auto& [mapper, texts] : failures) {
-        prompt = {};
-        EXPECT_FALSE(importPath(missing, mapper));
-        EXPECT_EQ(prompt.texts(), texts);
+        for (const bool headerOnly : {true, false}) {
+            prompt = {};
+            Wad3Importer importer(prompt, mapper);
+            EXPECT_FALSE(headerOnly ? !importer.checkHeader(missing)
+                                    : importer.readSpray(missing).ok());
+            EXPECT_EQ(prompt.texts(), texts);
+        }
     }
 }
 
@@ -223,8 +229,7 @@ TEST_F(Wad3Import, ShowsNothingAndGivesNoPictureWithoutSprayEntries) {
     other.type = 0x42;
     for (const Bytes& wad : {empty, buildWad3({other}).bytes}) {
         EXPECT_FALSE(import(wad));
-        testing::writeFile(dir.file("~temp.wad"), wad);
-        const auto picture = Wad3Importer(prompt).readSpray(dir.file("~temp.wad"));
+        const auto picture = Wad3Importer(prompt).readSpray(dir.file("spray.wad"));
         ASSERT_TRUE(picture.ok());
         EXPECT_TRUE(picture.value().empty());
         EXPECT_TRUE(prompt.shown().empty());
@@ -242,25 +247,31 @@ TEST_F(Wad3Import, WritesNothingWhenALaterEntryFails) {
     EXPECT_FALSE(std::filesystem::exists(output()));
 }
 
-// A picture already under the name, left from a crash or the user's own, is never replaced.
-TEST_F(Wad3Import, KeepsAFileAlreadyThere) {
-    testing::writeFile(output(), "the user's");
-    EXPECT_FALSE(import(oneSpray().bytes));
-    EXPECT_EQ(prompt.texts(), Texts{platform::systemErrorText(EEXIST)});
-    EXPECT_EQ(testing::readFile(output()), "the user's");
-}
-
 // A write that fails half-way (here past the file size limit, as on a full disk) leaves neither
 // an empty nor a partial picture.
 TEST_F(Wad3Import, LeavesNothingBehindWhenThePictureCannotBeWritten) {
-    const Wad3File wad = buildWad3({testing::sampleTexture(64, 64, 256)});
-    testing::writeFile(dir.file("~temp.wad"), wad.bytes);
+    const std::string picture = testing::pcxFileOf(testing::sampleTexture(64, 64, 256));
     const testing::ScopedFileSizeLimit limit(1000);
-    EXPECT_FALSE(importPath(dir.file("~temp.wad")));
+    EXPECT_TRUE(Wad3Importer(prompt).writePicture(output(), std::as_bytes(std::span(picture))));
     EXPECT_EQ(prompt.texts(), Texts{platform::systemErrorText(EFBIG)});
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("convt/imports")),
-                            std::filesystem::directory_iterator()),
-              0);
+    EXPECT_TRUE(testing::entryNames(dir.file("convt/imports")).empty());
+}
+
+// Once stopped, the import reads no further entry and writes nothing; the chosen file stays.
+TEST_F(Wad3Import, StopsWhenCancelled) {
+    testing::writeFile(dir.file("spray.wad"), oneSpray().bytes);
+    platform::CancelToken cancel;
+    cancel.cancel();
+    const ImportResult result =
+        importHalfLifeSpray(dir.file("spray.wad"), dir.str(), counter, prompt, cancel);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().reason, kImportStopped);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(testing::entryNames(dir.file("convt/imports")).empty());
+    EXPECT_EQ(testing::entryNames(dir.path()), (std::vector<std::string>{"convt", "spray.wad"}));
+    const auto read = Wad3Importer(prompt).readSpray(dir.file("spray.wad"), cancel);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.failure().reason, kImportStopped);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,13 +15,13 @@ namespace {
 
 using testing::PictureFormat;
 
-// The frames shown from now until `count` have been shown or three seconds have passed.
+// The frames shown from now until `count` have been shown (or, should they never come, a ceiling
+// that no slow build reaches has passed).
 std::vector<int> framesShown(AnimationPreview& preview, int count) {
     std::vector<int> shown;
     QObject::connect(&preview, &AnimationPreview::frameShown, &preview,
                      [&](int index) { shown.push_back(index); });
-    for (int i = 0; i < 300 && static_cast<int>(shown.size()) < count; ++i)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 60000);
     QObject::disconnect(&preview, &AnimationPreview::frameShown, &preview, nullptr);
     return shown;
 }
@@ -64,10 +65,13 @@ TEST_F(AnimationPreviewTest, StopsWhileHiddenAndGoesOnWhenShownAgain) {
     ASSERT_EQ(framesShown(preview, 1), std::vector<int>{0});
     preview.hide();
     QSignalSpy shown(&preview, &AnimationPreview::frameShown);
-    QTest::qWait(3 * AnimationPreview::kFrameIntervalMs);
+    // No timer runs to show another frame while it is hidden.
+    for (const QTimer* timer : preview.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(timer->isActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown.count(), 0);
     preview.show();
-    EXPECT_TRUE(shown.wait(1000));
+    EXPECT_TRUE(shown.wait(60000));
 }
 
 // A new plan starts from its own first frame; an empty one shows nothing.

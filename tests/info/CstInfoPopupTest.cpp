@@ -28,9 +28,10 @@ protected:
     }
 
     // A popup for the picture, as the frame list opens it.
-    QPointer<CstInfoPopup> open(const std::string& path, bool animationMode, int chosenFrameSize) {
+    QPointer<CstInfoPopup> open(const std::string& path, bool animationMode, int chosenFrameSize,
+                                std::int64_t limit = 524288) {
         auto* popup = new CstInfoPopup(captions(), &owner);
-        popup->showFrame(path, animationMode, chosenFrameSize);
+        popup->showFrame(path, animationMode, chosenFrameSize, limit);
         popup->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
         return popup;
@@ -81,9 +82,9 @@ TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
     QComboBox* box = popup->newSizeBox();
     ASSERT_FALSE(box->isHidden());
     EXPECT_EQ(box->currentIndex(), -1);
-    ASSERT_EQ(box->count(), 9);
+    ASSERT_EQ(box->count(), 10);
     EXPECT_EQ(box->itemText(0), " 1x1");
-    EXPECT_EQ(box->itemText(8), " 256x256");
+    EXPECT_EQ(box->itemText(9), " 512x512"); // one frame of it fits 512 KiB
 
     QSignalSpy chosen(popup.data(), &CstInfoPopup::frameSizeChosen);
     box->setCurrentIndex(box->findText(" 256x256"));
@@ -95,11 +96,36 @@ TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
     delete popup;
 }
 
+// The size line turns red when one frame at the sides shown is over the game's limit, and the
+// box offers only sizes of which one frame fits.
+TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheGamesLimit) {
+    const struct {
+        bool animationMode;
+        int chosen;
+        std::int64_t limit;
+        bool over;
+        int sizes;
+    } cases[] = {
+        {false, 0, 524288, false, 10}, // 256 x 256: 87,600 bytes
+        {false, 0, 80000, true, 8},
+        {true, 64, 80000, false, 8},
+        {true, 0, 122880, false, 9}, // the 512 x 512 frame (349,744 bytes) is not offered
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const QPointer<CstInfoPopup> popup =
+            open(pictures.file("wide.png"), c.animationMode, c.chosen, c.limit);
+        EXPECT_EQ(popup->predictionOverLimit(), c.over);
+        EXPECT_EQ(popup->newSizeBox()->count(), c.sizes);
+        delete popup;
+    }
+}
+
 // The picture is read on another thread: the popup is up with its path at once, its lines come
 // when the reading is done, and a size picked before that stays in the two dimension lines.
 TEST_F(InfoPopup, ReadsThePictureWithoutHoldingTheWindow) {
     auto* popup = new CstInfoPopup(captions(), &owner);
-    popup->showFrame(pictures.file("wide.png"), true, 0);
+    popup->showFrame(pictures.file("wide.png"), true, 0, 524288);
     popup->show();
     EXPECT_FALSE(popup->filled());
     EXPECT_EQ(popup->pathText().toStdString(), pictures.file("wide.png"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tavrix::info {
@@ -21,11 +22,23 @@ namespace {
 
 using testing::PictureFormat;
 
-// Runs the event loop until `done` holds or a second has passed.
+// Runs the event loop until `done` holds; false only after a ceiling no slow build reaches.
 template <typename Condition> bool waitFor(Condition done) {
-    for (int i = 0; i < 100 && !done(); ++i)
-        QTest::qWait(10);
-    return done();
+    return QTest::qWaitFor(done, 30000);
+}
+
+// Runs the event loop until the list's popup timer has looked `ticks` more times: the popup has
+// had every chance to close.
+bool popupTimerTicks(FrameListBox& list, int ticks) {
+    QTimer* timer = nullptr;
+    for (QTimer* child : list.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (child->interval() == FrameListBox::kPopupTimerMs)
+            timer = child;
+    }
+    if (timer == nullptr || !timer->isActive())
+        return false;
+    QSignalSpy ticked(timer, &QTimer::timeout);
+    return waitFor([&] { return ticked.count() >= ticks; });
 }
 
 class FrameListBoxPopup : public ::testing::Test {
@@ -125,7 +138,7 @@ TEST_F(FrameListBoxPopup, TheMainWindowComingToTheFrontClosesThePopup) {
     ASSERT_TRUE(popup);
     // The popup comes to the front when it opens and stays while it is there.
     ASSERT_TRUE(QTest::qWaitForWindowActive(popup.data()));
-    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    ASSERT_TRUE(popupTimerTicks(*list, 5));
     ASSERT_TRUE(popup);
 
     activate(window.get());
@@ -141,11 +154,11 @@ TEST_F(FrameListBoxPopup, OpeningAComboBoxOfTheWindowClosesThePopup) {
     const QPointer<CstInfoPopup> popup = openedPopup(0);
     ASSERT_TRUE(popup);
     ASSERT_TRUE(QTest::qWaitForWindowActive(popup.data()));
-    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    ASSERT_TRUE(popupTimerTicks(*list, 5));
     // The popup's own box does not count as the window's.
     popup->newSizeBox()->setVisible(true);
     popup->newSizeBox()->showPopup();
-    QTest::qWait(5 * FrameListBox::kPopupTimerMs);
+    ASSERT_TRUE(popupTimerTicks(*list, 5));
     ASSERT_TRUE(popup);
     popup->newSizeBox()->hidePopup();
 

@@ -84,23 +84,7 @@ TEST(FileSystem, ExclusiveCopyRefusesWhatIsNotARegularFile) {
         EXPECT_FALSE(fs::exists(dir.file(name))) << name;
 }
 
-TEST(FileSystem, RenameNeverReplacesAFileOrAFolder) {
-    TempDir dir;
-    writeFile(dir.file("a"), "A");
-    writeFile(dir.file("b"), "B");
-    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("b")), EEXIST);
-    EXPECT_EQ(readFile(dir.file("a")), "A");
-    EXPECT_EQ(readFile(dir.file("b")), "B");
-    // rename() would quietly replace an empty folder.
-    fs::create_directory(dir.file("one"));
-    fs::create_directory(dir.file("two"));
-    EXPECT_EQ(renameNoReplace(dir.file("one"), dir.file("two")), EEXIST);
-    EXPECT_TRUE(fs::is_directory(dir.file("one")));
-
-    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("c")), 0);
-    EXPECT_EQ(readFile(dir.file("c")), "A");
-    EXPECT_FALSE(fs::exists(dir.file("a")));
-}
+// Renames that never replace are tested on every kind of file system in NoHardLinksTest.cpp.
 
 TEST(FileSystem, ReplacingPutsTheNewFileInPlaceInOneStepButNeverOverAFolder) {
     TempDir dir;

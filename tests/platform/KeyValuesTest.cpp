@@ -18,8 +18,9 @@ std::string valueAt(const KeyValuesEntry& root, std::initializer_list<std::strin
 }
 
 TEST(KeyValues, ReadsQuotedAndUnquotedTokensEscapesCommentsAndConditions) {
-    const auto root = parseKeyValues(testing::readFile(kCorpus / "odd-tokens.vdf"));
-    ASSERT_TRUE(root);
+    const auto parsed = parseKeyValues(testing::readFile(kCorpus / "odd-tokens.vdf"));
+    ASSERT_TRUE(parsed.ok()) << parsed.failure().reason;
+    const KeyValuesEntry* root = &parsed.value();
     const auto steam = [&](std::string_view name) {
         return valueAt(*root, {"registry", "hklm", "SOFTWARE", "valve", "STEAM", name});
     };
@@ -34,17 +35,18 @@ TEST(KeyValues, ReadsQuotedAndUnquotedTokensEscapesCommentsAndConditions) {
 }
 
 TEST(KeyValues, FindsNestedValuesWithoutCaseAndTakesTheFirstOfTwins) {
-    const auto root = parseKeyValues(testing::readFile(kCorpus / "registry.vdf"));
-    ASSERT_TRUE(root);
+    const auto parsed = parseKeyValues(testing::readFile(kCorpus / "registry.vdf"));
+    ASSERT_TRUE(parsed.ok()) << parsed.failure().reason;
+    const KeyValuesEntry* root = &parsed.value();
     EXPECT_EQ(valueAt(*root, {"Registry", "HKCU", "Software", "Valve", "Steam", "Language"}),
               "german");
     EXPECT_EQ(valueAt(*root, {"Registry", "HKLM", "Software", "Valve", "Steam", "InstallPath"}),
               "<missing>");
 
     const auto twins = parseKeyValues("\xEF\xBB\xBF\"A\" \"first\"\n\"a\" \"second\"\n");
-    ASSERT_TRUE(twins);
-    EXPECT_EQ(valueAt(*twins, {"a"}), "first");
-    EXPECT_TRUE(parseKeyValues("  // nothing but a comment"));
+    ASSERT_TRUE(twins.ok());
+    EXPECT_EQ(valueAt(twins.value(), {"a"}), "first");
+    EXPECT_TRUE(parseKeyValues("  // nothing but a comment").ok());
 }
 
 // Every "broken-*" sample of the fuzz corpus must be refused; the others must be read.
@@ -52,8 +54,12 @@ TEST(KeyValues, RefusesEveryBrokenSampleOfTheCorpus) {
     int broken = 0;
     for (const auto& file : std::filesystem::directory_iterator(kCorpus)) {
         const std::string name = file.path().filename().string();
-        const bool refused = !parseKeyValues(testing::readFile(file.path()));
-        EXPECT_EQ(refused, name.starts_with("broken-")) << name;
+        const auto parsed = parseKeyValues(testing::readFile(file.path()));
+        EXPECT_EQ(!parsed.ok(), name.starts_with("broken-")) << name;
+        // A refusal says what is wrong.
+        if (!parsed.ok()) {
+            EXPECT_TRUE(parsed.failure().reason.starts_with("is not a KeyValues file: ")) << name;
+        }
         broken += name.starts_with("broken-");
     }
     EXPECT_GE(broken, 8);

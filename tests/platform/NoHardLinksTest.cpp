@@ -171,7 +171,9 @@ TEST_P(WithoutHardLinks, ASafeWriteKeepsAnExistingFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, WithoutHardLinks,
-                         ::testing::Values(Missing{"exFAT", EINVAL, EPERM, EPERM},
+                         // ext4 misses nothing: the common way, for comparison.
+                         ::testing::Values(Missing{"ext4", 0, 0, 0},
+                                           Missing{"exFAT", EINVAL, EPERM, EPERM},
                                            Missing{"FUSE", EINVAL, ENOSYS, ENOSYS},
                                            Missing{"share", ENOSYS, ENOTSUP, ENOTSUP},
                                            Missing{"old kernel", ENOSYS, EINVAL, 0}),

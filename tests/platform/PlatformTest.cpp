@@ -1,8 +1,10 @@
 #include "platform/ByteReader.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
+#include "platform/Result.h"
 #include "platform/SystemError.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 #include "platform/Text.h"
 
 #include "TempDir.h"
@@ -94,6 +96,33 @@ TEST(ProgramName, IsTheExecutablesNameWithoutExtension) {
 TEST(SystemError, GivesTheSystemsTexts) {
     EXPECT_EQ(systemErrorText(ENOENT), std::strerror(ENOENT));
     EXPECT_FALSE(systemErrorText(0).empty());
+}
+
+// A file name cannot drive the terminal: controls are shown as \xNN, other characters stay.
+TEST(TerminalText, EscapesControlCharactersOnly) {
+    const struct {
+        std::string_view name, shown;
+    } cases[] = {
+        {"plain caf\xC3\xA9 \xE2\x82\xAC\\x", "plain caf\xC3\xA9 \xE2\x82\xAC\\x"},
+        {"red\x1B[31m.png", "red\\x1B[31m.png"},
+        {"two\nlines\r\t\x7F", "two\\x0Alines\\x0D\\x09\\x7F"},
+        {"csi\xC2\x9B"
+         "2J",
+         "csi\\xC2\\x9B2J"}, // U+009B in UTF-8
+        {"raw\x9B"
+         "2J \xE9",
+         "raw\\x9B2J \xE9"},                      // Latin-1 names: only C1 escaped
+        {"\xC4\x81 cut\xC3", "\xC4\x81 cut\xC3"}, // U+0101's continuation byte stays
+        {std::string_view("nul\0x", 5), "nul\\x00x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(escapeControlCharacters(c.name), c.shown) << c.name;
+}
+
+// Taking a value from a failure is a fault of the caller, never an empty value.
+TEST(ResultDeathTest, ValueOfAFailureEndsTheProgramSayingWhy) {
+    const Result<int> failed = Failure{"spray.wad", "holds no spray picture"};
+    EXPECT_DEATH((void)failed.value(), "spray.wad: holds no spray picture");
 }
 
 TEST(TerminalPrompt, PrintsOneLinePerMessageAndAnswersNoWithoutATerminal) {

@@ -3,6 +3,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/Version.h"
 
 #include <cstdio>
 #include <string>
@@ -12,8 +13,6 @@
 namespace tavrix::app {
 
 namespace {
-
-constexpr std::string_view kVersion = "1.0.0";
 
 void printHelp(std::FILE* out) {
     std::fprintf(out, "Usage: tavrix [COMMAND [OPTIONS] [ARGUMENTS]]\n\n"
@@ -35,7 +34,8 @@ std::optional<int> runCommandLine(std::span<char*> argv) {
         return kExitOk;
     }
     if (name == "--version") {
-        std::printf("tavrix %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
+        const std::string_view version = platform::programVersion();
+        std::printf("tavrix %.*s\n", static_cast<int>(version.size()), version.data());
         return kExitOk;
     }
     for (const Command& command : allCommands()) {

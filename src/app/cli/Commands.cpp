@@ -14,9 +14,12 @@ std::span<const Command> allCommands() {
         Command{"list", "list [--account NAME] print the folders, accounts and games found",
                 runListCommand},
         Command{"create",
-                "create [--animated] [--frame-size N] [--account NAME] [--game NAME] FILE...\n"
-                "                        make sprays from the pictures, one each or one animated\n"
-                "create --animated --fit [--fit-limit BYTES] FILE...\n"
+                "create [--as-is | --fit-limit BYTES] [--account NAME] [--game NAME] FILE...\n"
+                "                        one spray per picture, fitted to the game's limit\n"
+                "                        (--fit-limit 122880: 120 KB, older games) unless --as-is\n"
+                "  create --animated [--frame-size N] FILE...\n"
+                "                        one animated spray of all pictures\n"
+                "  create --animated --fit [--fit-limit BYTES] FILE...\n"
                 "                        one animated spray, its frame size and step chosen to fit",
                 runCreateCommand},
         Command{"import-gif", "import-gif FILE       split an animated GIF into frame files",

@@ -5,6 +5,7 @@
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
+#include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
 #include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -25,13 +27,15 @@ namespace tavrix::app {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tavrix create [--animated [--frame-size N | --fit "
-                               "[--fit-limit BYTES]]] [--account NAME] [--game NAME] FILE...";
+constexpr const char* kUsage =
+    "usage: tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
+    "[--fit-limit BYTES]]] [--account NAME] [--game NAME] FILE...";
 
 struct CreateOptions {
     bool animated = false;
     int frameSize = 0;
     bool fit = false;
+    bool asIs = false;
     std::optional<std::int64_t> fitLimit;
     std::optional<std::string> account;
     std::optional<std::string> game;
@@ -93,17 +97,27 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             const std::string* value = valueOf(arguments, i);
             const std::optional<int> size = value ? frameSize(*value) : std::nullopt;
             if (!size) {
-                problem = "--frame-size takes 1, 2, 4, 8, 16, 32, 64, 128 or 256";
+                problem = "--frame-size takes 1, 2, 4, 8, 16, 32, 64, 128, 256 or 512";
                 return std::nullopt;
             }
             options.frameSize = *size;
         } else if (argument == "--fit") {
             options.fit = true;
+        } else if (argument == "--as-is") {
+            options.asIs = true;
         } else if (argument == "--fit-limit") {
             const std::string* value = valueOf(arguments, i);
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
             if (!options.fitLimit) {
-                problem = "--fit-limit takes a number of bytes";
+                problem = "--fit-limit takes a number of bytes (" +
+                          std::to_string(build::kSprayLimit) + " for older games)";
+                return std::nullopt;
+            }
+            // Not even one pixel fits below it.
+            if (*options.fitLimit < build::smallestSprayBytes()) {
+                problem = "--fit-limit must be at least " +
+                          std::to_string(build::smallestSprayBytes()) +
+                          " bytes, the size of the smallest spray (1 x 1)";
                 return std::nullopt;
             }
         } else if (argument == "--account" || argument == "--game") {
@@ -126,8 +140,12 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
         problem = "--fit applies to animated sprays only";
     else if (options.fit && options.frameSize > 0)
         problem = "--fit chooses the frame size itself";
-    else if (options.fitLimit && !options.fit)
-        problem = "--fit-limit applies with --fit only";
+    else if (options.fitLimit && options.animated && !options.fit)
+        problem = "--fit-limit applies to animated sprays with --fit only";
+    else if (options.asIs && options.animated)
+        problem = "--as-is applies to single sprays only";
+    else if (options.asIs && options.fitLimit)
+        problem = "--as-is builds without a limit to fit";
     if (!problem.empty())
         return std::nullopt;
     return options;
@@ -176,6 +194,21 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, platform::Promp
     return true;
 }
 
+// Says which pictures the single build fits to the limit, and at what size, before it starts;
+// marks those the player asked to keep as they are.
+void chooseSingleFits(build::BuildRequest& request, const std::vector<std::string>& given,
+                      bool asIs, platform::Prompt& prompt) {
+    request.asIs.assign(request.framePaths.size(), asIs);
+    if (asIs)
+        return; // built as the size rule gives them, with the warning where over the limit
+    for (const PictureOverLimit& over : picturesOverLimit(request.framePaths, request.sizeLimit)) {
+        prompt.show({"fit: " + given[over.index] + ": " +
+                         spraySizeText(over.fit.fitted, over.fit.fittedBytes) + " (limit " +
+                         std::to_string(request.sizeLimit) + ")",
+                     platform::programName()});
+    }
+}
+
 // "3/20 photo.jpg: compiling": the picture (or frame) in work, its file name and its step.
 std::string progressText(const build::BuildStage& stage) {
     static constexpr const char* kSteps[] = {"preparing", "compiling", "installing"};
@@ -205,10 +238,13 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     build::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
                                 fullPaths(options->files),
                                 options->animated ? options->frameSize : 0};
-    if (options->fit) {
-        request.animatedSizeLimit = options->fitLimit.value_or(build::kSprayLimit);
-        if (!chooseFit(request, request.animatedSizeLimit, prompt))
-            return kExitFailed;
+    // The game's limit, unless the player named one to fit single sprays to.
+    request.sizeLimit = session.selectedGameLimit();
+    if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit), prompt))
+        return kExitFailed;
+    if (!options->animated) {
+        request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
+        chooseSingleFits(request, options->files, options->asIs, prompt);
     }
     ProgressLine line(progressTerminal);
     ProgressLinePrompt asking(prompt, line);
@@ -222,14 +258,14 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
             : build::createSingleSprays(request, session.languageReader(), building, progress);
     line.clear();
     for (const std::string& path : report.installed)
-        std::fprintf(out, "%s\n", path.c_str());
+        std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
     for (const auto* told : {&report.failures, &report.warnings}) {
         for (const platform::Failure& failure : *told)
             reportFailure(prompt, failure);
     }
     if (report.failures.empty() && !report.installed.empty())
-        showSprayDone(prompt, session, options->animated);
+        showSprayDone(prompt, session, report, options->animated);
     return report.complete && !startUp.warned() ? kExitOk : kExitFailed;
 }
 

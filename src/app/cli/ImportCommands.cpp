@@ -8,6 +8,7 @@
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 
 namespace tavrix::app {
 
@@ -61,7 +62,7 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     const Imported result = run(arguments[0], session.programDirectory(), counter, importing, line);
     line.clear();
     for (const std::string& path : result.written)
-        std::fprintf(out, "%s\n", path.c_str());
+        std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
     if (result.failure) {
         reportFailure(prompt, *result.failure);

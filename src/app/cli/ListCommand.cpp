@@ -4,6 +4,7 @@
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
 #include "platform/TerminalPrompt.h"
+#include "platform/TerminalText.h"
 
 #include <optional>
 #include <string_view>
@@ -12,9 +13,10 @@ namespace tavrix::app {
 
 namespace {
 
+// Account and game names come from folder names, which may hold control characters.
 void printLine(std::FILE* out, std::string_view key, std::string_view value) {
-    std::fprintf(out, "%.*s: %.*s\n", static_cast<int>(key.size()), key.data(),
-                 static_cast<int>(value.size()), value.data());
+    const std::string shown = platform::escapeControlCharacters(value);
+    std::fprintf(out, "%.*s: %s\n", static_cast<int>(key.size()), key.data(), shown.c_str());
 }
 
 struct ListOptions {

@@ -1,5 +1,7 @@
 #include "app/cli/ProgressLine.h"
 
+#include "platform/TerminalText.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -39,7 +41,8 @@ void ProgressLine::show(const std::string& text) {
     if (terminal_ == nullptr || text == shown_)
         return;
     // One column is left free: writing into the last one makes some terminals wrap.
-    const std::string line = cutToColumns(text, columnsOf(terminal_) - 1);
+    const std::string line =
+        cutToColumns(platform::escapeControlCharacters(text), columnsOf(terminal_) - 1);
     std::fprintf(terminal_, "\r%s\033[K", line.c_str());
     std::fflush(terminal_);
     shown_ = text;

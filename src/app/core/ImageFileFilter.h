@@ -1,5 +1,7 @@
 #pragma once
 
+#include "build/ReadableFormats.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,15 +9,8 @@
 
 namespace tavrix::app {
 
-// A picture format Tavrix reads: its description and its extensions as a comma
-// list without dots ("jpg,jif,jpeg,jpe").
-struct ReadableFormat {
-    std::string description;
-    std::string extensions;
-};
-
-// Every format Tavrix reads: PNG, JPEG, GIF, BMP, Targa, TIFF, WebP, PSD, ICO, PCX, HEIC, AVIF.
-std::vector<ReadableFormat> readableFormats();
+using build::ReadableFormat;
+using build::readableFormats;
 
 // The open dialog's filter text: "All image files|*.a;*.b|All Files (*.*)|*.*|" followed by one
 // "description (extensions)|patterns|" pair per format, ended by one more "|". It has no size

@@ -1,10 +1,12 @@
 #include "app/core/Session.h"
 
 #include "config/LanguageTexts.h"
-#include "platform/SteamRegistry.h"
+#include "steam/SprayGames.h"
+#include "steam/SprayLimits.h"
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
+#include "steam/SteamRegistry.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,7 +48,7 @@ Session Session::start(platform::Prompt& prompt, const platform::Registry& regis
 }
 
 Session Session::start(platform::Prompt& prompt) {
-    return start(prompt, platform::SteamRegistry::forCurrentUser(), currentDirectory());
+    return start(prompt, steam::SteamRegistry::forCurrentUser(), currentDirectory());
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
@@ -98,12 +100,32 @@ steam::TargetFolders Session::targetFolders() const {
     return steam::targetFolders(mapping, accountFolder(), selectedGame_);
 }
 
-bool Session::selectedGameHidesSprays() const {
+std::optional<std::uint32_t> Session::selectedAppId() const {
     const std::string gameFolder = targetFolders().gameFolder;
-    return !gameFolder.empty() &&
-           std::any_of(installedGames_.begin(), installedGames_.end(), [&](const auto& game) {
-               return game.gameFolder == gameFolder && game.spraysOffByDefault;
-           });
+    if (gameFolder.empty())
+        return std::nullopt;
+    // The account's own two games come first, as targetFolders takes them.
+    if (accountFolder() && selectedGame_ == steam::kDeathmatchGame)
+        return steam::kDeathmatchAppId;
+    if (accountFolder() && selectedGame_ == steam::kCounterStrikeGame)
+        return steam::kCounterStrikeAppId;
+    const auto installed = std::find_if(
+        installedGames_.begin(), installedGames_.end(),
+        [&](const steam::InstalledGame& game) { return game.gameFolder == gameFolder; });
+    if (installed == installedGames_.end())
+        return std::nullopt;
+    return installed->appId;
+}
+
+std::int64_t Session::selectedGameLimit() const {
+    const std::optional<std::uint32_t> appId = selectedAppId();
+    return appId ? steam::sprayLimitOf(*appId) : steam::kTodaysSprayLimit;
+}
+
+std::string_view Session::selectedSpraySetting() const {
+    const std::optional<std::uint32_t> appId = selectedAppId();
+    const steam::SprayGame* game = appId ? steam::sprayGameOf(*appId) : nullptr;
+    return game ? game->spraySetting : std::string_view();
 }
 
 void Session::refillGames() {

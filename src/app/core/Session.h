@@ -7,6 +7,7 @@
 #include "steam/InstalledGames.h"
 #include "steam/SteamFolders.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,13 @@ public:
     // Game folder and logo folder of the selected account and game.
     steam::TargetFolders targetFolders() const;
 
-    // Whether the selected game shows sprays only once the player turns them on.
-    bool selectedGameHidesSprays() const;
+    // Steam's app id of the selected game; nothing for a SourceMods entry or no game.
+    std::optional<std::uint32_t> selectedAppId() const;
+    // The largest spray file the selected game takes (today's limit where the table holds none).
+    std::int64_t selectedGameLimit() const;
+    // What the player types in the selected game's console so that sprays show; empty where
+    // unknown.
+    std::string_view selectedSpraySetting() const;
 
 private:
     void locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,

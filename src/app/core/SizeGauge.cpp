@@ -15,15 +15,16 @@ std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
     return build::expectedVtfSize(first.width, first.height, frameCount);
 }
 
-GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked) {
+GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked,
+                           std::int64_t limit) {
     GaugeReading reading;
     reading.predictedSize = predictedSize;
     // Exact integer arithmetic: the fill's integer part and the over-limit test are those of
-    // the quotient N / 122880, with no rounding at the boundary.
+    // the quotient N / limit, with no rounding at the boundary.
     const std::int64_t measured = std::int64_t{predictedSize} + kGaugeAllowance;
-    reading.fillPercent = measured * 100 / kGaugeLimit;
+    reading.fillPercent = measured * 100 / limit;
     reading.barPosition = static_cast<int>(std::clamp<std::int64_t>(reading.fillPercent, 0, 100));
-    reading.markerShown = animationBoxChecked && measured >= kGaugeLimit;
+    reading.markerShown = animationBoxChecked && measured >= limit;
     return reading;
 }
 
@@ -32,7 +33,8 @@ GaugeReading SizeGauge::update(const FrameList& frames,
     const int kept = build::keptFrameCount(static_cast<int>(frames.size()), settings_.frameStep);
     const std::int32_t predicted =
         predictAnimatedSize(kept, settings_.chosenFrameSize, firstFrameSize);
-    const GaugeReading reading = readSizeGauge(predicted, settings_.animationMode);
+    const GaugeReading reading =
+        readSizeGauge(predicted, settings_.animationMode, settings_.gameLimit);
     predictedSize_ = reading.predictedSize;
     if (frames.empty() || !settings_.animationMode) {
         settings_.chosenFrameSize = 0;

@@ -10,8 +10,6 @@
 
 namespace tavrix::app {
 
-// The limit of an animated spray that the gauge measures against: 120 KiB.
-inline constexpr std::int64_t kGaugeLimit = build::kSprayLimit;
 // What the gauge adds to the predicted texture size before comparing.
 inline constexpr std::int64_t kGaugeAllowance = 64;
 
@@ -27,8 +25,9 @@ struct GaugeReading {
 std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
                                  const std::function<MappedSize()>& firstFrameSize);
 
-// What the gauge shows for a prediction.
-GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked);
+// What the gauge shows for a prediction against the chosen game's limit (positive).
+GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked,
+                           std::int64_t limit);
 
 // The gauge of the main dialog: reads the list and the animation settings (the frames the step
 // keeps), keeps the last prediction, and forgets the chosen frame size and step when the list is
@@ -38,7 +37,7 @@ public:
     explicit SizeGauge(build::AnimationSettings& settings) : settings_(settings) {}
 
     // `firstFrameSize` gives the first entry's mapped size; it is asked only when the prediction
-    // needs it.
+    // needs it. The gauge measures against the chosen game's limit.
     GaugeReading update(const FrameList& frames, const std::function<MappedSize()>& firstFrameSize);
 
     std::int32_t predictedSize() const { return predictedSize_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Session.h"
+#include "build/SprayBuild.h"
 #include "platform/Prompt.h"
 
 #include <string>
@@ -8,11 +9,13 @@
 namespace tavrix::app {
 
 // The confirmation after a build that installed sprays: the done text of the single or the
-// animated build, and for a game that shows sprays only once they are turned on, how to turn
-// them on and where to choose the spray.
-std::string sprayDoneText(const Session& session, bool animated);
+// animated build; the pictures whose spray name is not their file name, each with its name; for
+// a game whose setting for showing sprays is known, that setting and where to choose the spray;
+// and that a changed spray reaches a server only after `retry`.
+std::string sprayDoneText(const Session& session, const build::BuildReport& report, bool animated);
 
 // Shows it as the plain confirmation of the language file's STATUS texts.
-void showSprayDone(platform::Prompt& prompt, const Session& session, bool animated);
+void showSprayDone(platform::Prompt& prompt, const Session& session,
+                   const build::BuildReport& report, bool animated);
 
 } // namespace tavrix::app

@@ -2,6 +2,7 @@
 
 #include "app/ui/AppIcon.h"
 #include "app/ui/DialogUnits.h"
+#include "platform/Version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(appIcon().pixmap(iconRect.size()));
     icon->setGeometry(iconRect);
 
-    addText(this, QStringLiteral("Tavrix   Version 1.0"), units.toPixels(kVersion));
+    const std::string_view version = platform::programMajorMinorVersion();
+    addText(this,
+            QStringLiteral("Tavrix   Version ") +
+                QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size())),
+            units.toPixels(kVersion));
     addText(this,
             QStringLiteral("Tavrix for Half-Life² and Source Mods\n"
                            "Written by the Tavrix developers, 2026"),

@@ -3,6 +3,7 @@
 #include "app/core/AnimationFitting.h"
 #include "build/PlaybackSpeed.h"
 #include "config/LanguageTexts.h"
+#include "config/TextArguments.h"
 #include "info/AnimationPreview.h"
 
 #include <QBrush>
@@ -23,7 +24,9 @@ namespace {
 enum Column { kSizeColumn, kStepColumn, kFramesColumn, kBytesColumn, kSpeedColumn, kColumns };
 
 constexpr int kPreviewSide = 256;
-constexpr std::int64_t kLimits[] = {build::kSprayLimit, build::kGameClientLimit};
+// The limit box: the chosen game's limit first, then that of older games.
+constexpr int kGameLimitItem = 0;
+constexpr int kOlderGamesItem = 1;
 
 QString sizeText(int width, int height) {
     return QStringLiteral("%1 x %2").arg(width).arg(height);
@@ -40,7 +43,8 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 FitWindow::FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent)
     : QDialog(parent), texts_(texts), request_(std::move(request)),
-      choices_(static_cast<int>(request_.entries.size()), request_.delays, request_.limit) {
+      choices_(static_cast<int>(request_.entries.size()), request_.delays,
+               request_.olderGamesLimit ? build::kSprayLimit : request_.gameLimit) {
     setWindowTitle(text(config::lang::kFitTitle));
     createControls();
     layOutControls();
@@ -57,9 +61,11 @@ void FitWindow::createControls() {
     intro_->setWordWrap(true);
     limitCaption_ = new QLabel(text(lang::kFitLimit), this);
     limitBox_ = new QComboBox(this);
+    limitBox_->addItem(QString::fromStdString(
+        config::withArguments(config::languageText(texts_, lang::kFitLimitGames),
+                              {std::to_string(request_.gameLimit / 1024)})));
     limitBox_->addItem(text(lang::kFitLimitEverywhere));
-    limitBox_->addItem(text(lang::kFitLimitGames));
-    limitBox_->setCurrentIndex(request_.limit == build::kGameClientLimit ? 1 : 0);
+    limitBox_->setCurrentIndex(request_.olderGamesLimit ? kOlderGamesItem : kGameLimitItem);
     connect(limitBox_, &QComboBox::currentIndexChanged, this, &FitWindow::onLimitChosen);
 
     table_ = new QTableWidget(0, kColumns, this);
@@ -170,10 +176,14 @@ void FitWindow::addAsIsRow() {
 }
 
 void FitWindow::onLimitChosen(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(kLimits)))
+    if (index != kGameLimitItem && index != kOlderGamesItem)
         return;
-    choices_.setLimit(kLimits[index]);
+    choices_.setLimit(index == kOlderGamesItem ? build::kSprayLimit : request_.gameLimit);
     fillTable();
+}
+
+bool FitWindow::olderGamesLimit() const {
+    return limitBox_->currentIndex() == kOlderGamesItem;
 }
 
 void FitWindow::onStepChanged(int row, int step) {
@@ -209,7 +219,7 @@ FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitReques
                         build::AnimationSettings& settings) {
     FitWindow window(texts, std::move(request), parent);
     const int result = window.exec();
-    settings.fitLimit = window.choices().limit();
+    settings.olderGamesLimit = window.olderGamesLimit();
     if (result == FitWindow::kBuildAsIs)
         return FitOutcome::BuildAsIs;
     const std::optional<build::FitLine> line = window.selectedLine();

@@ -30,8 +30,9 @@ struct FitRequest {
     build::AnimationPlan asIs;                        // what Create builds without a line
     int asIsStep = 1;                                 // the step it takes
     std::optional<std::vector<std::uint16_t>> delays; // of a GIF's frames, when every entry has one
-    std::int64_t limit = build::kSprayLimit;
-    bool offerBuildAsIs = false; // opened by Create, which builds once the window is done
+    std::int64_t gameLimit = build::kGameClientLimit; // the chosen game's limit
+    bool olderGamesLimit = false; // measured against 120 KB, older games, instead
+    bool offerBuildAsIs = false;  // opened by Create, which builds once the window is done
 };
 
 // The fit window: one line for each frame size that fits the limit, with its step (which the
@@ -53,6 +54,8 @@ public:
 
     QTableWidget* table() const { return table_; }
     QComboBox* limitBox() const { return limitBox_; }
+    // The limit chosen is the 120 KB of older games.
+    bool olderGamesLimit() const;
     QSpinBox* stepBox(int row) const;
     QLabel* nothingFitsLabel() const { return nothingFits_; }
     info::AnimationPreview* preview() const { return preview_; }
@@ -88,8 +91,8 @@ private:
 // What came of the fit window.
 enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
 
-// Runs the fit window; a chosen line's frame size and step, and the limit chosen, go into the
-// settings.
+// Runs the fit window; a chosen line's frame size and step, and the limit chosen (the game's or
+// that of older games), go into the settings.
 FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
                         build::AnimationSettings& settings);
 

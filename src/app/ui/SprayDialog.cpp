@@ -7,6 +7,7 @@
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/GifImportMessage.h"
+#include "app/ui/SingleFitWindow.h"
 #include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
@@ -72,6 +73,7 @@ void SprayDialog::connectControls() {
     connect(c.addMenuButton, &QPushButton::clicked, this, &SprayDialog::onAddMenu);
     connect(c.animationBox, &QCheckBox::toggled, this, &SprayDialog::onAnimationToggled);
     connect(c.accountBox, &QComboBox::currentIndexChanged, this, &SprayDialog::onAccountChanged);
+    connect(c.gameBox, &QComboBox::currentTextChanged, this, &SprayDialog::onGameChanged);
     // Taken after the drop has ended, so that the file manager is not kept waiting.
     connect(c.frameListBox, &info::FrameListBox::filesDropped, this,
             [this](const std::vector<std::string>& paths) {
@@ -94,6 +96,12 @@ void SprayDialog::onAccountChanged(int index) {
         return;
     session_.selectAccount(controls_.accountBox->itemText(index).toStdString());
     fillComboBox(controls_.gameBox, session_.games());
+}
+
+void SprayDialog::onGameChanged(const QString& game) {
+    // The gauge, the popup and the fit window measure against the game's limit from now on.
+    session_.selectGame(game.toStdString());
+    animationSettings_.gameLimit = session_.selectedGameLimit();
 }
 
 void SprayDialog::setBusy(bool busy) {
@@ -210,7 +218,12 @@ void SprayDialog::updateButtons() {
 void SprayDialog::onCreate() {
     works_.post([this] {
         if (!controls_.animationBox->isChecked()) {
-            startBuild(false);
+            works_.measureFits(frameList_.entries(), animationSettings_.gameLimit,
+                               [this](std::vector<PictureOverLimit> over) {
+                                   std::vector<bool> asIs;
+                                   if (fitSinglesBeforeCreate(std::move(over), asIs))
+                                       startBuild(false, std::move(asIs));
+                               });
             return;
         }
         withFirstFrameSize([this](MappedSize first) {
@@ -220,7 +233,7 @@ void SprayDialog::onCreate() {
     });
 }
 
-void SprayDialog::startBuild(bool animated) {
+void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     session_.selectGame(controls_.gameBox->currentText().toStdString());
     const steam::TargetFolders target = session_.targetFolders();
     build::BuildRequest request;
@@ -230,7 +243,8 @@ void SprayDialog::startBuild(bool animated) {
     request.framePaths = frameList_.entries();
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
-    request.animatedSizeLimit = animationSettings_.fitLimit;
+    request.sizeLimit = session_.selectedGameLimit();
+    request.asIs = std::move(asIs);
     works_.build(std::move(request), animated,
                  [this, animated](build::BuildReport report) { showBuilt(report, animated); });
 }
@@ -238,7 +252,7 @@ void SprayDialog::startBuild(bool animated) {
 void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        showSprayDone(prompt_, session_, animated);
+        showSprayDone(prompt_, session_, report, animated);
     } else if (const std::string summary = build::buildSummary(report); !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -251,19 +265,33 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
     request.asIs = currentAnimation(request.entries, animationSettings_, firstFrame);
     request.asIsStep = animationSettings_.frameStep;
     request.delays = importedFrames_.delaysOf(request.entries);
-    request.limit = animationSettings_.fitLimit;
+    request.gameLimit = animationSettings_.gameLimit;
+    request.olderGamesLimit = animationSettings_.olderGamesLimit;
     request.offerBuildAsIs = fromCreate;
     return request;
 }
 
 bool SprayDialog::fitBeforeCreate(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit)
+    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit())
         return true;
     const FitOutcome outcome =
         runFitWindow(this, session_.languageReader(), std::move(request), animationSettings_);
     updateSizeGauge();
     return outcome != FitOutcome::Cancelled;
+}
+
+bool SprayDialog::fitSinglesBeforeCreate(std::vector<PictureOverLimit> over,
+                                         std::vector<bool>& asIs) {
+    if (over.empty())
+        return true;
+    std::optional<std::vector<bool>> chosen =
+        runSingleFitWindow(this, session_.languageReader(), std::move(over),
+                           animationSettings_.gameLimit, frameList_.size());
+    if (!chosen)
+        return false;
+    asIs = std::move(*chosen);
+    return true;
 }
 
 void SprayDialog::onFitToSize() {

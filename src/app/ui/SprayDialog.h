@@ -83,6 +83,8 @@ public slots:
     void onMoveDown();
     void onAnimationToggled(bool checked);
     void onAccountChanged(int index);
+    // The game chosen: the limits follow it.
+    void onGameChanged(const QString& game);
     // The ">" menu of adding and importing.
     void onAddMenu();
     // Files dropped on the list: Half-Life 1 sprays are imported, everything else is added.
@@ -115,7 +117,11 @@ private:
     FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
     // Before an animation over the limit is built: false when the user cancelled.
     bool fitBeforeCreate(MappedSize firstFrame);
-    void startBuild(bool animated);
+    // Before single sprays are built, for the pictures that would be over the game's limit: each
+    // is fitted unless the player keeps it as it is (marked in asIs); false when cancelled.
+    bool fitSinglesBeforeCreate(std::vector<PictureOverLimit> over, std::vector<bool>& asIs);
+    // Single sprays are built as the size rule gives them where asIs says so, else fitted.
+    void startBuild(bool animated, std::vector<bool> asIs = {});
     void showBuilt(const build::BuildReport& report, bool animated);
 
     Session session_;

@@ -47,6 +47,12 @@ void SprayWorks::measure(std::string path, Done<MappedSize> done) {
     queue_.start([path = std::move(path)] { return readMappedSize(path); }, std::move(done));
 }
 
+void SprayWorks::measureFits(std::vector<std::string> paths, std::int64_t limit,
+                             Done<std::vector<PictureOverLimit>> done) {
+    queue_.start([paths = std::move(paths), limit] { return picturesOverLimit(paths, limit); },
+                 std::move(done));
+}
+
 void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
     const auto makeWork = [this, paths = std::move(paths)](WorkProgressDialog& progress) {
         return [this, paths, told = progress.addProgress(), cancel = &progress.cancelToken()] {

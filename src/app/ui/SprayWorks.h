@@ -3,6 +3,7 @@
 #include "app/core/AddWalk.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
+#include "app/core/SingleFits.h"
 #include "app/ui/WindowThreadPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "app/ui/WorkQueue.h"
@@ -45,6 +46,9 @@ public:
     void post(std::function<void()> step) { queue_.post(std::move(step)); }
 
     void measure(std::string path, Done<MappedSize> done);
+    // The pictures whose single sprays would be over `limit`, from their headers.
+    void measureFits(std::vector<std::string> paths, std::int64_t limit,
+                     Done<std::vector<PictureOverLimit>> done);
     void add(std::vector<std::string> paths, Done<AddedPictures> done);
     void importGif(std::string path, Done<import::GifImport> done);
     void importSpray(std::string path, Done<import::ImportResult> done);

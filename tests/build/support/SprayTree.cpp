@@ -5,8 +5,10 @@
 
 #include <FreeImage.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace tavrix::testing {
 
@@ -40,7 +42,8 @@ void prepareProgramDirectory(const fs::path& program) {
                                         "WrongAnifileSize=The animation is too big.\n"
                                         "[STATUS]\n"
                                         "SpraysDone=Sprays done.\n"
-                                        "AniSprayDone=Animation done.\n");
+                                        "AniSprayDone=Animation done.\n"
+                                        "SprayNames=Names:\n");
     for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated", "imports"})
         fs::create_directories(program / "convt" / folder);
     fs::create_symlink(realCompiler(), program / "convt/vtex");
@@ -51,6 +54,41 @@ void useStandInCompiler(const fs::path& program, const std::string& script) {
     fs::remove(compiler);
     writeFile(compiler, "#!/bin/sh\n" + script + "\n");
     fs::permissions(compiler, fs::perms::owner_all);
+}
+
+namespace {
+
+// Shell lines that write the script's process id to `pidFile`, appearing only complete.
+std::string writePid(const fs::path& pidFile) {
+    return "echo $$ > '" + pidFile.string() + ".part'; mv '" + pidFile.string() + ".part' '" +
+           pidFile.string() + "'\n";
+}
+
+} // namespace
+
+void useHangingCompiler(const fs::path& program, const fs::path& pidFile) {
+    useStandInCompiler(program, writePid(pidFile) + "exec sleep 60");
+}
+
+void useHangingSecondCompiler(const fs::path& program, const fs::path& pidFile,
+                              const fs::path& firstDone) {
+    useStandInCompiler(program, "if [ -e '" + firstDone.string() + "' ]; then\n" +
+                                    writePid(pidFile) + "exec sleep 60\nfi\ntouch '" +
+                                    firstDone.string() +
+                                    "'\nhead -c 100 /dev/zero > hl2/materials/animated/spray.vtf");
+}
+
+void useCompilerHeldUntil(const fs::path& program, const fs::path& pidFile, const fs::path& release,
+                          int bytes) {
+    useStandInCompiler(program, writePid(pidFile) + "while [ ! -e '" + release.string() +
+                                    "' ]; do sleep 0.01; done\nhead -c " + std::to_string(bytes) +
+                                    " /dev/zero > hl2/materials/animated/spray.vtf");
+}
+
+bool appears(const fs::path& file) {
+    for (int i = 0; i < 6000 && !fs::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
 }
 
 fs::path prepareSteamTree(const fs::path& home) {

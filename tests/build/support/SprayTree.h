@@ -20,6 +20,25 @@ void prepareProgramDirectory(const std::filesystem::path& program);
 // Puts a shell script in the compiler's place, run in convt with the compiler's arguments.
 void useStandInCompiler(const std::filesystem::path& program, const std::string& script);
 
+// A stand-in compiler that writes its process id to `pidFile` (complete, by renaming) and hangs.
+void useHangingCompiler(const std::filesystem::path& program, const std::filesystem::path& pidFile);
+
+// A stand-in compiler that makes a 100-byte spray the first time and hangs every time after: it
+// writes its process id to `pidFile` (complete, by renaming) and sleeps. `firstDone` marks the
+// first run.
+void useHangingSecondCompiler(const std::filesystem::path& program,
+                              const std::filesystem::path& pidFile,
+                              const std::filesystem::path& firstDone);
+
+// A stand-in compiler that writes its process id to `pidFile` and then waits until `release`
+// exists before it makes a spray of `bytes` bytes.
+void useCompilerHeldUntil(const std::filesystem::path& program,
+                          const std::filesystem::path& pidFile,
+                          const std::filesystem::path& release, int bytes);
+
+// Waits until `file` exists, with a generous ceiling for slow builds; false when it never came.
+bool appears(const std::filesystem::path& file);
+
 // A Steam tree of 2008's layout under home, English, with account "alice" and Counter-Strike:
 // Source; gives the game folder.
 std::filesystem::path prepareSteamTree(const std::filesystem::path& home);

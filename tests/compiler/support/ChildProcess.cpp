@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -20,8 +21,9 @@ std::string takeFile(const std::string& path) {
     return text;
 }
 
+// In the temporary folder the environment names (TMPDIR), as every scratch file of the tests.
 std::string scratchFile() {
-    std::string pattern = "/tmp/tavrix-run-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavrix-run-XXXXXX").string();
     const int fd = mkstemp(pattern.data());
     if (fd >= 0)
         close(fd);

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-namespace tavrix::platform {
+namespace tavrix::steam {
 
 // The registry as Steam keeps it on Linux: the file ~/.steam/registry.vdf (Flatpak's Steam keeps
 // it in its sandbox, read where the usual one is missing), whose block
 // Registry/HKLM/... holds the local-machine keys and Registry/HKCU/... the current user's. Where
 // the file has no local-machine Steam key, that key still opens when Steam's folder is found in
 // one of its usual places, and its InstallPath is that folder.
-class SteamRegistry : public Registry {
+class SteamRegistry : public platform::Registry {
 public:
     // Reads the file below homeDirectory once; an empty homeDirectory finds nothing.
     explicit SteamRegistry(std::string homeDirectory);
@@ -21,8 +21,8 @@ public:
     // The registry of the user named by $HOME.
     static SteamRegistry forCurrentUser();
 
-    bool canOpen(Hive hive, std::string_view key) const override;
-    std::optional<std::string> value(Hive hive, std::string_view key,
+    bool canOpen(platform::Hive hive, std::string_view key) const override;
+    std::optional<std::string> value(platform::Hive hive, std::string_view key,
                                      std::string_view name) const override;
 
     // Steam's folder with links resolved: the first of ~/.steam/root, ~/.steam/steam,
@@ -31,11 +31,11 @@ public:
     static std::optional<std::string> findSteamFolder(const std::string& homeDirectory);
 
 private:
-    const KeyValuesEntry* findKey(Hive hive, std::string_view key) const;
-    bool isSteamInstallKey(Hive hive, std::string_view key) const;
+    const platform::KeyValuesEntry* findKey(platform::Hive hive, std::string_view key) const;
+    bool isSteamInstallKey(platform::Hive hive, std::string_view key) const;
 
-    std::optional<KeyValuesEntry> file_;
+    std::optional<platform::KeyValuesEntry> file_;
     std::optional<std::string> steamFolder_;
 };
 
-} // namespace tavrix::platform
+} // namespace tavrix::steam

@@ -1,4 +1,4 @@
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 
 #include "TempDir.h"
 
@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
-namespace tavrix::platform {
+namespace tavrix::steam {
+
+using platform::Hive;
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,4 +111,4 @@ TEST_F(SteamRegistryTest, NoHomeFindsNothing) {
 }
 
 } // namespace
-} // namespace tavrix::platform
+} // namespace tavrix::steam

@@ -1,4 +1,4 @@
-#include "platform/SteamRegistry.h"
+#include "steam/SteamRegistry.h"
 
 #include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
@@ -9,7 +9,9 @@
 #include <system_error>
 #include <vector>
 
-namespace tavrix::platform {
+namespace tavrix::steam {
+
+using namespace platform;
 
 namespace {
 
@@ -102,4 +104,4 @@ std::optional<std::string> SteamRegistry::value(Hive hive, std::string_view key,
     return std::nullopt;
 }
 
-} // namespace tavrix::platform
+} // namespace tavrix::steam

@@ -1,0 +1,23 @@
+#include "app/core/SingleFits.h"
+
+#include "build/PictureHeader.h"
+
+namespace tavrix::app {
+
+std::vector<PictureOverLimit> picturesOverLimit(const std::vector<std::string>& paths,
+                                                std::int64_t limit) {
+    std::vector<PictureOverLimit> over;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto fit = build::singleFitOf(build::readPictureHeader(paths[i]), limit);
+        if (fit && fit->needed())
+            over.push_back({i, paths[i], *fit});
+    }
+    return over;
+}
+
+std::string spraySizeText(build::SpraySides sides, std::int64_t bytes) {
+    return std::to_string(sides.width) + " x " + std::to_string(sides.height) + ", " +
+           std::to_string(bytes) + " bytes";
+}
+
+} // namespace tavrix::app
