@@ -26,6 +26,12 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 # its handlers are replaced.
 find_package(TIFF REQUIRED)
 
+# The picture decoder's own: libheif (libheif-dev) reads HEIC and AVIF with Debian's HEVC and AV1
+# decoders, libseccomp (libseccomp-dev) confines it.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Heif REQUIRED IMPORTED_TARGET libheif)
+pkg_check_modules(Seccomp REQUIRED IMPORTED_TARGET libseccomp)
+
 # stb (libstb-dev), built from its headers: the DXT block encoder of stb_dxt.h and the BMP decoder
 # of stb_image.h.
 find_path(STB_INCLUDE_DIR stb/stb_dxt.h REQUIRED)

@@ -4,6 +4,7 @@
 # in libexec/tavrix when installed (src/platform/OwnProgram.h), so both places are fixed here.
 # A new program joins by its target on this list.
 set(TAVRIX_COMPANION_TARGETS
+  tavrix_decode
   tavrix_dialog
   vtex)
 

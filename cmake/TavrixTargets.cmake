@@ -52,6 +52,14 @@ function(tavrix_set_warnings target)
   target_compile_options(${target} PRIVATE ${TAVRIX_WARNINGS})
 endfunction()
 
+# Tavrix finds its picture decoder beside its own program; a test, benchmark or fuzz program that
+# decodes pictures finds it the same way, through a link beside it.
+function(tavrix_place_decoder_beside target)
+  add_dependencies(${target} tavrix_decode)
+  file(CREATE_LINK ${TAVRIX_PROGRAM_DIR}/tavrix-decode ${CMAKE_CURRENT_BINARY_DIR}/tavrix-decode
+       SYMBOLIC)
+endfunction()
+
 # tavrix_add_library(name [FOLDER dir] SOURCES ... [DEPS ...] [PRIVATE_DEPS ...]) defines
 # tavrix_<name> and tavrix::<name>. DEPS are linked PUBLIC: the project's libraries below it, and
 # a third-party library whose headers its own headers include (Qt). PRIVATE_DEPS are the
@@ -111,6 +119,7 @@ function(tavrix_add_test name)
   target_compile_definitions(${name} PRIVATE TAVRIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              TAVRIX_PROGRAM_DIR="${TAVRIX_PROGRAM_DIR}")
   tavrix_set_warnings(${name})
+  tavrix_place_decoder_beside(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
@@ -122,6 +131,7 @@ function(tavrix_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   tavrix_set_warnings(${name})
+  tavrix_place_decoder_beside(${name})
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(bench.${name} PROPERTIES LABELS bench)
 endfunction()
@@ -134,6 +144,7 @@ function(tavrix_add_fuzzer name)
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   tavrix_set_warnings(${name})
+  tavrix_place_decoder_beside(${name})
   if(TAVRIX_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to our readers that measure a picture before anything decodes it (GIF,
-// DDS, SGI, WBMP, XBM, IFF, MNG, JPEG 2000), and through the BMP check to the fallback decoder, as
-// a picture's load does when FreeImage refuses a BMP file.
+// Feeds arbitrary bytes to our readers that tell a picture's format and measure it before
+// anything decodes it (every format Tavrix reads), and through the BMP check to the fallback
+// decoder, as a picture's decode does when FreeImage refuses a BMP file.
 #include "build/BmpHeader.h"
 #include "build/FallbackDecoder.h"
 #include "build/HeaderSizes.h"
+#include "build/PictureFormat.h"
 #include "compiler/PictureLimit.h"
 
 #include <FreeImage.h>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -42,14 +44,17 @@ void checkBmpAndFallback(Bytes bytes) {
 
 // Every format our own readers measure, each given the same bytes.
 void checkOwnHeaders(Bytes bytes) {
-    for (const int format :
-         {FIF_GIF, FIF_DDS, FIF_SGI, FIF_WBMP, FIF_XBM, FIF_LBM, FIF_MNG, FIF_J2K, FIF_JP2}) {
+    const int told = tavrix::build::pictureFormat(bytes, "fuzz.tga");
+    if (told != tavrix::build::kUnknownFormat && !tavrix::build::isReadableFormat(told))
+        std::abort();
+    for (const int format : std::initializer_list<int>{
+             FIF_PNG, FIF_JPEG, FIF_GIF, FIF_BMP, FIF_TARGA, FIF_TIFF, FIF_WEBP, FIF_PSD, FIF_ICO,
+             FIF_PCX, tavrix::build::kHeicFormat, tavrix::build::kAvifFormat}) {
         const auto size = tavrix::build::sizeFromOwnHeader(format, bytes);
-        if (!size || (!size->ok() && size->failure().reason.empty()))
+        if (!size.ok() && size.failure().reason.empty())
             std::abort();
-        if (size->ok() &&
-            (size->value().width < 0 || size->value().height < 0 ||
-             size->value().width > 0xFFFFFFFFll || size->value().height > 0xFFFFFFFFll))
+        if (size.ok() && (size.value().width < 0 || size.value().height < 0 ||
+                          size.value().width > 0xFFFFFFFFll || size.value().height > 0xFFFFFFFFll))
             std::abort();
     }
 }

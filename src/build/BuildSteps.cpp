@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace tavrix::build {
 
@@ -113,14 +114,20 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
         pictureFailed(pictureRefusal(header, path, languageReader_));
         return false;
     }
-    const TargaSize size =
+    TargaSize size =
         sizing(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height));
     // The picture's bitmaps go before the compiler runs.
-    const auto image = loadFrameImage(path, NeededSize{size.width, size.height});
+    const auto image = loadFrameImage(path, NeededSize{size.width, size.height}, cancel_);
     if (!image.ok()) {
-        pictureFailed(image.failure());
+        if (!stopRequested()) // a decode ended because it was asked to is no failure
+            pictureFailed(image.failure());
         return false;
     }
+    // The decoder's picture decides which way it stands: a HEIF writer may give a turned
+    // picture's shown size where the format wants the stored one.
+    if ((image.value().width > image.value().height) != (header.width > header.height) &&
+        image.value().width != image.value().height && header.width != header.height)
+        std::swap(size.width, size.height);
     // The Targa file is ours; the message names the user's picture.
     if (const auto failure = writeFrameTarga(image.value(), size.width, size.height, targa)) {
         pictureFailed({path, failure->reason, failure->error});

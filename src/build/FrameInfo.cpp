@@ -3,6 +3,8 @@
 #include "build/SingleFit.h"
 #include "build/SpraySizeRules.h"
 
+#include <FreeImage.h>
+
 #include <algorithm>
 
 namespace tavrix::build {
@@ -22,6 +24,12 @@ constexpr std::int64_t kKilobyte = 1024;
 std::string_view formatName(int format) {
     if (format == kUnknownFormat)
         return "UNKNOWN";
+    if (format == FIF_WEBP)
+        return "WEBP";
+    if (format == kHeicFormat)
+        return "HEIC";
+    if (format == kAvifFormat)
+        return "AVIF";
     if (format < 0 || static_cast<std::size_t>(format) >= kFormatNames.size())
         return "unknown";
     return kFormatNames[static_cast<std::size_t>(format)];

@@ -12,8 +12,8 @@
 
 namespace tavrix::build {
 
-// The format's name for FreeImage's format number: "UNKNOWN" for -1, "unknown" for a number the
-// table does not hold.
+// The format's name for its number (FreeImage's, or HEIC's and AVIF's of their own): "UNKNOWN"
+// for -1, "unknown" for a number the table does not hold.
 std::string_view formatName(int format);
 
 // The size sprays of the frame are scaled to: the chosen frame size when one is chosen for an

@@ -1,8 +1,6 @@
 #include "build/FramePicture.h"
 
-#include "build/FallbackDecoder.h"
 #include "build/PictureHeader.h"
-#include "build/PictureLibraries.h"
 #include "compiler/TargaLoader.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
@@ -36,51 +34,6 @@ platform::Result<FrameImage> loadTargaFrame(platform::Bytes data, const std::str
     return frameOf(image.value(), path);
 }
 
-platform::Result<FrameImage> loadFallbackFrame(platform::Bytes data, const std::string& path) {
-    const auto image = decodeFallbackBmp(data);
-    if (!image.ok())
-        return platform::Failure{path, image.failure().reason};
-    return frameOf(image.value(), path);
-}
-
-// libjpeg decodes at 1/2, 1/4 or 1/8 of the size; FreeImage takes the smallest of those whose
-// longer side still has the number of pixels given in the flags' upper half. Asking for the longer
-// side scaled as the needier direction needs keeps both directions at or above `needed`.
-int jpegFlags(const PictureHeader& header, NeededSize needed) {
-    int flags = JPEG_EXIFROTATE;
-    if (needed.width <= 0 || needed.height <= 0)
-        return flags;
-    const std::int64_t longer = std::max(header.width, header.height);
-    const auto scaled = [longer](std::int64_t need, std::int64_t side) {
-        return (longer * need + side - 1) / side;
-    };
-    const std::int64_t request =
-        std::max(scaled(needed.width, header.width), scaled(needed.height, header.height));
-    if (request < longer)
-        flags |= static_cast<int>(request) << 16;
-    return flags;
-}
-
-platform::Result<FrameImage> loadFreeImageFrame(platform::Bytes data, const std::string& path,
-                                                const PictureHeader& header, NeededSize needed) {
-    const auto format = static_cast<FREE_IMAGE_FORMAT>(header.format);
-    const BitmapMemory memory = openMemory(data);
-    FrameImage image;
-    if (memory) {
-        const int flags = format == FIF_JPEG ? jpegFlags(header, needed) : 0;
-        image.bitmap.reset(FreeImage_LoadFromMemory(format, memory.get(), flags));
-    }
-    if (!image.bitmap && format == FIF_BMP)
-        return loadFallbackFrame(data, path);
-    if (!image.bitmap)
-        return platform::Failure{path, kUnreadable};
-    image.width = static_cast<std::int32_t>(FreeImage_GetWidth(image.bitmap.get()));
-    image.height = static_cast<std::int32_t>(FreeImage_GetHeight(image.bitmap.get()));
-    if (image.width < 1 || image.height < 1)
-        return platform::Failure{path, "the picture has no pixels"};
-    return image;
-}
-
 } // namespace
 
 Bitmap to32Bits(FIBITMAP* picture) {
@@ -93,18 +46,21 @@ Bitmap to32Bits(FIBITMAP* picture) {
     return Bitmap(standard ? FreeImage_ConvertTo32Bits(standard.get()) : nullptr);
 }
 
-platform::Result<FrameImage> loadFrameImage(const std::string& path, NeededSize needed) {
-    quietPictureLibraries();
-    const auto bytes = platform::readWholeFile(path);
-    if (!bytes.ok())
-        return bytes.failure();
-    const platform::Bytes data = bytes.value();
-    const PictureHeader header = pictureHeaderOf(data, path);
+platform::Result<FrameImage> loadFrameImage(const std::string& path, NeededSize needed,
+                                            const platform::CancelToken& cancel) {
+    const PictureHeader header = readPictureHeader(path);
     if (header.problem)
         return *header.problem;
-    if (header.format == FIF_TARGA)
-        return loadTargaFrame(data, path);
-    return loadFreeImageFrame(data, path, header, needed);
+    if (header.format == FIF_TARGA) {
+        const auto bytes = platform::readWholeFile(path);
+        if (!bytes.ok())
+            return bytes.failure();
+        return loadTargaFrame(bytes.value(), path);
+    }
+    const platform::Result<compiler::Image> image = decodeApart(path, needed, cancel);
+    if (!image.ok())
+        return image.failure();
+    return frameOf(image.value(), path);
 }
 
 platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,

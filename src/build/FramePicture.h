@@ -1,6 +1,8 @@
 #pragma once
 
 #include "build/FreeImageSeam.h"
+#include "build/PictureDecoder.h"
+#include "platform/CancelToken.h"
 #include "platform/Result.h"
 
 #include <cstdint>
@@ -15,20 +17,15 @@ struct FrameImage {
     std::int32_t height = 0;
 };
 
-// The least size a decoded picture is needed at: a JPEG may be decoded at a half, a quarter or
-// an eighth of its size when that still holds this many pixels in both directions, which keeps a
-// camera's photo to a fraction of the memory. 0 x 0 asks for the whole picture.
-struct NeededSize {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-};
-
-// Loads a picture in any format FreeImage reads, told by its content or else by its extension,
-// turned upright as its EXIF orientation says. Its header is checked first: a picture above the
-// picture limit is refused before anything is decoded. A BMP file FreeImage refuses is decoded by
-// the fallback decoder. Only a regular file is read (a pipe or a folder would stall the build);
-// the failure names the path and says why.
-platform::Result<FrameImage> loadFrameImage(const std::string& path, NeededSize needed = {});
+// Loads a picture of a format Tavrix reads, told by its content, turned upright as its
+// orientation says. Its header is checked first by our own code: a picture above the picture
+// limit is refused before anything is decoded. A Targa picture is decoded here by our own
+// reader; every other one apart, in the decoder program (decodeApart), so that a decoder's crash
+// costs only this picture. Only a regular file is read (a pipe or a folder would stall the
+// build); the failure names the path and says why.
+platform::Result<FrameImage>
+loadFrameImage(const std::string& path, NeededSize needed = {},
+               const platform::CancelToken& cancel = platform::CancelToken::never());
 
 // A 32-bit copy of any picture FreeImage decodes, 16 bits a channel and floating point included;
 // empty when it cannot be made.

@@ -13,11 +13,11 @@ struct HeaderSize {
     std::int64_t height = 0;
 };
 
-// The size of the picture FreeImage decodes from a file of a format whose header it cannot read
-// without decoding (GIF, DDS, SGI, WBMP, XBM, IFF, MNG, JPEG 2000, Koala), read by walking the
-// header and nothing else; nothing for any other format. The failure's reason says why the
-// header cannot be read; its file is empty.
-std::optional<platform::Result<HeaderSize>> sizeFromOwnHeader(int format, platform::Bytes data);
+// The size of the picture the decoder gives from a file of one of the formats Tavrix reads
+// (numbered as by pictureFormat), read from its header by our own code alone: no decoder looks
+// at a file before its header has been checked, and none runs in Tavrix's own process. The
+// failure's reason says why the header cannot be read; its file is empty.
+platform::Result<HeaderSize> sizeFromOwnHeader(int format, platform::Bytes data);
 
 // The size of a GIF file's first image, which is the picture FreeImage loads from it (not the
 // logical screen around it).

@@ -12,7 +12,7 @@ namespace tavrix::build {
 
 // What a picture file's header tells before anything is decoded.
 struct PictureHeader {
-    int format = kUnknownFormat; // FreeImage's format number
+    int format = kUnknownFormat; // as pictureFormat numbers it
     // Upright, as a viewer shows it: a photo whose EXIF orientation turns it has its sides
     // swapped. Also set for a picture above the limit.
     std::int64_t width = 0;

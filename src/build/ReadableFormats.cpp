@@ -1,21 +1,23 @@
 #include "build/ReadableFormats.h"
 
-#include <FreeImage.h>
-
 namespace tavrix::build {
 
 std::vector<ReadableFormat> readableFormats() {
-    std::vector<ReadableFormat> formats;
-    const int count = FreeImage_GetFIFCount();
-    for (int index = 0; index < count; ++index) {
-        const auto format = static_cast<FREE_IMAGE_FORMAT>(index);
-        if (!FreeImage_FIFSupportsReading(format))
-            continue;
-        const char* description = FreeImage_GetFIFDescription(format);
-        const char* extensions = FreeImage_GetFIFExtensionList(format);
-        formats.push_back({description ? description : "", extensions ? extensions : ""});
-    }
-    return formats;
+    // The formats the build reads, no more: everything else is refused by its content anyway.
+    return {
+        {"Portable Network Graphics", "png"},
+        {"JPEG - JFIF Compliant", "jpg,jif,jpeg,jpe"},
+        {"Graphics Interchange Format", "gif"},
+        {"Windows or OS/2 Bitmap", "bmp"},
+        {"Truevision Targa", "tga,targa"},
+        {"Tagged Image File Format", "tif,tiff"},
+        {"Google WebP image format", "webp"},
+        {"Adobe Photoshop", "psd"},
+        {"Windows Icon", "ico"},
+        {"Zsoft Paintbrush", "pcx"},
+        {"High Efficiency Image File Format", "heic,heif"},
+        {"AV1 Image File Format", "avif"},
+    };
 }
 
 } // namespace tavrix::build

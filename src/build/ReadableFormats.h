@@ -5,14 +5,14 @@
 
 namespace tavrix::build {
 
-// A picture format the image library reads: its description and its extensions as a comma
+// A picture format Tavrix reads: its description and its extensions as a comma
 // list without dots ("jpg,jif,jpeg,jpe").
 struct ReadableFormat {
     std::string description;
     std::string extensions;
 };
 
-// Every format the image library reads, in its own format order.
+// Every format Tavrix reads: PNG, JPEG, GIF, BMP, Targa, TIFF, WebP, PSD, ICO, PCX, HEIC, AVIF.
 std::vector<ReadableFormat> readableFormats();
 
 } // namespace tavrix::build

@@ -1,5 +1,7 @@
 #include "app/cli/CreateCommand.h"
 #include "app/cli/Command.h"
+#include "app/core/AddWalk.h"
+#include "build/FrameInspection.h"
 
 #include "CommandFixture.h"
 #include "PictureMaking.h"
@@ -88,6 +90,68 @@ TEST_F(CreateCommand, EachFailureIsOneLineOfItsOwnAndTheRestIsNotCalledDone) {
 
 // On a terminal one line shows the picture in work and its step, rewritten in place; a question
 // starts on an emptied line. Standard output is the same as without.
+// Broken pictures that crash their third-party decoder (kept from a mutation run): the decoder
+// program ends, Tavrix does not. `create` names each and builds the rest; Add takes them into
+// the list like any picture whose header reads; the popup says why there is no preview. No file
+// is touched.
+std::vector<fs::path> crashingPictures() {
+    std::vector<fs::path> files;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(TAVRIX_SOURCE_DIR) / "fuzz/decoder/must-fail"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(CreateCommand, PicturesThatCrashTheirDecoderFailAloneAndAreLeftAsTheyWere) {
+    std::vector<std::string> arguments;
+    std::vector<std::string> contents;
+    for (const fs::path& file : crashingPictures()) {
+        const fs::path copy = root.path() / "pictures" / file.filename();
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(file, copy);
+        arguments.push_back(copy.string());
+        contents.push_back(testing::readFile(copy));
+    }
+    ASSERT_FALSE(arguments.empty());
+    arguments.insert(arguments.begin() + 1, picture("good.png", 16, 16));
+
+    EXPECT_EQ(run(arguments), kExitFailed);
+
+    EXPECT_EQ(output, spray("good.vtf") + "\n");
+    ASSERT_EQ(prompt.shown().size(), arguments.size() - 1); // one line per crash, no "done"
+    for (std::size_t i = 0, crash = 0; i < arguments.size(); ++i) {
+        if (i == 1)
+            continue;
+        SCOPED_TRACE(arguments[i]);
+        // Under AddressSanitizer its handler ends the decoder with a status instead.
+        EXPECT_EQ(prompt.shown()[crash].text.rfind(
+                      arguments[i] + ": the picture cannot be read: its decoder ", 0),
+                  0u)
+            << prompt.shown()[crash].text;
+        EXPECT_EQ(testing::readFile(arguments[i]), contents[crash]);
+        EXPECT_FALSE(fs::exists(spray(fs::path(arguments[i]).stem().string() + ".vtf")));
+        ++crash;
+    }
+}
+
+TEST(CrashingPictures, AddKeepsThemAndThePopupSaysWhyThereIsNoPreview) {
+    std::vector<std::string> paths;
+    for (const fs::path& file : crashingPictures())
+        paths.push_back(file.string());
+    const AddWalk walk = walkAddedPictures(paths);
+    EXPECT_EQ(walk.added, paths);
+    EXPECT_TRUE(walk.refused.empty());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const build::FrameInspection seen = build::inspectFrame(path, 64, 64);
+        EXPECT_TRUE(seen.loaded);
+        EXPECT_EQ(seen.problem.rfind(path + ": the picture cannot be read: its decoder ", 0), 0u)
+            << seen.problem;
+        EXPECT_TRUE(seen.preview.pixels.empty());
+    }
+}
+
 TEST_F(CreateCommand, AProgressTerminalShowsEachPictureAndStep) {
     std::FILE* terminal = std::tmpfile();
     ASSERT_NE(terminal, nullptr);

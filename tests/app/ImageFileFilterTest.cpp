@@ -11,9 +11,9 @@ TEST(ImageFileFilter, TwoFormatsGiveTheDocumentedFilter) {
               "All image files|*.a;*.b;*.c|All Files (*.*)|*.*|D1 (a,b)|*.a;*.b|D2 (c)|*.c||");
 }
 
-TEST(ImageFileFilter, TheLibrarysFormatsMakeAFilterOfAnyLengthEndingInTwoBars) {
+TEST(ImageFileFilter, TheReadFormatsMakeAFilterOfAnyLengthEndingInTwoBars) {
     const std::vector<ReadableFormat> formats = readableFormats();
-    ASSERT_GE(formats.size(), 10u);
+    ASSERT_EQ(formats.size(), 12u);
     const std::string filter = imageFileFilter(formats);
     EXPECT_TRUE(filter.ends_with("||"));
     EXPECT_EQ(filter.find("||"), filter.size() - 2);
@@ -25,7 +25,11 @@ TEST(ImageFileFilter, TheLibrarysFormatsMakeAFilterOfAnyLengthEndingInTwoBars) {
     for (std::size_t i = 0; i < formats.size(); ++i)
         EXPECT_EQ(entries[i + 2].name, formats[i].description + " (" + formats[i].extensions + ")");
     const auto& all = entries[0].patterns;
-    EXPECT_NE(std::find(all.begin(), all.end(), "*.png"), all.end());
+    for (const char* pattern : {"*.png", "*.jpg", "*.heic", "*.avif", "*.webp", "*.tga"})
+        EXPECT_NE(std::find(all.begin(), all.end(), pattern), all.end()) << pattern;
+    // Nothing beyond the formats players use.
+    for (const char* pattern : {"*.exr", "*.dds", "*.raw", "*.jxr", "*.pict", "*.sgi"})
+        EXPECT_EQ(std::find(all.begin(), all.end(), pattern), all.end()) << pattern;
 
     // Many formats: far beyond the 1280 bytes a fixed buffer would hold, still whole.
     const std::vector<ReadableFormat> many(200, ReadableFormat{"Some format", "ext1,ext2"});

@@ -130,11 +130,11 @@ TEST(FrameInfo, NewSizeChoicesMatchTheirTextsExactly) {
         EXPECT_FALSE(newSizeEdge(other)) << other;
 }
 
-TEST(FrameInspection, IdentifiesByContentThenByName) {
+TEST(FrameInspection, IdentifiesByContentAndTargaAlsoByName) {
     testing::TempDir dir;
     savePicture(dir.file("picture.gif"), PictureFormat::Gif, {{kRed, kBlue}});
     savePicture(dir.file("picture.tga"), PictureFormat::Targa, {{kRed, kBlue}});
-    // A Targa picture under a GIF name: the content decides.
+    // A Targa picture under a GIF name: Targa has no signature, so it needs its name as well.
     std::filesystem::copy_file(dir.file("picture.tga"), dir.file("misnamed.gif"));
     testing::writeFile(dir.file("notes.xyz"), "plain text, no picture");
     testing::writeFile(dir.file("broken.png"), "not a PNG at all");
@@ -145,10 +145,10 @@ TEST(FrameInspection, IdentifiesByContentThenByName) {
         int format;
         bool loaded;
     } cases[] = {
-        {"picture.gif", FIF_GIF, true},    {"picture.tga", FIF_TARGA, true},
-        {"misnamed.gif", FIF_TARGA, true}, {"notes.xyz", FIF_UNKNOWN, false},
-        {"broken.png", FIF_PNG, false},    {"folder.gif", FIF_GIF, false},
-        {"missing.bmp", FIF_BMP, false},
+        {"picture.gif", FIF_GIF, true},       {"picture.tga", FIF_TARGA, true},
+        {"misnamed.gif", FIF_UNKNOWN, false}, {"notes.xyz", FIF_UNKNOWN, false},
+        {"broken.png", FIF_UNKNOWN, false},   {"folder.gif", FIF_UNKNOWN, false},
+        {"missing.bmp", FIF_UNKNOWN, false},
     };
     for (const auto& c : cases) {
         const FrameInspection picture = inspect(dir.file(c.name));

@@ -2,6 +2,7 @@
 #include "build/PictureHeader.h"
 #include "compiler/TargaLoader.h"
 
+#include "HeifMaking.h"
 #include "PictureMaking.h"
 #include "TempDir.h"
 
@@ -56,6 +57,14 @@ Maker resaved(FREE_IMAGE_FORMAT format) {
     };
 }
 
+// libheif's writing of the picture as a phone stores it: turned a quarter with the rotation
+// (irot) that shows it upright, or stored upright.
+Maker heif(bool avif, bool turned) {
+    return [=](const std::string&, const std::string& file) {
+        return testing::writeQuartersHeif(file, kWidth, kHeight, avif, turned);
+    };
+}
+
 Maker bmp(int header, int bits, bool topRowFirst = false) {
     return [=](const std::string&, const std::string& file) {
         testing::writeQuartersBmp(file, header, bits, kWidth, kHeight, topRowFirst);
@@ -97,6 +106,9 @@ std::vector<FormatCase> formatCases() {
         {"JPEG CMYK", "cmyk.jpg", FIF_JPEG, converted({"-quality", "95", "-colorspace", "CMYK"})},
         {"JPEG EXIF-rotated", "turned.jpg", FIF_JPEG, turnedPhoto},
         {"WebP", "picture.webp", FIF_WEBP, converted({"-quality", "90"})},
+        {"WebP lossless", "lossless.webp", FIF_WEBP, converted({"-define", "webp:lossless=true"})},
+        {"WebP with alpha", "alpha.webp", FIF_WEBP,
+         converted({"-alpha", "set", "-define", "webp:alpha-quality=100"})},
         {"TIFF plain", "plain.tif", FIF_TIFF, converted({"-compress", "None"})},
         {"TIFF LZW", "lzw.tif", FIF_TIFF, converted({"-compress", "LZW"})},
         {"PSD", "picture.psd", FIF_PSD, converted({})},
@@ -104,6 +116,11 @@ std::vector<FormatCase> formatCases() {
         {"Targa", "picture.tga", FIF_TARGA, resaved(FIF_TARGA)},
         {"GIF", "picture.gif", FIF_GIF, converted({})},
         {"ICO", "picture.ico", FIF_ICO, converted({})},
+        {"PCX", "picture.pcx", FIF_PCX, converted({})},
+        {"HEIC", "upright.heic", kHeicFormat, heif(false, false)},
+        {"HEIC turned by its rotation", "turned.heic", kHeicFormat, heif(false, true)},
+        {"AVIF", "upright.avif", kAvifFormat, heif(true, false)},
+        {"AVIF turned by its rotation", "turned.avif", kAvifFormat, heif(true, true)},
     };
 }
 

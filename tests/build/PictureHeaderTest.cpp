@@ -86,8 +86,7 @@ TEST(PictureHeader, PicturesAboveTheLimitAreRefusedFromTheirHeader) {
     }
 }
 
-// The formats whose size FreeImage cannot read without decoding, or that are not FreeImage's
-// to decode, are measured by our own readers, within the same limit.
+// Our own readers measure every format, within the same limit.
 TEST(PictureHeader, OurOwnReadersMeasureGifTargaAndNewerBmp) {
     const testing::TempDir dir;
     const std::string tga = dir.file("wide.tga");
@@ -161,88 +160,134 @@ std::string be32(std::uint32_t value) {
     return be16(value >> 16) + be16(value & 0xFFFF);
 }
 
+std::string le16(unsigned value) {
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+std::string le32(std::uint32_t value) {
+    return le16(value & 0xFFFF) + le16(value >> 16);
+}
+
+// An ISO base media box, and a full box with version and flags.
+std::string box(const std::string& name, const std::string& contents) {
+    return be32(static_cast<std::uint32_t>(8 + contents.size())) + name + contents;
+}
+std::string fullBox(const std::string& name, const std::string& contents) {
+    return box(name, std::string(4, '\0') + contents);
+}
+
+// A HEIF file's boxes: the primary item 1 has the properties given by number in ipma.
+std::string heif(const std::string& properties, const std::string& numbers) {
+    const std::string ipma =
+        fullBox("ipma", be32(1) + be16(1) + static_cast<char>(numbers.size()) + numbers);
+    return box("ftyp", "heic" + be32(0) + "mif1heic") +
+           fullBox("meta", fullBox("hdlr", std::string(20, '\0')) + fullBox("pitm", be16(1)) +
+                               box("iprp", box("ipco", properties) + ipma));
+}
+
 TEST(OwnHeaders, EachFormatsSizeIsFoundWhereItKeepsIt) {
-    const std::string ihdr = be32(13) + "IHDR" + be32(300) + be32(200) + std::string(9, '\0');
-    const std::string jp2 = be32(12) + "jP  " + std::string(4, '\0') + be32(20) + "ftyp" +
-                            std::string(12, '\0') + be32(8 + 22) + "jp2h" + be32(22) + "ihdr" +
-                            be32(200) + be32(300) + std::string(6, '\0');
+    const std::string png = "\x89PNG\r\n\x1A\n" + be32(13) + "IHDR" + be32(300) + be32(200);
+    const std::string bmpInfo = le32(40) + le32(300) + le32(400) + std::string(28, '\0');
+    const std::string ispe = fullBox("ispe", be32(300) + be32(200));
+    const std::string irot = box("irot", std::string(1, '\x01'));
+    const std::string exif6 = std::string("Exif\0\0", 6) + "MM" + be16(42) + be32(8) + be16(1) +
+                              be16(274) + be16(3) + be32(1) + be16(6) + be16(0) + be32(0);
+    const std::string sof = "\xFF\xC0" + be16(11) + "\x08" + be16(200) + be16(300) + "\x01";
     const struct {
         const char* name;
         int format;
         std::string file;
-        bool read;
+        int width; // 0: refused
+        int height;
     } cases[] = {
-        {"DDS", FIF_DDS, "DDS " + std::string("\x7C\0\0\0\0\0\0\0\xC8\0\0\0\x2C\x01\0\0", 16),
-         true},
-        {"DDS cut", FIF_DDS, "DDS \x7C\0\0\0", false},
-        {"SGI", FIF_SGI,
-         be16(474) + std::string("\0\x01", 2) + be16(3) + be16(300) + be16(200) + be16(3), true},
-        {"SGI of another magic", FIF_SGI,
-         be16(475) + std::string("\0\x01", 2) + be16(3) + be16(300) + be16(200), false},
-        {"WBMP", FIF_WBMP, std::string("\0\0\x82\x2C\x81\x48", 6), true},
-        {"WBMP with extension headers", FIF_WBMP, std::string("\0\x80\x82\x2C\x81\x48", 6), false},
-        {"XBM", FIF_XBM, "#define logo_width 300\n#define logo_height 200\nstatic char x[] = {",
-         true},
-        {"XBM without a height", FIF_XBM, "#define logo_width 300\nstatic char x[] = {", false},
-        {"IFF", FIF_LBM,
-         "FORM" + be32(40) + "ILBM" + "ANNO" + be32(3) + std::string("abc\0", 4) + "BMHD" +
-             be32(20) + be16(300) + be16(200),
-         true},
-        {"IFF without BMHD", FIF_LBM, "FORM" + be32(12) + "ILBM" + "ANNO" + be32(3) + "abc", false},
-        {"MNG", FIF_MNG, "\x8AMNG\r\n\x1A\n" + be32(28) + "MHDR" + std::string(32, '\0') + ihdr,
-         true},
-        {"JPEG 2000 codestream", FIF_J2K,
-         "\xFF\x4F\xFF\x51" + be16(41) + be16(0) + be32(310) + be32(220) + be32(10) + be32(20),
-         true},
-        {"JPEG 2000 offset past the grid", FIF_J2K,
-         "\xFF\x4F\xFF\x51" + be16(41) + be16(0) + be32(310) + be32(220) + be32(311) + be32(0),
-         false},
-        {"JP2", FIF_JP2, jp2, true},
-        {"JP2 cut", FIF_JP2, jp2.substr(0, jp2.size() - 16), false},
-        {"Koala", FIF_KOALA, "", true},
+        {"PNG", FIF_PNG, png, 300, 200},
+        {"PNG cut", FIF_PNG, png.substr(0, 22), 0, 0},
+        {"PSD", FIF_PSD, "8BPS" + be16(1) + std::string(6, '\0') + be16(3) + be32(200) + be32(300),
+         300, 200},
+        {"PCX", FIF_PCX, "\x0A\x05\x01\x08" + le16(10) + le16(20) + le16(309) + le16(219), 300,
+         200},
+        {"PCX with its corners swapped", FIF_PCX,
+         "\x0A\x05\x01\x08" + le16(10) + le16(20) + le16(9) + le16(219), 0, 0},
+        {"ICO of a bitmap", FIF_ICO,
+         std::string("\0\0\1\0", 4) + le16(1) + std::string(8, '\0') +
+             le32(static_cast<std::uint32_t>(bmpInfo.size())) + le32(22) + bmpInfo,
+         300, 200},
+        {"ICO of a PNG", FIF_ICO,
+         std::string("\0\0\1\0", 4) + le16(1) + std::string(8, '\0') + le32(24) + le32(22) + png,
+         300, 200},
+        {"ICO whose icon lies outside", FIF_ICO,
+         std::string("\0\0\1\0", 4) + le16(1) + std::string(8, '\0') + le32(24) + le32(9999) + png,
+         0, 0},
+        {"WebP lossy", FIF_WEBP,
+         "RIFF" + le32(0) + "WEBPVP8 " + le32(0) + std::string("\0\0\0\x9D\x01\x2A", 6) +
+             le16(300) + le16(200),
+         300, 200},
+        {"WebP lossless", FIF_WEBP,
+         "RIFF" + le32(0) + "WEBPVP8L" + le32(0) + "\x2F" + le32(299 | 199u << 14), 300, 200},
+        {"WebP extended", FIF_WEBP,
+         "RIFF" + le32(0) + "WEBPVP8X" + le32(10) + le32(0) + std::string("\x2B\x01\0\xC7\0\0", 6),
+         300, 200},
+        {"WebP of an unknown chunk", FIF_WEBP, "RIFF" + le32(0) + "WEBPVP9 " + le32(0), 0, 0},
+        {"TIFF little-endian, SHORT sides", FIF_TIFF,
+         "II" + le16(42) + le32(8) + le16(2) + le16(256) + le16(3) + le32(1) + le32(300) +
+             le16(257) + le16(3) + le32(1) + le32(200),
+         300, 200},
+        {"TIFF big-endian, LONG sides", FIF_TIFF,
+         "MM" + be16(42) + be32(8) + be16(2) + be16(256) + be16(4) + be32(1) + be32(300) +
+             be16(257) + be16(4) + be32(1) + be32(200),
+         300, 200},
+        {"TIFF without a height", FIF_TIFF,
+         "II" + le16(42) + le32(8) + le16(1) + le16(256) + le16(3) + le32(1) + le32(300), 0, 0},
+        {"JPEG", FIF_JPEG, "\xFF\xD8" + sof, 300, 200},
+        {"JPEG turned by EXIF", FIF_JPEG,
+         "\xFF\xD8\xFF\xE1" + be16(static_cast<unsigned>(exif6.size() + 2)) + exif6 + sof, 200,
+         300},
+        {"JPEG scan before a frame", FIF_JPEG, "\xFF\xD8\xFF\xDA" + be16(2) + sof, 0, 0},
+        {"HEIF", kHeicFormat, heif(ispe, "\x01"), 300, 200},
+        {"HEIF turned a quarter", kHeicFormat, heif(ispe + irot, "\x01\x82"), 200, 300},
+        {"HEIF of another item's size", kHeicFormat, heif(ispe + irot, "\x02"), 0, 0},
+        {"HEIF cut", kHeicFormat, heif(ispe, "\x01").substr(0, 60), 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(pictureFormat(bytesOf(c.file), "picture"), c.format);
         const auto size = sizeFromOwnHeader(c.format, bytesOf(c.file));
-        ASSERT_TRUE(size.has_value());
-        ASSERT_EQ(size->ok(), c.read) << (size->ok() ? "" : size->failure().reason);
-        if (!c.read) {
-            EXPECT_NE(size->failure().reason, "");
+        ASSERT_EQ(size.ok(), c.width != 0) << (size.ok() ? "" : size.failure().reason);
+        if (!size.ok()) {
+            EXPECT_NE(size.failure().reason, "");
             continue;
         }
-        const bool koala = c.format == FIF_KOALA;
-        EXPECT_EQ(size->value().width, koala ? 320 : 300);
-        EXPECT_EQ(size->value().height, koala ? 200 : 200);
+        EXPECT_EQ(size.value().width, c.width);
+        EXPECT_EQ(size.value().height, c.height);
     }
-    EXPECT_FALSE(sizeFromOwnHeader(FIF_PNG, bytesOf(ihdr)).has_value());
 }
 
-// What FreeImage decodes from ImageMagick's files has the size our readers found.
-TEST(OwnHeaders, RareFormatsAreMeasuredAsFreeImageDecodesThem) {
+// Only the formats players use are read, told by their content; anything else is refused before
+// a decoder sees it, whatever its name says.
+TEST(PictureFormat, FormatsOutsideTheListAreRefusedByTheirContent) {
     const testing::TempDir dir;
     const std::string base = dir.file("base.png");
     testing::writeQuarters(base, 64, 32);
-    for (const char* extension : {"dds", "sgi", "wbmp", "xbm", "jp2", "j2k", "mng"}) {
+    for (const char* extension : {"dds", "sgi", "ras", "xbm", "jp2", "pict", "xpm", "ppm"}) {
         SCOPED_TRACE(extension);
         const std::string file = dir.file(std::string("picture.") + extension);
         ASSERT_TRUE(testing::imageMagick({base, file}));
         const PictureHeader header = readPictureHeader(file);
-        ASSERT_FALSE(header.problem) << header.problem->line();
-        EXPECT_EQ(header.width, 64);
-        EXPECT_EQ(header.height, 32);
-        const auto image = loadFrameImage(file);
-        ASSERT_TRUE(image.ok()) << image.failure().line();
-        EXPECT_EQ(image.value().width, 64);
-        EXPECT_EQ(image.value().height, 32);
+        ASSERT_TRUE(header.problem);
+        EXPECT_EQ(header.problem->line(), file + ": the picture's format is not known");
+        EXPECT_EQ(loadFrameImage(file).failure().line(), header.problem->line());
     }
-    // A PICT file's pictures carry sizes of their own beside its frame: it is not decoded
-    // unmeasured.
-    const std::string pict = dir.file("picture.pict");
-    ASSERT_TRUE(testing::imageMagick({base, pict}));
-    const PictureHeader header = readPictureHeader(pict);
-    ASSERT_TRUE(header.problem);
-    EXPECT_EQ(header.problem->line(),
-              pict + ": the size of a picture of this format cannot be read");
+    // A name says nothing against the content, and a Targa name makes no Targa of other bytes.
+    const std::string png = dir.file("really-a-png.tga");
+    std::filesystem::copy_file(base, png);
+    EXPECT_EQ(readPictureHeader(png).format, FIF_PNG);
+    const std::string text = dir.file("notes.tga");
+    testing::writeFile(text, "just some text, long enough for a Targa header");
+    EXPECT_EQ(readPictureHeader(text).format, kUnknownFormat);
+    const std::string targa = dir.file("targa.png");
+    ASSERT_TRUE(testing::imageMagick({base, dir.file("targa.tga")}));
+    std::filesystem::copy_file(dir.file("targa.tga"), targa);
+    EXPECT_EQ(readPictureHeader(dir.file("targa.tga")).format, FIF_TARGA);
+    EXPECT_EQ(readPictureHeader(targa).format, kUnknownFormat);
 }
 
 // The fuzz target's files: its seeds are read by our readers and its BMP seeds decoded by the
@@ -254,10 +299,9 @@ TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {
         SCOPED_TRACE(entry.path().string());
         const std::string file = testing::readFile(entry.path());
         if (entry.path().extension() != ".bmp") {
-            const auto size = sizeFromOwnHeader(FreeImage_GetFIFFromFilename(entry.path().c_str()),
-                                                bytesOf(file));
-            ASSERT_TRUE(size.has_value());
-            EXPECT_TRUE(size->ok()) << size->failure().reason;
+            const auto size =
+                sizeFromOwnHeader(pictureFormat(bytesOf(file), entry.path()), bytesOf(file));
+            EXPECT_TRUE(size.ok()) << size.failure().reason;
         } else {
             const auto image = decodeFallbackBmp(bytesOf(file));
             ASSERT_TRUE(image.ok()) << image.failure().reason;

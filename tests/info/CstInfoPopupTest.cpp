@@ -153,7 +153,7 @@ TEST_F(InfoPopup, NamesTheFormatAndLeavesTheRestEmptyForPicturesItCannotLoad) {
         {"frame.gif", "GIF", true},
         {"frame.tga", "TARGA", true},
         {"notes.xyz", "UNKNOWN", false},
-        {"broken.png", "PNG", false},
+        {"broken.png", "UNKNOWN", false}, // the content decides, not the name
     };
     for (const auto& c : cases) {
         const QPointer<CstInfoPopup> popup = open(pictures.file(c.name), true, 0);

@@ -1,0 +1,75 @@
+#include "build/FallbackDecoder.h"
+#include "build/FramePicture.h"
+#include "build/FreeImageSeam.h"
+#include "decoder/PictureDecoding.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+
+namespace tavrix::decoder {
+
+namespace {
+
+// libjpeg decodes at 1/2, 1/4 or 1/8 of the size; FreeImage takes the smallest of those whose
+// longer side still has the number of pixels given in the flags' upper half. Asking for the longer
+// side scaled as the needier direction needs keeps both directions at or above `needed`.
+int jpegFlags(const build::PictureHeader& header, build::NeededSize needed) {
+    int flags = JPEG_EXIFROTATE;
+    if (needed.width <= 0 || needed.height <= 0)
+        return flags;
+    const std::int64_t longer = std::max(header.width, header.height);
+    const auto scaled = [longer](std::int64_t need, std::int64_t side) {
+        return (longer * need + side - 1) / side;
+    };
+    const std::int64_t request =
+        std::max(scaled(needed.width, header.width), scaled(needed.height, header.height));
+    if (request < longer)
+        flags |= static_cast<int>(request) << 16;
+    return flags;
+}
+
+// The 32-bit bitmap's pixels as RGBA from the top row (FreeImage keeps the bottom row first).
+platform::Result<compiler::Image> imageOf(FIBITMAP* bitmap) {
+    const auto width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    const auto height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    if (width < 1 || height < 1)
+        return platform::Failure{{}, "the picture has no pixels"};
+    compiler::Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        std::uint8_t* out = image.pixel(0, y);
+        for (int x = 0; x < width; ++x, row += 4, out += 4) {
+            out[0] = row[FI_RGBA_RED];
+            out[1] = row[FI_RGBA_GREEN];
+            out[2] = row[FI_RGBA_BLUE];
+            out[3] = row[FI_RGBA_ALPHA];
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+platform::Result<compiler::Image> decodeWithFreeImage(platform::Bytes data,
+                                                      const build::PictureHeader& header,
+                                                      build::NeededSize needed) {
+    const auto format = static_cast<FREE_IMAGE_FORMAT>(header.format);
+    build::Bitmap picture;
+    if (const build::BitmapMemory memory = build::openMemory(data)) {
+        const int flags = format == FIF_JPEG ? jpegFlags(header, needed) : 0;
+        picture.reset(FreeImage_LoadFromMemory(format, memory.get(), flags));
+    }
+    // FreeImage reads only the oldest BMP headers; stb_image the newer ones.
+    if (!picture && format == FIF_BMP)
+        return build::decodeFallbackBmp(data);
+    if (!picture)
+        return platform::Failure{{}, "the picture cannot be read"};
+    build::Bitmap converted = build::to32Bits(picture.get());
+    picture.reset();
+    if (!converted)
+        return platform::Failure{{}, "the picture cannot be converted to 32 bits per pixel"};
+    return imageOf(converted.get());
+}
+
+} // namespace tavrix::decoder

@@ -1,0 +1,80 @@
+#include "build/DecoderReply.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavrix::build {
+namespace {
+
+std::vector<std::byte> bytesOf(const std::string& text) {
+    const auto* first = reinterpret_cast<const std::byte*>(text.data());
+    return {first, first + text.size()};
+}
+
+std::string textOf(const std::vector<std::byte>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::string pictureReplyOf(const compiler::Image& image) {
+    return textOf(pictureReplyHeader(image)) +
+           std::string(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+}
+
+TEST(DecoderReply, APictureAndAReasonComeBackAsTheyWereWritten) {
+    compiler::Image image(3, 2);
+    for (std::size_t i = 0; i < image.rgba.size(); ++i)
+        image.rgba[i] = static_cast<std::uint8_t>(i * 7);
+    const auto picture = readDecoderReply(bytesOf(pictureReplyOf(image)), "p.png");
+    ASSERT_TRUE(picture.ok()) << picture.failure().line();
+    EXPECT_EQ(picture.value().width, 3);
+    EXPECT_EQ(picture.value().height, 2);
+    EXPECT_EQ(picture.value().rgba, image.rgba);
+
+    const auto failure = readDecoderReply(failureReply("the PSD picture is cut"), "p.psd");
+    ASSERT_FALSE(failure.ok());
+    EXPECT_EQ(failure.failure().line(), "p.psd: the PSD picture is cut");
+}
+
+// Whatever a broken or taken-over decoder writes is refused as one clear failure of the picture.
+TEST(DecoderReply, EveryBrokenReplyIsRefusedNamingThePicture) {
+    compiler::Image image(2, 2);
+    const std::string good = pictureReplyOf(image);
+    std::string claimsHuge = good;
+    claimsHuge.replace(8, 8, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+    std::string claimsZero = good;
+    claimsZero.replace(8, 4, std::string(4, '\0'));
+    std::string unknownKind = good;
+    unknownKind[4] = '\x07';
+    const std::string longReason =
+        std::string("TXDR\x02\0\0\0\xFF\xFF\0\0", 12) + std::string(0xFFFF, 'x');
+    const std::string cutReason = std::string("TXDR\x02\0\0\0\x10\0\0\0", 12) + "short";
+    const std::string broken[] = {
+        "",
+        "TXD",
+        "PNG?" + good.substr(4),
+        good.substr(0, good.size() - 1), // one byte short
+        good + "x",                      // one byte too many
+        claimsHuge,
+        claimsZero,
+        unknownKind,
+        longReason,
+        cutReason,
+    };
+    for (const std::string& reply : broken) {
+        SCOPED_TRACE(reply.substr(0, 16));
+        const auto result = readDecoderReply(bytesOf(reply), "p.png");
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure().line(),
+                  "p.png: the picture cannot be read: its decoder gave back a broken picture");
+    }
+}
+
+TEST(DecoderReply, AReasonIsShownOnOneLine) {
+    const auto failure = readDecoderReply(failureReply("line one\nline two\x1B[31m"), "p.gif");
+    ASSERT_FALSE(failure.ok());
+    EXPECT_EQ(failure.failure().reason, "line one line two [31m");
+}
+
+} // namespace
+} // namespace tavrix::build
