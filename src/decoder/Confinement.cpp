@@ -63,6 +63,16 @@ constexpr int kAllowed[] = {
     SCMP_SYS(getrusage),
 };
 
+// One comparison of a call's argument; the library's SCMP_A0 macros are C compound literals.
+scmp_arg_cmp argument(unsigned int index, scmp_compare op, scmp_datum_t a, scmp_datum_t b = 0) {
+    scmp_arg_cmp compare{};
+    compare.arg = index;
+    compare.op = op;
+    compare.datum_a = a;
+    compare.datum_b = b;
+    return compare;
+}
+
 void installFilter() {
     scmp_filter_ctx filter = ::seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (filter == nullptr)
@@ -73,17 +83,18 @@ void installFilter() {
     // Writes only to the standard output (the reply) and error.
     for (const int call : {SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(sendto)})
         complete = complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1,
-                                                  SCMP_A0(SCMP_CMP_LE, 2)) == 0;
+                                                  argument(0, SCMP_CMP_LE, 2)) == 0;
     // Its own limits may be read, not raised.
-    complete =
-        complete && ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2,
-                                       SCMP_A0(SCMP_CMP_EQ, 0), SCMP_A2(SCMP_CMP_EQ, 0)) == 0;
+    complete = complete &&
+               ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2,
+                                  argument(0, SCMP_CMP_EQ, 0), argument(2, SCMP_CMP_EQ, 0)) == 0;
     // Threads of this process, no new processes; clone3's arguments lie in memory, where the
     // filter cannot look, so it is refused as unknown and the C library falls back to clone.
-    complete = complete &&
-               ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
-                                  SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0 &&
-               ::seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
+    complete =
+        complete &&
+        ::seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
+                           argument(0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0 &&
+        ::seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
     if (complete)
         ::seccomp_load(filter);
     ::seccomp_release(filter);

@@ -2,6 +2,7 @@
 #include "app/cli/Command.h"
 #include "app/core/AddWalk.h"
 #include "build/FrameInspection.h"
+#include "config/IniFile.h"
 
 #include "CommandFixture.h"
 #include "PictureMaking.h"
@@ -139,7 +140,8 @@ TEST(CrashingPictures, AddKeepsThemAndThePopupSaysWhyThereIsNoPreview) {
     std::vector<std::string> paths;
     for (const fs::path& file : crashingPictures())
         paths.push_back(file.string());
-    const AddWalk walk = walkAddedPictures(paths);
+    const config::IniFile english(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
+    const AddWalk walk = walkAddedPictures(paths, english);
     EXPECT_EQ(walk.added, paths);
     EXPECT_TRUE(walk.refused.empty());
     for (const std::string& path : paths) {

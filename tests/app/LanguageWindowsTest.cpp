@@ -9,6 +9,7 @@
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/CstInfoPopup.h"
+#include "platform/OwnProgram.h"
 
 #include "DialogFixture.h"
 #include "MenuChoice.h"
@@ -170,8 +171,9 @@ protected:
     SprayDialog& dialog() {
         if (!dialog_)
             dialog_ = std::make_unique<SprayDialog>(
-                Session::start(prompt, testing::LanguageOnlyRegistry(), program.string()), prompt,
-                chooser);
+                *Session::start(prompt, testing::LanguageOnlyRegistry(),
+                                platform::Installation::portableAt(program.string())),
+                prompt, chooser);
         return *dialog_;
     }
 
@@ -180,7 +182,7 @@ protected:
         config::IniFile language = texts();
         look(dialog(), "main dialog");
         info::CstInfoPopup popup(info::InfoPopupCaptions::read(language), nullptr);
-        popup.showFrame(picture("frame.png", 32, 32), true, 0);
+        popup.showFrame(picture("frame.png", 32, 32), true, 0, 524288);
         look(popup, "information popup");
         FitRequest request;
         for (int i = 0; i < 12; ++i)

@@ -240,7 +240,8 @@ TEST_F(SprayDialogTest, ADropDuringAddWaitsItsTurn) {
 // stops the measuring and adds nothing.
 TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMomentAndCancelAddsNothing) {
     {
-        const WorkProgressDialog progress(WorkProgressDialog::Kind::Adding, &dialog());
+        const WorkProgressDialog progress(WorkProgressDialog::Kind::Adding,
+                                          dialog().session().languageReader(), &dialog());
         EXPECT_FALSE(progress.isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isVisible(); }, 60000));
         EXPECT_TRUE(progress.stepText().startsWith("Measuring the pictures... "));
