@@ -19,7 +19,6 @@ namespace tavrix::decoder {
 namespace {
 
 constexpr rlim_t kCpuSeconds = 30;
-constexpr rlim_t kAddressSpace = rlim_t{2} << 30;
 
 void limit(int resource, rlim_t soft, rlim_t hard) {
     const rlimit value{soft, hard};
@@ -107,6 +106,8 @@ void confineDecoder() {
     // Past the soft limit SIGXCPU ends the decoder; the hard one is the kernel's SIGKILL.
     limit(RLIMIT_CPU, kCpuSeconds, kCpuSeconds + 1);
 #ifndef TAVRIX_ADDRESS_SANITIZER
+    // About 2 GiB; the address sanitizer reserves far more than that, so it goes without.
+    constexpr rlim_t kAddressSpace = rlim_t{2} << 30;
     limit(RLIMIT_AS, kAddressSpace, kAddressSpace);
 #endif
     limit(RLIMIT_FSIZE, 0, 0);
