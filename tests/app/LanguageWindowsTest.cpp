@@ -231,8 +231,9 @@ TEST_F(LanguageWindows, NoTextIsCutInAnyLanguage) {
     for (const fs::path& file : shippedLanguageFiles())
         languages.emplace_back(file.filename().string(), testing::readFile(file));
     languages.emplace_back("pseudo-language", pseudoLanguage());
-    for (const auto& [name, text] : languages) {
-        useLanguage(text);
+    for (const auto& language : languages) {
+        const std::string& name = language.first;
+        useLanguage(language.second);
         dialog_.reset();
         walkWindows([&name](QWidget& window, const std::string& where) {
             expectTextsFit(&window, name + ", " + where);
