@@ -20,6 +20,12 @@
 namespace tavrix::app {
 namespace {
 
+// The done message of the test's game (Counter-Strike: Source) ends with how to turn sprays on.
+const std::string kTurnOn =
+    "\n\nTo see sprays in this game, type cl_spraydisable 0 in its console.\nChoose the spray in "
+    "the game under Options, Multiplayer.\n\nA changed spray reaches a server after you type "
+    "retry in the console.";
+
 namespace fs = std::filesystem;
 
 // Runs `tavrix create` in a prepared program directory with the real compiler, and a Steam tree
@@ -53,7 +59,8 @@ TEST_F(CreateCommand, InstallsEveryPictureAsASprayAndPrintsItsPath) {
     testing::writePicture(program / "local.bmp", 64, 64);
     ASSERT_EQ(run({first, "local.bmp"}), kExitOk);
     EXPECT_EQ(output, spray("my.vtf") + "\n" + spray("local.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done.\n\nNames:\nMy Logo.png: my"});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"Sprays done.\n\nNames:\nMy Logo.png: my" + kTurnOn});
     EXPECT_NE(testing::textureInfo(spray("my.vtf")).find("width: 256\nheight: 128\n"),
               std::string::npos);
     EXPECT_NE(testing::textureInfo(spray("local.vtf")).find("width: 64\n"), std::string::npos);
@@ -65,7 +72,7 @@ TEST_F(CreateCommand, MakesOneAnimatedSprayOfTheChosenFrameSize) {
              "counter-strike source", picture("wave.png", 200, 200), picture("b.png", 32, 32)}),
         kExitOk);
     EXPECT_EQ(output, spray("wave_ani.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Animation done.") + kTurnOn});
     const std::string info = testing::textureInfo(spray("wave_ani.vtf"));
     EXPECT_NE(info.find("width: 64\nheight: 64\n"), std::string::npos) << info;
     EXPECT_NE(info.find("frames: 2\n"), std::string::npos) << info;
@@ -199,7 +206,8 @@ TEST_F(CreateCommand, ASprayOverTheLimitIsOneLineAndStillDone) {
                                          "hl2/materials/animated/spray.vtf");
     EXPECT_EQ(run({big}), kExitFailed);
     EXPECT_EQ(output, spray("big.vtf") + "\n");
-    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"The spray is too big.", "Sprays done."}));
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{"The spray is too big.",
+                                                        std::string("Sprays done.") + kTurnOn}));
 }
 
 // A picture whose spray would be over the limit is fitted by halving both sides, said before the
@@ -214,14 +222,15 @@ TEST_F(CreateCommand, SingleSpraysOverTheLimitAreFittedUnlessAsIs) {
     const std::string line = "fit: " + wide + ": 128 x 64, " +
                              std::to_string(fs::file_size(spray("wide.vtf"))) +
                              " bytes (limit 30000)";
-    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{line, "Sprays done."}));
+    EXPECT_EQ(prompt.texts(),
+              (std::vector<std::string>{line, std::string("Sprays done.") + kTurnOn}));
     EXPECT_EQ(prompt.captions().front(), "tavrix");
 
     testing::ScriptedPrompt fresh;
     std::swap(prompt, fresh);
     // The game's own limit takes the picture as it is.
     ASSERT_EQ(run({wide}), kExitOk);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Sprays done.") + kTurnOn});
     EXPECT_NE(testing::textureInfo(spray("wide.vtf")).find("width: 256\nheight: 128\n"),
               std::string::npos);
 }
@@ -237,7 +246,7 @@ TEST_F(CreateCommand, FitChoosesFrameSizeAndStepAndSaysSo) {
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{
                   "Fit: frame size 32, step 2, 20 of 40 frames, 28032 bytes (limit 30000)",
-                  "Animation done."}));
+                  std::string("Animation done.") + kTurnOn}));
     EXPECT_EQ(fs::file_size(spray("f100_ani.vtf")), 28032u);
     const std::string info = testing::textureInfo(spray("f100_ani.vtf"));
     EXPECT_NE(info.find("width: 32\nheight: 32\n"), std::string::npos) << info;
@@ -252,7 +261,7 @@ TEST_F(CreateCommand, FitToTheLargerLimitIsDoneWithoutAWarning) {
               kExitOk);
     EXPECT_EQ(output, spray("a_ani.vtf") + "\n");
     ASSERT_EQ(prompt.texts().size(), 2u);
-    EXPECT_EQ(prompt.texts()[1], "Animation done.");
+    EXPECT_EQ(prompt.texts()[1], std::string("Animation done.") + kTurnOn);
 }
 
 TEST_F(CreateCommand, FitFailsWhenNoFrameSizeFits) {
@@ -312,7 +321,8 @@ TEST_F(CreateCommand, EverySprayOfOneBuildKeepsANameOfItsOwn) {
                           "\n" + spray("kot_2.vtf") + "\n");
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"Sprays done.\n\nNames:\nкот.png: kot\nпёс.png: "
-                                       "pes\nÄrger(1).png: arger1\nкот.png: kot_2"});
+                                       "pes\nÄrger(1).png: arger1\nкот.png: kot_2" +
+                                       kTurnOn});
 }
 
 // A name written on a Latin-1 system reaches the build byte for byte; the spray's name keeps

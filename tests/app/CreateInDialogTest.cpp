@@ -24,6 +24,12 @@
 namespace tavrix::app {
 namespace {
 
+// The done message of the test's game (Counter-Strike: Source) ends with how to turn sprays on.
+const std::string kTurnOn =
+    "\n\nTo see sprays in this game, type cl_spraydisable 0 in its console.\nChoose the spray in "
+    "the game under Options, Multiplayer.\n\nA changed spray reaches a server after you type "
+    "retry in the console.";
+
 namespace fs = std::filesystem;
 
 // The whole road as a player takes it: Tavrix started in its program directory, Steam's tree
@@ -147,7 +153,7 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
                             "materials/vgui/logos");
     EXPECT_TRUE(isSpray(logos / "tag.vtf"));
     EXPECT_TRUE(isSpray(logos / "smiley.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Sprays done.") + kTurnOn});
 }
 
 // Every way of stopping a build ends the compiler where it hangs, leaves the old spray of the
@@ -283,7 +289,8 @@ TEST_F(CreateInDialogTest, APictureWhoseNameIsNotUtf8BecomesASpray) {
     clickAndWait(*dialog, "addButton");
     clickAndWait(*dialog, "createButton");
     EXPECT_TRUE(isSpray(dialog->session().targetFolders().logoFolder + "/caf.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Sprays done.\n\nNames:\ncaf\xE9.png: caf"});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"Sprays done.\n\nNames:\ncaf\xE9.png: caf" + kTurnOn});
 }
 
 TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
@@ -297,7 +304,7 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     EXPECT_TRUE(isSpray(logos / "wave1_ani.vtf"));
     EXPECT_FALSE(fs::exists(logos / "wave2.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Animation done.") + kTurnOn});
 }
 
 // Single pictures whose sprays would be over the game's limit meet the fit window's page for
@@ -331,8 +338,8 @@ TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt
         },
         [&] { clickAndWait(*dialog, "createButton"); }));
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "big.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes",
-                        "kept.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes"}));
+                        "big.png: 512 x 512, 349744 Bytes / 1024 x 1024, 1398320 Bytes",
+                        "kept.png: 512 x 512, 349744 Bytes / 1024 x 1024, 1398320 Bytes"}));
     EXPECT_NE(testing::textureInfo(logos / "big.vtf").find("width: 512\nheight: 512\n"),
               std::string::npos);
     EXPECT_EQ(fs::file_size(logos / "big.vtf"), 349744u);
@@ -373,7 +380,7 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
     EXPECT_EQ(fs::file_size(spray), static_cast<std::uintmax_t>(offered->bytes));
     EXPECT_NE(testing::textureInfo(spray).find("frames: 15\n"), std::string::npos);
     EXPECT_EQ(dialog->frameList().size(), 30u);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Animation done.") + kTurnOn});
 
     // Fitted now: the next Create builds without asking.
     EXPECT_FALSE(
@@ -423,7 +430,7 @@ TEST_F(CreateInDialogTest, AnAnimatedSprayFromAnImportedGifInstalls) {
 
     const fs::path logos = dialog->session().targetFolders().logoFolder;
     EXPECT_TRUE(isSpray(logos / "dance_i1f000_ani.vtf"));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Animation done."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Animation done.") + kTurnOn});
     // The frame files were the program's own: they go with the dialog.
     dialog.reset();
     EXPECT_TRUE(fs::is_empty(program / "convt/imports"));

@@ -103,7 +103,7 @@ TEST(FrameInfo, SizeLineAddsTheAllowanceBeyondThe32BitPrediction) {
     EXPECT_EQ(sizeLine(0, 65536, 65536), "0 KB (2097152 KB)");
     EXPECT_EQ(sizeLine(-5, 1, 1), "0 KB (0 KB)");
     // A file that cannot be measured is not shown as empty.
-    EXPECT_EQ(sizeLine(platform::Failure{"gone.png", "cannot be read"}, 64, 64), "? KB (4 KB)");
+    EXPECT_EQ(sizeLine(platform::Failure{"gone.png", "cannot be read"}, 64, 64), "? KB (5 KB)");
 }
 
 TEST(FrameInfo, APictureThatWasNotLoadedShowsOnlyItsFormat) {

@@ -90,7 +90,9 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
          "WAD3 File is malformed."},
         {importWadCommand, root.file("fonts.wad"), "tavrix",
          root.file("fonts.wad") + ": holds no spray picture"},
-        {importWadCommand, missing, "tavrix", missing + ": "}, // its header is read before any copy
+        // Its header is read before any copy.
+        {importWadCommand, missing, "WAD3 Error... something went wrong (1)",
+         platform::systemErrorText(ENOENT)},
     };
     for (const auto& c : cases) {
         prompt = {};
