@@ -14,6 +14,14 @@
 #endif
 #endif
 
+#ifdef TAVRIX_ADDRESS_SANITIZER
+// The sanitizers' leak check stops the process with ptrace at exit, which the system-call filter
+// refuses: it would turn every clean end of a confined program into a failure.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 namespace tavrix::decoder {
 
 namespace {

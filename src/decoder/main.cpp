@@ -43,22 +43,6 @@ bool spentItsTime() {
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVRIX_LEAK_CHECK_AT_EXIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVRIX_LEAK_CHECK_AT_EXIT 1
-#endif
-#endif
-
-#ifdef TAVRIX_LEAK_CHECK_AT_EXIT
-// The sanitizers' leak check stops the process with ptrace at exit, which the system-call filter
-// refuses: it would turn every clean end of the confined decoder into a failure.
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
-#endif
-
 int main() {
     decoder::prepareDecoders();
     decoder::confineDecoder();
