@@ -5,10 +5,14 @@
 
 #include <FreeImage.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
-#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace tavrix::testing {
 
@@ -89,8 +93,21 @@ void useCompilerHeldUntil(const fs::path& program, const fs::path& pidFile, cons
 }
 
 bool appears(const fs::path& file) {
-    for (int i = 0; i < 6000 && !fs::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Woken by the folder's own events, so the wait ends as the file is made; the ceiling only
+    // keeps a broken test from hanging.
+    const int events = ::inotify_init1(IN_CLOEXEC);
+    if (events < 0)
+        return fs::exists(file);
+    ::inotify_add_watch(events, file.parent_path().c_str(), IN_CREATE | IN_MOVED_TO);
+    const auto ceiling = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!fs::exists(file) && std::chrono::steady_clock::now() < ceiling) {
+        pollfd ready{events, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) > 0) {
+            std::array<char, 4096> drained{};
+            (void)::read(events, drained.data(), drained.size());
+        }
+    }
+    ::close(events);
     return fs::exists(file);
 }
 
