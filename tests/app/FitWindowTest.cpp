@@ -1,6 +1,5 @@
 #include "app/ui/FitWindow.h"
 
-#include "ModalWindow.h"
 #include "info/AnimationPreview.h"
 
 #include <QComboBox>
@@ -134,10 +133,11 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
         build::AnimationSettings settings{true, 0, 1, build::kGameClientLimit, true};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
-        FitOutcome outcome = FitOutcome::Cancelled;
-        EXPECT_TRUE(testing::answerNextModal<FitWindow>(
-            c.answer, [&] { outcome = runFitWindow(nullptr, texts, request, settings); }));
-        EXPECT_EQ(outcome, c.outcome);
+        FitWindow window(texts, request);
+        window.open();
+        c.answer(window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(fitOutcome(window, window.result(), settings), c.outcome);
         EXPECT_EQ(settings.chosenFrameSize, c.frameSize);
         EXPECT_EQ(settings.frameStep, c.step);
         EXPECT_EQ(settings.olderGamesLimit, c.olderGames);

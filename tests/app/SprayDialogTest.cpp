@@ -462,21 +462,20 @@ TEST_F(SprayDialogTest, EnterEscapeTheCloseButtonAndTheCloseBoxEndTheDialog) {
     }
 }
 
-// Runs `open`, closes the modal window that it opens and gives that window's title, or
-// nothing when no About box opened.
+// Runs `open`, waits for the About box that it opens, closes it and gives its title, or nothing
+// when no About box opened.
 std::optional<QString> aboutBoxOpenedBy(const std::function<void()>& open) {
-    std::optional<QString> title;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<AboutDialog*>(modal) != nullptr) {
-            title = modal->windowTitle();
-            if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
-                modal->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/about.png"));
-        }
-        if (modal != nullptr)
-            modal->close();
-    });
     open();
+    AboutDialog* about = nullptr;
+    if (!QTest::qWaitFor([&] {
+            about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+            return about != nullptr;
+        }))
+        return std::nullopt;
+    const QString title = about->windowTitle();
+    if (const char* folder = std::getenv("TAVRIX_SCREENSHOT_DIR"))
+        about->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/about.png"));
+    about->close();
     return title;
 }
 

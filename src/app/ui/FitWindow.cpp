@@ -215,10 +215,7 @@ void FitWindow::onSelectionChanged() {
     preview_->play(line ? animationOfLine(request_.entries, *line) : request_.asIs);
 }
 
-FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
-                        build::AnimationSettings& settings) {
-    FitWindow window(texts, std::move(request), parent);
-    const int result = window.exec();
+FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings) {
     settings.olderGamesLimit = window.olderGamesLimit();
     if (result == FitWindow::kBuildAsIs)
         return FitOutcome::BuildAsIs;

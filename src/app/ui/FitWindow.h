@@ -43,7 +43,7 @@ class FitWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The results of exec() beside Accepted (a line chosen) and Rejected.
+    // The window's result beside Accepted (a line chosen) and Rejected.
     static constexpr int kBuildAsIs = 2;
 
     FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent = nullptr);
@@ -91,9 +91,8 @@ private:
 // What came of the fit window.
 enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
 
-// Runs the fit window; a chosen line's frame size and step, and the limit chosen (the game's or
-// that of older games), go into the settings.
-FitOutcome runFitWindow(QWidget* parent, const config::IniFile& texts, FitRequest request,
-                        build::AnimationSettings& settings);
+// What the fit window that ended with `result` came to; a chosen line's frame size and step, and
+// the limit chosen (the game's or that of older games), go into the settings.
+FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings);
 
 } // namespace tavrix::app

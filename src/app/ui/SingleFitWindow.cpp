@@ -94,22 +94,15 @@ QCheckBox* SingleFitWindow::asIsBox(int row) const {
     return qobject_cast<QCheckBox*>(table_->cellWidget(row, kAsIsColumn));
 }
 
-std::vector<bool> SingleFitWindow::asIs(std::size_t frames) const {
+std::optional<std::vector<bool>> SingleFitWindow::asIs(int result, std::size_t frames) const {
+    if (result != QDialog::Accepted)
+        return std::nullopt;
     std::vector<bool> kept(frames, false);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         if (pictures_[i].index < frames && asIsBox(static_cast<int>(i))->isChecked())
             kept[pictures_[i].index] = true;
     }
     return kept;
-}
-
-std::optional<std::vector<bool>> runSingleFitWindow(QWidget* parent, const config::IniFile& texts,
-                                                    std::vector<PictureOverLimit> pictures,
-                                                    std::int64_t limit, std::size_t frames) {
-    SingleFitWindow window(texts, std::move(pictures), limit, parent);
-    if (window.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return window.asIs(frames);
 }
 
 } // namespace tavrix::app

@@ -25,8 +25,9 @@ public:
     SingleFitWindow(const config::IniFile& texts, std::vector<PictureOverLimit> pictures,
                     std::int64_t limit, QWidget* parent = nullptr);
 
-    // For each picture of the frame list (`frames` of them): whether it is built as it is.
-    std::vector<bool> asIs(std::size_t frames) const;
+    // For each picture of the frame list (`frames` of them): whether it is built as it is; nothing
+    // when the page ended with `result` other than Create.
+    std::optional<std::vector<bool>> asIs(int result, std::size_t frames) const;
 
     QTableWidget* table() const { return table_; }
     QCheckBox* asIsBox(int row) const;
@@ -37,11 +38,5 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* createButton_ = nullptr;
 };
-
-// Runs the page: for each picture of the frame list whether it is built as it is, or nothing
-// when the user cancelled.
-std::optional<std::vector<bool>> runSingleFitWindow(QWidget* parent, const config::IniFile& texts,
-                                                    std::vector<PictureOverLimit> pictures,
-                                                    std::int64_t limit, std::size_t frames);
 
 } // namespace tavrix::app

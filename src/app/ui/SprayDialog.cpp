@@ -230,16 +230,11 @@ void SprayDialog::onCreate() {
         if (!controls_.animationBox->isChecked()) {
             works_.measureFits(frameList_.entries(), animationSettings_.gameLimit,
                                [this](std::vector<PictureOverLimit> over) {
-                                   std::vector<bool> asIs;
-                                   if (fitSinglesBeforeCreate(std::move(over), asIs))
-                                       startBuild(false, std::move(asIs));
+                                   fitThenBuildSingles(std::move(over));
                                });
             return;
         }
-        withFirstFrameSize([this](MappedSize first) {
-            if (fitBeforeCreate(first))
-                startBuild(true);
-        });
+        withFirstFrameSize([this](MappedSize first) { fitThenBuildAnimation(first); });
     });
 }
 
@@ -283,27 +278,33 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
     return request;
 }
 
-bool SprayDialog::fitBeforeCreate(MappedSize firstFrame) {
+void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit())
-        return true;
-    const FitOutcome outcome =
-        runFitWindow(this, session_.languageReader(), std::move(request), animationSettings_);
-    updateSizeGauge();
-    return outcome != FitOutcome::Cancelled;
+    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit()) {
+        startBuild(true);
+        return;
+    }
+    works_.ask(new FitWindow(session_.languageReader(), std::move(request), this),
+               [this](const FitWindow& window, int result) {
+                   const FitOutcome outcome = fitOutcome(window, result, animationSettings_);
+                   updateSizeGauge();
+                   if (outcome != FitOutcome::Cancelled)
+                       startBuild(true);
+               });
 }
 
-bool SprayDialog::fitSinglesBeforeCreate(std::vector<PictureOverLimit> over,
-                                         std::vector<bool>& asIs) {
-    if (over.empty())
-        return true;
-    std::optional<std::vector<bool>> chosen =
-        runSingleFitWindow(this, session_.languageReader(), std::move(over),
-                           animationSettings_.gameLimit, frameList_.size());
-    if (!chosen)
-        return false;
-    asIs = std::move(*chosen);
-    return true;
+void SprayDialog::fitThenBuildSingles(std::vector<PictureOverLimit> over) {
+    if (over.empty()) {
+        startBuild(false);
+        return;
+    }
+    works_.ask(new SingleFitWindow(session_.languageReader(), std::move(over),
+                                   animationSettings_.gameLimit, this),
+               [this](const SingleFitWindow& window, int result) {
+                   if (std::optional<std::vector<bool>> asIs =
+                           window.asIs(result, frameList_.size()))
+                       startBuild(false, std::move(*asIs));
+               });
 }
 
 void SprayDialog::onFitToSize() {
@@ -312,18 +313,23 @@ void SprayDialog::onFitToSize() {
         if (frameList_.empty())
             return;
         withFirstFrameSize([this](MappedSize first) {
-            if (runFitWindow(this, session_.languageReader(), fitRequest(false, first),
-                             animationSettings_) == FitOutcome::LineUsed &&
-                !controls_.animationBox->isChecked())
-                controls_.animationBox->setChecked(true); // a line is a choice for the animation
-            updateSizeGauge();
+            works_.ask(new FitWindow(session_.languageReader(), fitRequest(false, first), this),
+                       [this](const FitWindow& window, int result) {
+                           // A line is a choice for the animation.
+                           if (fitOutcome(window, result, animationSettings_) ==
+                                   FitOutcome::LineUsed &&
+                               !controls_.animationBox->isChecked())
+                               controls_.animationBox->setChecked(true);
+                           updateSizeGauge();
+                       });
         });
     });
 }
 
 void SprayDialog::onAbout() {
-    AboutDialog about(this);
-    about.exec();
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void SprayDialog::onAddMenu() {

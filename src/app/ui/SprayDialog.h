@@ -118,11 +118,12 @@ private:
 
     // The frame list and the animation as Create would build it, for the fit window.
     FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
-    // Before an animation over the limit is built: false when the user cancelled.
-    bool fitBeforeCreate(MappedSize firstFrame);
-    // Before single sprays are built, for the pictures that would be over the game's limit: each
-    // is fitted unless the player keeps it as it is (marked in asIs); false when cancelled.
-    bool fitSinglesBeforeCreate(std::vector<PictureOverLimit> over, std::vector<bool>& asIs);
+    // Builds the animation, after the fit window when it would be over the limit and unless the
+    // player cancels there.
+    void fitThenBuildAnimation(MappedSize firstFrame);
+    // Builds the single sprays, after the fit window's page when pictures would be over the
+    // game's limit: each is fitted unless the player keeps it as it is; nothing when cancelled.
+    void fitThenBuildSingles(std::vector<PictureOverLimit> over);
     // Single sprays are built as the size rule gives them where asIs says so, else fitted.
     void startBuild(bool animated, std::vector<bool> asIs = {});
     void showBuilt(const build::BuildReport& report, bool animated);

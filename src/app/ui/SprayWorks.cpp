@@ -19,6 +19,7 @@ SprayWorks::~SprayWorks() {
 
 void SprayWorks::stop() {
     queue_.dropWaiting();
+    queue_.cancelAsking();
     if (progress_)
         progress_->requestStop();
 }

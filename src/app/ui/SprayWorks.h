@@ -45,6 +45,12 @@ public:
     // Runs `step` on the window's thread once the works before it have ended.
     void post(std::function<void()> step) { queue_.post(std::move(step)); }
 
+    // Opens `window` and hands it with its result to `answered` once the player closed it; what
+    // is posted meanwhile waits.
+    template <typename Window, typename Answered> void ask(Window* window, Answered answered) {
+        queue_.ask(window, std::move(answered));
+    }
+
     void measure(std::string path, Done<MappedSize> done);
     // The pictures whose single sprays would be over `limit`, from their headers.
     void measureFits(std::vector<std::string> paths, std::int64_t limit,
@@ -55,7 +61,7 @@ public:
     void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
 
     bool busy() const { return queue_.busy(); }
-    // Asks the running work to stop and forgets the works waiting.
+    // Asks the running work to stop, cancels a window that asks and forgets the works waiting.
     void stop();
     // As stop, and also ends the waits of boxes not shown yet, then waits for the work to end:
     // the window is going.

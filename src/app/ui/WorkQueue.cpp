@@ -11,7 +11,7 @@ WorkQueue::~WorkQueue() {
 }
 
 void WorkQueue::post(std::function<void()> step) {
-    if (running_ || stepping_) {
+    if (running_ || asking_ || stepping_) {
         waiting_.push_back(std::move(step));
         return;
     }
@@ -35,10 +35,35 @@ void WorkQueue::launch(QFuture<void> future, std::function<void()> handOn) {
         tellBusy();
 }
 
+void WorkQueue::open(QDialog* window, std::function<void(int)> answered) {
+    asking_ = true;
+    askingWindow_ = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        window, &QDialog::finished, this,
+        [this, answered = std::move(answered)](int result) {
+            asking_ = false;
+            handOnThenRunWaiting([&] { answered(result); });
+        },
+        Qt::SingleShotConnection);
+    window->open();
+    if (!stepping_)
+        tellBusy();
+}
+
+void WorkQueue::cancelAsking() {
+    if (askingWindow_)
+        askingWindow_->reject();
+}
+
 void WorkQueue::onFinished() {
     std::function<void()> handOn = std::move(handOn_);
     handOn_ = nullptr;
     running_ = false;
+    handOnThenRunWaiting(handOn);
+}
+
+void WorkQueue::handOnThenRunWaiting(const std::function<void()>& handOn) {
     const bool outerStep = stepping_;
     stepping_ = true;
     handOn();
@@ -48,7 +73,7 @@ void WorkQueue::onFinished() {
 }
 
 void WorkQueue::runWaiting() {
-    while (!running_ && !waiting_.empty()) {
+    while (!running_ && !asking_ && !waiting_.empty()) {
         std::function<void()> step = std::move(waiting_.front());
         waiting_.pop_front();
         stepping_ = true;
@@ -59,10 +84,10 @@ void WorkQueue::runWaiting() {
 }
 
 void WorkQueue::tellBusy() {
-    if (toldBusy_ == running_)
+    if (toldBusy_ == busy())
         return;
-    toldBusy_ = running_;
-    emit busyChanged(running_);
+    toldBusy_ = busy();
+    emit busyChanged(toldBusy_);
 }
 
 } // namespace tavrix::app

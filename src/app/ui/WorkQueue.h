@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDialog>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
@@ -37,10 +39,17 @@ public:
     // As start, with the work made by `begin` on the window's thread when its turn has come.
     template <typename Begin, typename Done> void startWhenDue(Begin begin, Done done);
 
-    // A work runs.
-    bool busy() const { return running_; }
+    // Opens `window`, which asks the player something the flow goes on from: `answered` gets the
+    // window and its result on the window's thread once it is closed, and what is posted
+    // meanwhile waits for that. The window deletes itself after `answered`.
+    template <typename Window, typename Answered> void ask(Window* window, Answered answered);
+
+    // A work runs, or a window asks.
+    bool busy() const { return running_ || asking_; }
     // Forgets the steps and works waiting; the running work goes on.
     void dropWaiting() { waiting_.clear(); }
+    // Cancels the window that asks, if one does.
+    void cancelAsking();
     // Waits until the running work has ended, without handing on its result: only for work that
     // was told to stop.
     void waitForRunning();
@@ -51,6 +60,9 @@ signals:
 
 private:
     void launch(QFuture<void> future, std::function<void()> handOn);
+    void open(QDialog* window, std::function<void(int)> answered);
+    // Runs `handOn` as a step, then what waits unless an outer step runs.
+    void handOnThenRunWaiting(const std::function<void()>& handOn);
     void onFinished();
     void runWaiting();
     void tellBusy();
@@ -59,13 +71,22 @@ private:
     std::function<void()> handOn_;
     std::deque<std::function<void()>> waiting_;
     bool running_ = false;
+    bool asking_ = false;
+    QPointer<QDialog> askingWindow_;
     // A step or a hand-on is running on the window's thread: what is posted meanwhile waits.
     bool stepping_ = false;
     bool toldBusy_ = false;
 };
 
+template <typename Window, typename Answered>
+void WorkQueue::ask(Window* window, Answered answered) {
+    open(window, [window, answered = std::move(answered)](int result) mutable {
+        answered(*window, result);
+    });
+}
+
 template <typename Begin, typename Done> void WorkQueue::startWhenDue(Begin begin, Done done) {
-    if (running_) {
+    if (running_ || asking_) {
         waiting_.emplace_back([this, begin = std::move(begin), done = std::move(done)]() mutable {
             startWhenDue(std::move(begin), std::move(done));
         });
