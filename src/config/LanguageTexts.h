@@ -162,6 +162,7 @@ inline constexpr LanguageKey kProgressInstalling{"PROGRESS", "Installing"};
 inline constexpr LanguageKey kProgressFramesWritten{"PROGRESS", "FramesWritten"};
 inline constexpr LanguageKey kProgressReading{"PROGRESS", "Reading"};
 inline constexpr LanguageKey kProgressImporting{"PROGRESS", "Importing"};
+inline constexpr LanguageKey kProgressImportingSpray{"PROGRESS", "ImportingSpray"};
 inline constexpr LanguageKey kProgressMeasuring{"PROGRESS", "Measuring"};
 inline constexpr LanguageKey kProgressStopping{"PROGRESS", "Stopping"};
 inline constexpr LanguageKey kProgressStoppingButton{"PROGRESS", "StoppingButton"};
@@ -289,6 +290,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kProgressFramesWritten,
                                      kProgressReading,
                                      kProgressImporting,
+                                     kProgressImportingSpray,
                                      kProgressMeasuring,
                                      kProgressStopping,
                                      kProgressStoppingButton,

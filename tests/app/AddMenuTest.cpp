@@ -9,6 +9,7 @@
 #include "MenuChoice.h"
 #include "ModalWindow.h"
 #include "Wad3Builder.h"
+#include "WindowThreadOpens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,6 +189,56 @@ TEST_F(AddMenuTest, AStoppedGifImportKeepsItsFramesAndSaysSo) {
                               " of 400 frames were imported and added to the list.");
     for (const std::string& frame : importedFrames())
         EXPECT_TRUE(fs::is_regular_file(frame)) << frame;
+}
+
+// Add's measuring and the Half-Life 1 import show their progress window once they have taken a
+// while, and its Cancel stops them: held at their first read of the chosen file until Cancel,
+// they add nothing, write nothing, show no box and leave the chosen file as it was.
+TEST_F(AddMenuTest, CancelStopsAddsMeasuringAndTheSprayImport) {
+    const std::string picture = this->picture("wide.png", 300, 200);
+    const std::string wad = spray("logo.wad");
+    const struct {
+        const char* what;
+        std::string chosen;
+        std::function<void()> start;
+        const char* pictureText;
+        const char* step;
+    } cases[] = {
+        {"Add", picture,
+         [&] {
+             chooser.addChoice(Texts{picture});
+             click("addButton");
+         },
+         "Picture 1 of 1: wide.png", "Measuring the pictures... "},
+        {"the spray import", wad,
+         [&] {
+             chooser.addChoice(Texts{wad});
+             testing::answerNextMenu(kImportSpray, [&] { click("addMenuButton"); });
+         },
+         "Reading logo.wad", "Importing the spray... "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = testing::readFile(c.chosen);
+        testing::OpenGate gate(c.chosen);
+        c.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.reached(); }, 60000));
+        auto* progress = dialog().findChild<WorkProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 60000));
+        EXPECT_EQ(progress->pictureText(), c.pictureText);
+        EXPECT_TRUE(progress->stepText().startsWith(c.step)) << progress->stepText().toStdString();
+        progress->cancelButton()->click();
+        gate.release();
+        waitForWork();
+        EXPECT_EQ(dialog().findChild<WorkProgressDialog*>(), nullptr);
+        EXPECT_TRUE(shownEntries().empty());
+        EXPECT_TRUE(fs::is_empty(program / "convt/imports"));
+        EXPECT_FALSE(fs::exists(program / "~temp.wad"));
+        EXPECT_TRUE(prompt.shown().empty());
+        EXPECT_EQ(testing::readFile(c.chosen), before);
+    }
 }
 
 TEST_F(AddMenuTest, ImportsGoOnAfterFilesThatAnEarlierRunLeft) {

@@ -236,36 +236,14 @@ TEST_F(SprayDialogTest, ADropDuringAddWaitsItsTurn) {
     EXPECT_TRUE(enabled("createButton"));
 }
 
-// Measuring that takes a while shows its progress window; most Adds end before it shows. Cancel
-// stops the measuring and adds nothing.
-TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMomentAndCancelAddsNothing) {
-    {
-        const WorkProgressDialog progress(WorkProgressDialog::Kind::Adding,
-                                          dialog().session().languageReader(), &dialog());
-        EXPECT_FALSE(progress.isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isVisible(); }, 60000));
-        EXPECT_TRUE(progress.stepText().startsWith("Measuring the pictures... "));
-    }
-
-    Texts paths;
-    for (int i = 0; i < 300; ++i)
-        paths.push_back(picture("p" + std::to_string(i) + ".png", 8, 8));
-    bool cancelled = false;
-    QTimer cancelAtOnce;
-    QObject::connect(&cancelAtOnce, &QTimer::timeout, [&] {
-        if (auto* window = dialog().findChild<WorkProgressDialog*>(); window && !cancelled) {
-            cancelled = true;
-            window->cancelButton()->click();
-        }
-    });
-    cancelAtOnce.start(0);
-    addThroughDialog(paths);
-    cancelAtOnce.stop();
-    ASSERT_TRUE(cancelled);
-    // Cancel came before the end, or just after it: either nothing or everything was added.
-    EXPECT_TRUE(shownEntries().empty() || shownEntries().size() == paths.size());
-    EXPECT_EQ(dialog().findChild<WorkProgressDialog*>(), nullptr);
-    EXPECT_TRUE(prompt.shown().empty());
+// Measuring that takes a while shows its progress window; most Adds end before it shows. (Its
+// Cancel is tried with the spray import's in AddMenuTest.)
+TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMoment) {
+    const WorkProgressDialog progress(WorkProgressDialog::Kind::Adding,
+                                      dialog().session().languageReader(), &dialog());
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isVisible(); }, 60000));
+    EXPECT_TRUE(progress.stepText().startsWith("Measuring the pictures... "));
 }
 
 // Add, the gauge and the popup read every file on other threads: the window's thread opens

@@ -10,6 +10,7 @@
 #include <stdio.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string_view>
 
@@ -30,7 +31,7 @@ Watch& watch() {
     return instance;
 }
 
-void note(const char* path) {
+void noteOnMainThread(const char* path) {
     Watch& w = watch();
     if (!w.active.load() || path == nullptr || !pthread_equal(pthread_self(), w.mainThread))
         return;
@@ -38,6 +39,38 @@ void note(const char* path) {
     const std::lock_guard lock(w.mutex);
     if (opened.starts_with(w.folder))
         w.paths.emplace_back(opened);
+}
+
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    std::string path;
+    pthread_t windowThread{};
+    bool closed = false;
+    int waiting = 0;
+};
+
+Gate& gate() {
+    static Gate instance;
+    return instance;
+}
+
+void pass(const char* path) {
+    Gate& g = gate();
+    if (path == nullptr)
+        return;
+    std::unique_lock lock(g.mutex);
+    if (!g.closed || g.path != path || pthread_equal(pthread_self(), g.windowThread))
+        return;
+    ++g.waiting;
+    g.opened.wait(lock, [&] { return !g.closed; });
+    --g.waiting;
+}
+
+// Every version of open passes the gate, then is noted.
+void note(const char* path) {
+    pass(path);
+    noteOnMainThread(path);
 }
 
 template <typename Function> Function next(const char* name) {
@@ -67,6 +100,30 @@ WindowThreadOpens::~WindowThreadOpens() {
 std::vector<std::string> WindowThreadOpens::paths() const {
     const std::lock_guard lock(watch().mutex);
     return watch().paths;
+}
+
+OpenGate::OpenGate(std::string path) {
+    Gate& g = gate();
+    const std::lock_guard lock(g.mutex);
+    g.windowThread = pthread_self();
+    g.path = std::move(path);
+    g.closed = true;
+}
+
+OpenGate::~OpenGate() {
+    release();
+}
+
+bool OpenGate::reached() const {
+    const std::lock_guard lock(gate().mutex);
+    return gate().waiting > 0;
+}
+
+void OpenGate::release() {
+    Gate& g = gate();
+    const std::lock_guard lock(g.mutex);
+    g.closed = false;
+    g.opened.notify_all();
 }
 
 } // namespace tavrix::testing

@@ -19,4 +19,18 @@ public:
     std::vector<std::string> paths() const;
 };
 
+// Holds every open of `path` by a thread other than the window's until release() or the gate's
+// end, through the same versions of open: a test stops a work at a known point. One at a time.
+class OpenGate {
+public:
+    explicit OpenGate(std::string path);
+    ~OpenGate();
+    OpenGate(const OpenGate&) = delete;
+    OpenGate& operator=(const OpenGate&) = delete;
+
+    // A thread waits at the gate.
+    bool reached() const;
+    void release();
+};
+
 } // namespace tavrix::testing

@@ -9,16 +9,23 @@
 
 namespace tavrix::app {
 
+namespace {
+
+AddWalk stoppedWalk() {
+    AddWalk stopped;
+    stopped.stopped = true;
+    return stopped;
+}
+
+} // namespace
+
 AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::IniFile& texts,
                           const AddProgress& progress, const platform::CancelToken& cancel) {
     AddWalk walk;
     DifferingSizeCheck sizes;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (cancel.cancelled()) {
-            AddWalk stopped;
-            stopped.stopped = true;
-            return stopped;
-        }
+        if (cancel.cancelled())
+            return stoppedWalk();
         const std::string& path = paths[i];
         if (progress)
             progress(i, paths.size(), path);
@@ -31,6 +38,9 @@ AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::I
         sizes.note(mappedSize(header));
         walk.added.push_back(path);
     }
+    // Cancel while the last picture was measured adds nothing either.
+    if (cancel.cancelled())
+        return stoppedWalk();
     walk.sizesDiffer = sizes.differs();
     return walk;
 }

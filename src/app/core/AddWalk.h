@@ -20,7 +20,7 @@ struct AddWalk {
     std::vector<platform::Failure> refused;
     // Neighbours of this walk with known sizes differ in their spray size.
     bool sizesDiffer = false;
-    // Cancelled before the last picture was read: nothing is to be added.
+    // Cancelled before the walk ended: nothing is to be added.
     bool stopped = false;
 };
 

@@ -79,13 +79,14 @@ void SprayWorks::importGif(std::string path, Done<import::GifImport> done) {
 }
 
 void SprayWorks::importSpray(std::string path, Done<import::ImportResult> done) {
-    queue_.start(
-        [this, path = std::move(path)] {
+    const auto makeWork = [this, path = std::move(path)](WorkProgressDialog& progress) {
+        progress.startImport(path);
+        return [this, path, cancel = &progress.cancelToken()] {
             return import::importHalfLifeSpray(path, session_.programDirectory(), importCounter_,
-                                               prompt_, platform::CancelToken::never(),
-                                               &session_.languageReader());
-        },
-        std::move(done));
+                                               prompt_, *cancel, &session_.languageReader());
+        };
+    };
+    runWithProgress(WorkProgressDialog::Kind::SprayImport, makeWork, std::move(done));
 }
 
 void SprayWorks::build(build::BuildRequest request, bool animated, Done<build::BuildReport> done) {

@@ -57,13 +57,14 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
     ticker_->setInterval(kTickMs);
     connect(ticker_, &QTimer::timeout, this, &WorkProgressDialog::showElapsed);
     ticker_->start();
-    if (kind_ != Kind::Adding) {
+    if (kind_ != Kind::Adding && kind_ != Kind::SprayImport) {
         show();
         return;
     }
-    // Most Adds end before anyone could read the window.
-    startStep(text(config::lang::kProgressMeasuring));
-    QTimer::singleShot(kAddingShownAfterMs, this, &QWidget::show);
+    // Most Adds and spray imports end before anyone could read the window.
+    if (kind_ == Kind::Adding)
+        startStep(text(config::lang::kProgressMeasuring));
+    QTimer::singleShot(kShownAfterMs, this, &QWidget::show);
 }
 
 build::BuildProgress WorkProgressDialog::buildProgress() {
@@ -156,7 +157,8 @@ void WorkProgressDialog::showMeasuring(std::size_t index, std::size_t count,
 void WorkProgressDialog::startImport(const std::string& path) {
     picture_->setText(text(config::lang::kProgressReading, {fileName(path).toStdString()}));
     picture_->setToolTip(QFile::decodeName(path.c_str()));
-    startStep(text(config::lang::kProgressImporting));
+    startStep(text(kind_ == Kind::SprayImport ? config::lang::kProgressImportingSpray
+                                              : config::lang::kProgressImporting));
 }
 
 void WorkProgressDialog::requestStop() {

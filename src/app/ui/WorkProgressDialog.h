@@ -20,19 +20,21 @@ class QTimer;
 
 namespace tavrix::app {
 
-// Shown while sprays are built, a GIF is imported or added pictures are measured, which run on
+// Shown while sprays are built, a GIF or a Half-Life 1 spray is imported or added pictures are
+// measured, which run on
 // another thread: names the picture and the step in work, how far the whole is, and how long the
 // step has taken, counted on its own timer so that the window moves while the compiler runs.
 // Cancel, Escape and the close box ask the work to stop; the window goes when the work ends. It
-// holds the window's input meanwhile. Measuring shows it only once it has taken a while.
+// holds the window's input meanwhile. Measuring and the spray import show it only once they have
+// taken a while.
 class WorkProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Kind { Sprays, Animation, GifImport, Adding };
+    enum class Kind { Sprays, Animation, GifImport, SprayImport, Adding };
     static constexpr int kTickMs = 250;
-    // How long measuring runs before the window shows.
-    static constexpr int kAddingShownAfterMs = 500;
+    // How long measuring or the spray import runs before the window shows.
+    static constexpr int kShownAfterMs = 500;
 
     // Its texts come from `texts`, which outlives the window.
     WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent);
@@ -46,7 +48,7 @@ public:
     void showStage(const build::BuildStage& stage);
     void showFramesWritten(int written, int frames);
     void showMeasuring(std::size_t index, std::size_t count, const std::string& path);
-    // The GIF import of `path` begins.
+    // The import of `path` begins.
     void startImport(const std::string& path);
     // As Cancel does.
     void requestStop();
