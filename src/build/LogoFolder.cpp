@@ -23,12 +23,14 @@ std::optional<std::string_view> below(std::string_view path, std::string_view fo
 }
 
 platform::Outcome ensureFolder(const std::string& folder) {
-    const int error = platform::makeFolder(folder);
+    platform::Outcome failure = platform::makeFolder(folder);
     std::error_code ec;
     // A link to a folder serves as well as the folder.
-    if (error == 0 || (error == EEXIST && std::filesystem::is_directory(folder, ec)))
+    if (!failure || (failure->error == EEXIST && std::filesystem::is_directory(folder, ec)))
         return std::nullopt;
-    return platform::systemFailure(folder, "cannot be made", error == EEXIST ? ENOTDIR : error);
+    if (failure->error == EEXIST)
+        return platform::systemFailure(folder, "cannot be made", ENOTDIR);
+    return failure;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace tavrix::config {
@@ -71,6 +72,15 @@ std::string IniFile::GetString(std::string_view section, std::string_view key,
     if (!text.ok())
         return fallback;
     return findProfileValue(text.value(), section, key).value_or(fallback);
+}
+
+platform::Outcome IniFile::unreadable() const {
+    if (!path_)
+        return std::nullopt;
+    const platform::Result<std::string> text = platform::readWholeText(*path_);
+    if (text.ok() || text.failure().error == ENOENT || text.failure().error == ENOTDIR)
+        return std::nullopt;
+    return text.failure();
 }
 
 std::size_t IniFile::GetText(std::string_view section, std::string_view key, std::span<char> buffer,

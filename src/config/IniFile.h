@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -20,6 +22,11 @@ public:
     // With a path the reader reads that file from now on; with none it reads nothing.
     void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
     const std::optional<std::string>& path() const { return path_; }
+
+    // Why the file, which is there, cannot be read (a folder or pipe in its place included): it
+    // would give nothing but defaults. Nothing when it reads, or is missing, which gives the
+    // defaults by the rules.
+    platform::Outcome unreadable() const;
 
     // The whole value, whatever its length; the default (empty when none) when the section or the
     // key is empty or missing, or the file cannot be read.

@@ -39,9 +39,11 @@ inline constexpr LanguageKey kAddDifSize{"ERROR", "AddDifSize"};
 inline constexpr LanguageKey kWrongSprayfileSize{"ERROR", "WrongSprayfileSize"};
 inline constexpr LanguageKey kWrongAnifileSize{"ERROR", "WrongAnifileSize"};
 // Start-up stops: the folder CustomTavrixDir names is missing (%1, in settings file %2); the
-// player's own folder cannot be made (%1, with the reason %2).
+// player's own folder cannot be made (%1, with the reason %2); a settings file is there but cannot
+// be read (%1, with the reason %2).
 inline constexpr LanguageKey kCustomDirMissing{"ERROR", "CustomDirMissing"};
 inline constexpr LanguageKey kPlayerDirNotMade{"ERROR", "PlayerDirNotMade"};
+inline constexpr LanguageKey kSettingsUnreadable{"ERROR", "SettingsUnreadable"};
 // Confirmations.
 inline constexpr LanguageKey kSpraysDone{"STATUS", "SpraysDone"};
 inline constexpr LanguageKey kAniSprayDone{"STATUS", "AniSprayDone"};
@@ -188,6 +190,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kWrongAnifileSize,
                                      kCustomDirMissing,
                                      kPlayerDirNotMade,
+                                     kSettingsUnreadable,
                                      kSpraysDone,
                                      kAniSprayDone,
                                      kSprayNames,

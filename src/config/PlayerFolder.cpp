@@ -24,38 +24,33 @@ constexpr std::array kWorkTree{"convt",
 platform::Outcome makeWorkTree(const std::string& folder) {
     for (const char* below : kWorkTree) {
         const std::string path = platform::joinPath(folder, below);
-        const int error = platform::makeFolder(path);
-        if (error != 0 && error != EEXIST)
-            return platform::systemFailure(path, "cannot be made", error);
+        platform::Outcome failure = platform::makeFolder(path);
+        if (failure && failure->error != EEXIST)
+            return failure;
     }
-    return std::nullopt;
-}
-
-platform::Outcome copyInto(const std::string& from, const std::string& to) {
-    const int error = platform::copyFileExclusive(from, to);
-    if (error != 0)
-        return platform::systemFailure(from, "cannot be copied to " + to, error);
     return std::nullopt;
 }
 
 platform::Outcome fillFolder(const std::string& staging, const PlayerFolderSources& sources) {
     const std::string& defaults = sources.defaultsFolder;
-    if (auto failure = copyInto(platform::joinPath(defaults, "settings.ini"),
-                                platform::joinPath(staging, "settings.ini")))
+    if (auto failure = platform::copyFileExclusive(platform::joinPath(defaults, "settings.ini"),
+                                                   platform::joinPath(staging, "settings.ini")))
         return failure;
-    if (auto failure = copyInto(sources.languageFile, platform::joinPath(staging, "language.ini")))
+    if (auto failure = platform::copyFileExclusive(sources.languageFile,
+                                                   platform::joinPath(staging, "language.ini")))
         return failure;
     const std::string languages = platform::joinPath(defaults, "languages");
     const std::string ownLanguages = platform::joinPath(staging, "languages");
-    if (const int error = platform::makeFolder(ownLanguages))
-        return platform::systemFailure(ownLanguages, "cannot be made", error);
+    if (auto failure = platform::makeFolder(ownLanguages))
+        return failure;
     const auto entries = platform::listFolder(languages);
     if (!entries.ok())
         return entries.failure();
     for (const platform::FolderEntry& entry : entries.value()) {
         if (entry.isFolder || entry.name == "." || entry.name == "..")
             continue;
-        if (auto failure = copyInto(entry.path, platform::joinPath(ownLanguages, entry.name)))
+        if (auto failure = platform::copyFileExclusive(
+                entry.path, platform::joinPath(ownLanguages, entry.name)))
             return failure;
     }
     return makeWorkTree(staging);
@@ -73,15 +68,15 @@ platform::Outcome makeParents(const std::string& folder) {
 
 platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sources) {
     const std::string target = platform::joinPath(sources.dataHome, "tavrix");
-    int kindError = 0;
-    const platform::PathKind kind = platform::pathKind(target, kindError);
+    const platform::Result<platform::PathKind> readKind = platform::readPathKind(target);
+    if (!readKind.ok())
+        return readKind.failure();
+    const platform::PathKind kind = readKind.value();
     if (kind == platform::PathKind::Folder) {
         if (auto failure = makeWorkTree(target))
             return *failure;
         return target;
     }
-    if (kind == platform::PathKind::Unreadable)
-        return platform::systemFailure(target, "cannot be read", kindError);
     if (kind == platform::PathKind::File)
         return platform::systemFailure(target, "is not a folder", ENOTDIR);
 
@@ -92,12 +87,12 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
         return platform::systemFailure(target, "cannot be made", errno);
     platform::Outcome failure = fillFolder(staging, sources);
     if (!failure) {
-        const int error = platform::renameNoReplace(staging, target);
-        // Another start made it meanwhile: that one is as good as ours.
-        if (error != 0 && !(platform::pathKind(target) == platform::PathKind::Folder))
-            failure = platform::systemFailure(target, "cannot be made", error);
-        if (error == 0)
+        const platform::Outcome moved = platform::renameNoReplace(staging, target);
+        if (!moved)
             return target;
+        // Another start made it meanwhile: that one is as good as ours.
+        if (platform::pathKind(target) != platform::PathKind::Folder)
+            failure = platform::systemFailure(target, "cannot be made", moved->error);
     }
     std::error_code ignored;
     std::filesystem::remove_all(staging, ignored); // only what this start put there

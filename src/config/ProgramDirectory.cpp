@@ -20,6 +20,20 @@ std::string relativeTo(const std::string& base, const std::string& path) {
     return platform::joinPath(base, path);
 }
 
+// A settings file that is there but cannot be read would silently give the defaults: the
+// player is told instead, in the language file's words where it has them.
+platform::Outcome unreadableSettings(const IniFile& settings, const std::string& languageFile) {
+    const platform::Outcome unreadable = settings.unreadable();
+    if (!unreadable)
+        return std::nullopt;
+    const std::string text =
+        withArguments(languageText(IniFile(languageFile), lang::kSettingsUnreadable),
+                      {unreadable->file, unreadable->reason});
+    if (text.empty())
+        return unreadable;
+    return platform::Failure{{}, text, unreadable->error};
+}
+
 bool isFolder(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
@@ -39,6 +53,9 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
     ProgramSetup setup;
     setup.programDirectory = defaultDirectory;
     IniFile settings(settingsFilePath(defaultDirectory));
+    if (platform::Outcome unreadable =
+            unreadableSettings(settings, languageFilePath(defaultDirectory)))
+        return *unreadable;
 
     if (settings.GetBool(kSettingsSection, kUseCustomTavrixDir, false)) {
         const std::string custom =
@@ -53,6 +70,13 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
         settings.SetPath(settingsFilePath(setup.programDirectory));
     }
     setup.languageReader.SetPath(languageFilePath(setup.programDirectory));
+    // Without its language file every text of the window would be empty: its own failure says
+    // what is wrong, as no text of it can.
+    if (platform::Outcome unreadable = setup.languageReader.unreadable())
+        return *unreadable;
+    if (platform::Outcome unreadable =
+            unreadableSettings(settings, languageFilePath(setup.programDirectory)))
+        return *unreadable;
 
     setup.useCustomSteamDir = settings.GetBool(kSettingsSection, kUseCustomSteamDir, false);
     if (setup.useCustomSteamDir)

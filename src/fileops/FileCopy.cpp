@@ -89,7 +89,7 @@ void FileOperation::copyFolderInto(const std::string& source, std::string destin
         platform::afterLastSeparator(std::string_view(folder).substr(0, folder.size() - 1));
     if (!name.empty()) {
         destination = withSeparator(destination.append(name));
-        const int error = platform::makeFolder(destination);
+        const int error = platform::errnoOf(platform::makeFolder(destination));
         if (error != 0 && error != EEXIST)
             throw CFExeption::fromSystemError(error);
     }
@@ -101,7 +101,7 @@ void FileOperation::copyFileTo(const std::string& source, std::string target) {
     // exclusive copy below fails and says why.
     while (platform::opensForReading(target))
         target = MakeCopyName(target);
-    if (const int error = platform::copyFileExclusive(source, target))
+    if (const int error = platform::errnoOf(platform::copyFileExclusive(source, target)))
         throw CFExeption::fromSystemError(error);
 }
 
@@ -123,7 +123,7 @@ void FileOperation::copyDirectory(const std::string& sourceFolder,
             continue;
         const std::string subfolder = destinationFolder + entry.name + kSeparator;
         if (platform::pathKind(subfolder) == PathKind::Missing) {
-            if (const int error = platform::makeFolder(subfolder))
+            if (const int error = platform::errnoOf(platform::makeFolder(subfolder)))
                 throw CFExeption::fromSystemError(error);
         }
         if (descentBudget > 0)

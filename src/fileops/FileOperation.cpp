@@ -15,7 +15,7 @@ void FileOperation::keepFailure(const CFExeption& failure) {
 
 bool FileOperation::Move(const std::string& from, const std::string& to) {
     try {
-        if (const int error = platform::renameNoReplace(from, to))
+        if (const int error = platform::errnoOf(platform::renameNoReplace(from, to)))
             throw CFExeption::fromSystemError(error);
         return true;
     } catch (const CFExeption& failure) {
@@ -28,7 +28,7 @@ bool FileOperation::Replace(const std::string& from, const std::string& to) {
     try {
         if (!MayReplace(to))
             throw CFExeption::fromSystemError(EEXIST);
-        if (const int error = platform::replaceFile(from, to))
+        if (const int error = platform::errnoOf(platform::replaceFile(from, to)))
             throw CFExeption::fromSystemError(error);
         return true;
     } catch (const CFExeption& failure) {
@@ -68,7 +68,7 @@ void FileOperation::deleteRecursive(const std::string& path) {
             keptReadOnly = true;
             return;
         }
-        if (const int error = platform::removeFile(path))
+        if (const int error = platform::errnoOf(platform::removeFile(path)))
             throw CFExeption::fromSystemError(error);
         return;
     }
@@ -79,7 +79,7 @@ void FileOperation::deleteRecursive(const std::string& path) {
                 deleteRecursive(entry.path);
         }
     }
-    const int error = platform::removeFolder(path);
+    const int error = platform::errnoOf(platform::removeFolder(path));
     if (error != 0 && !keptReadOnly)
         throw CFExeption::fromSystemError(error);
 }
@@ -98,7 +98,7 @@ FileOperation::DeleteDecision FileOperation::prepareForDelete(const std::string&
                                 platform::MessageIcon::Question, platform::Owner::None});
     switch (answer) {
     case platform::Answer::Yes:
-        return platform::makeWritable(path) == 0 ? DeleteDecision::GoAhead : DeleteDecision::Keep;
+        return platform::makeWritable(path) ? DeleteDecision::Keep : DeleteDecision::GoAhead;
     case platform::Answer::No:
         return DeleteDecision::Keep;
     case platform::Answer::Cancel:

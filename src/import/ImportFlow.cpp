@@ -45,7 +45,7 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
         const std::string suffix = attempt == 0 ? "" : std::to_string(attempt);
         const std::string temporary =
             platform::joinPath(programDirectory, "~temp" + suffix + ".wad");
-        error = platform::copyFileExclusive(chosenPath, temporary);
+        error = platform::errnoOf(platform::copyFileExclusive(chosenPath, temporary));
         if (error == 0) {
             // The copy keeps the chosen file's permissions; a read-only one would make deleting
             // our own copy ask the user.

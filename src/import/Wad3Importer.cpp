@@ -170,11 +170,11 @@ Wad3Importer::encodeLastSpray(const std::string& path, const platform::CancelTok
 }
 
 platform::MappedFile Wad3Importer::mapFile(const std::string& path) {
-    platform::MappedFile view = mapper_(path);
+    platform::Result<platform::MappedFile> view = mapper_(path);
+    if (view.ok())
+        return std::move(view.value());
     using Stage = platform::MappedFile::Stage;
-    switch (view.failedStage()) {
-    case Stage::None:
-        return view;
+    switch (platform::MappedFile::stageOf(view.failure())) {
     case Stage::Open:
         show("CreateFile() does not return NULL or error");
         show(path);
@@ -187,7 +187,7 @@ platform::MappedFile Wad3Importer::mapFile(const std::string& path) {
         show("WAD LPVoid View == NULL");
         break;
     }
-    throw CWADException{static_cast<std::uint32_t>(view.error()), nullptr};
+    throw CWADException{static_cast<std::uint32_t>(view.failure().error), nullptr};
 }
 
 void Wad3Importer::refuse(const char* boxText, const char* message) {

@@ -19,7 +19,7 @@ namespace tavrix::import {
 // failure carries; no exception leaves the public functions.
 class Wad3Importer {
 public:
-    using Mapper = platform::MappedFile (*)(const std::string& path);
+    using Mapper = platform::Result<platform::MappedFile> (*)(const std::string& path);
 
     // `mapper` opens the file; tests put a failing one in its place. With `texts` the boxes
     // speak the player's language.

@@ -98,10 +98,21 @@ std::string temporaryNameBeside(const std::string& to, unsigned attempt) {
     return joinPath(beforeLastSeparator(to), name);
 }
 
+// The kind of path as lstat sees it; `error` receives the errno of a failed lstat, 0 otherwise.
+PathKind pathKindOf(const std::string& path, int& error) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        error = errno;
+        return error == ENOENT || error == ENOTDIR ? PathKind::Missing : PathKind::Unreadable;
+    }
+    error = 0;
+    return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
 // 0 when nothing is at `path`; EEXIST when something is, or the error that hides it.
 int missingOrError(const std::string& path) {
     int error = 0;
-    const PathKind kind = pathKind(path, error);
+    const PathKind kind = pathKindOf(path, error);
     if (kind == PathKind::Missing)
         return 0;
     return kind == PathKind::Unreadable ? error : EEXIST;
@@ -229,30 +240,7 @@ bool isFolderEntry(const std::string& path, const dirent& entry) {
     return pathKind(path) == PathKind::Folder;
 }
 
-} // namespace
-
-PathKind pathKind(const std::string& path, int& error) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        error = errno;
-        return error == ENOENT || error == ENOTDIR ? PathKind::Missing : PathKind::Unreadable;
-    }
-    error = 0;
-    return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::File;
-}
-
-PathKind pathKind(const std::string& path) {
-    int ignored = 0;
-    return pathKind(path, ignored);
-}
-
-bool opensForReading(const std::string& path) {
-    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    return file && ::fstat(file.get(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
-
-int renameNoReplace(const std::string& from, const std::string& to) {
+int movedNoReplace(const std::string& from, const std::string& to) {
     int error =
         errorOf(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
@@ -262,7 +250,7 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     return error;
 }
 
-int replaceFile(const std::string& from, const std::string& to) {
+int replacedBy(const std::string& from, const std::string& to) {
     const int error = errorOf(::rename(from.c_str(), to.c_str()));
     if (error != EXDEV)
         return error;
@@ -280,20 +268,69 @@ int replaceFile(const std::string& from, const std::string& to) {
     return 0;
 }
 
-int copyFileExclusive(const std::string& from, const std::string& to) {
-    return copyToNewFile(from, to, {});
+int writableMade(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno;
+    if (S_ISLNK(status.st_mode))
+        return 0;
+    return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
 }
 
-int removeFile(const std::string& path) {
-    return errorOf(::unlink(path.c_str()));
+// Nothing on success, else the failure of `what` done to `file`.
+Outcome failureOf(const std::string& file, const std::string& what, int error) {
+    if (error == 0)
+        return std::nullopt;
+    return systemFailure(file, what, error);
 }
 
-int removeFolder(const std::string& path) {
-    return errorOf(::rmdir(path.c_str()));
+} // namespace
+
+PathKind pathKind(const std::string& path) {
+    int ignored = 0;
+    return pathKindOf(path, ignored);
 }
 
-int makeFolder(const std::string& path) {
-    return errorOf(::mkdir(path.c_str(), 0777));
+Result<PathKind> readPathKind(const std::string& path) {
+    int error = 0;
+    const PathKind kind = pathKindOf(path, error);
+    if (kind == PathKind::Unreadable)
+        return systemFailure(path, "cannot be read", error);
+    return kind;
+}
+
+bool opensForReading(const std::string& path) {
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    return file && ::fstat(file.get(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+Outcome renameNoReplace(const std::string& from, const std::string& to) {
+    return failureOf(from, "cannot be moved to " + to, movedNoReplace(from, to));
+}
+
+Outcome replaceFile(const std::string& from, const std::string& to) {
+    return failureOf(from, "cannot be put in place of " + to, replacedBy(from, to));
+}
+
+Outcome copyFileExclusive(const std::string& from, const std::string& to) {
+    return failureOf(from, "cannot be copied to " + to, copyToNewFile(from, to, {}));
+}
+
+Outcome removeFile(const std::string& path) {
+    return failureOf(path, "cannot be deleted", errorOf(::unlink(path.c_str())));
+}
+
+Outcome removeFolder(const std::string& path) {
+    return failureOf(path, "cannot be deleted", errorOf(::rmdir(path.c_str())));
+}
+
+Outcome makeFolder(const std::string& path) {
+    return failureOf(path, "cannot be made", errorOf(::mkdir(path.c_str(), 0777)));
+}
+
+Outcome makeWritable(const std::string& path) {
+    return failureOf(path, "cannot be made writable", writableMade(path));
 }
 
 Result<bool> isReadOnly(const std::string& path) {
@@ -301,15 +338,6 @@ Result<bool> isReadOnly(const std::string& path) {
     if (::lstat(path.c_str(), &status) != 0)
         return systemFailure(path, "cannot be read", errno);
     return !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
-}
-
-int makeWritable(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return errno;
-    if (S_ISLNK(status.st_mode))
-        return 0;
-    return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
 }
 
 Result<std::vector<FolderEntry>> listFolder(const std::string& folder) {

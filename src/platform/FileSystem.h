@@ -6,8 +6,8 @@
 #include <vector>
 
 // File system calls that never replace an existing file. Every function that changes the disk
-// returns 0 on success or the errno value of the failure, which the file operation engine keeps
-// as its error code; the ones that read give a Result. None throws.
+// gives nothing on success or the failure, naming the file with the errno behind it, which the
+// file operation engine keeps as its error code; the ones that read give a Result. None throws.
 namespace tavrix::platform {
 
 enum class PathKind { Missing = 0, Unreadable = -1, File = 1, Folder = 2 };
@@ -16,8 +16,8 @@ enum class PathKind { Missing = 0, Unreadable = -1, File = 1, Folder = 2 };
 // (a link loop, ELOOP, for example), a directory is a Folder and anything else, a symbolic link
 // included, is a File. Links are never followed.
 PathKind pathKind(const std::string& path);
-// The same; error receives the errno of a failed lstat, 0 otherwise.
-PathKind pathKind(const std::string& path, int& error);
+// The same, with the failure of a path that cannot be looked at instead of Unreadable.
+Result<PathKind> readPathKind(const std::string& path);
 
 // True when path opens for reading and is not a folder. Links are followed.
 bool opensForReading(const std::string& path);
@@ -30,31 +30,31 @@ bool opensForReading(const std::string& path);
 // put into place the same way and only then removed at the source, so exactly one complete file
 // is left whatever fails; a symbolic link is recreated as a link. A folder or other special file
 // across file systems fails with EXDEV.
-int renameNoReplace(const std::string& from, const std::string& to);
+Outcome renameNoReplace(const std::string& from, const std::string& to);
 
 // Puts the file `from` in place of `to` in one step, replacing a file there: whoever opens `to`
 // finds the old file or the new one, never neither and never a part. Across file systems the
 // file is copied to a temporary name beside `to`, flushed to disk, renamed over `to`, and only
 // then removed at the source. On failure `to` is as it was and nothing new is left beside it. A
 // folder at `to` is never replaced (EISDIR).
-int replaceFile(const std::string& from, const std::string& to);
+Outcome replaceFile(const std::string& from, const std::string& to);
 
 // Copies the bytes of `from` into a new file `to` with the same read/write/execute permission
 // bits; fails with EEXIST when `to` exists (a dangling link included) and never writes through
 // a link there. `from` is followed when it is a link; a folder fails with EISDIR and anything
 // else that is not a regular file (pipe, device) with EINVAL. A partial target is removed on
 // failure.
-int copyFileExclusive(const std::string& from, const std::string& to);
+Outcome copyFileExclusive(const std::string& from, const std::string& to);
 
-int removeFile(const std::string& path);   // unlink: a link goes, never what it points to
-int removeFolder(const std::string& path); // rmdir: the folder must be empty
-int makeFolder(const std::string& path);   // mode 0777 under the umask; EEXIST when it exists
+Outcome removeFile(const std::string& path);   // unlink: a link goes, never what it points to
+Outcome removeFolder(const std::string& path); // rmdir: the folder must be empty
+Outcome makeFolder(const std::string& path);   // mode 0777 under the umask; EEXIST when it exists
 
 // The read-only flag is the owner's write permission bit, checked on the path itself (a link
 // is never read-only). It is a mode bit, not an access check, so it holds for root as well.
 Result<bool> isReadOnly(const std::string& path);
 // Gives the owner write permission back; a link is left as it is.
-int makeWritable(const std::string& path);
+Outcome makeWritable(const std::string& path);
 
 struct FolderEntry {
     std::string name;

@@ -42,8 +42,8 @@ int fill(UniqueFd& fd, std::span<const std::byte> bytes) {
 
 int renameIntoPlace(const std::string& temporary, const std::string& path, ExistingFile existing) {
     if (existing == ExistingFile::Keep)
-        return renameNoReplace(temporary, path);
-    return replaceFile(temporary, path);
+        return errnoOf(renameNoReplace(temporary, path));
+    return errnoOf(replaceFile(temporary, path));
 }
 
 } // namespace

@@ -13,51 +13,69 @@
 
 namespace tavrix::platform {
 
-MappedFile MappedFile::failed(Stage stage, int error) {
-    MappedFile file;
-    file.failedStage_ = stage;
-    file.error_ = error;
-    return file;
+namespace {
+
+constexpr const char* kOpenFailed = "cannot be opened";
+constexpr const char* kSizeFailed = "cannot be measured";
+constexpr const char* kMapFailed = "cannot be mapped into memory";
+
+} // namespace
+
+Failure MappedFile::failure(Stage stage, const std::string& path, int error) {
+    switch (stage) {
+    case Stage::Open:
+        break;
+    case Stage::Size:
+        return systemFailure(path, kSizeFailed, error);
+    case Stage::Map:
+        return systemFailure(path, kMapFailed, error);
+    }
+    return systemFailure(path, kOpenFailed, error);
 }
 
-MappedFile MappedFile::openReadOnly(const std::string& path) {
+MappedFile::Stage MappedFile::stageOf(const Failure& failure) {
+    if (failure.reason.starts_with(kSizeFailed))
+        return Stage::Size;
+    if (failure.reason.starts_with(kMapFailed))
+        return Stage::Map;
+    return Stage::Open;
+}
+
+Result<MappedFile> MappedFile::openReadOnly(const std::string& path) {
     // O_NONBLOCK keeps a FIFO from blocking the open. A mapping stays valid after its descriptor
     // closes.
     const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file)
-        return failed(Stage::Open, errno);
+        return failure(Stage::Open, path, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return failed(Stage::Size, errno);
+        return failure(Stage::Size, path, errno);
     // Opening a folder for reading fails on Windows; here it would only fail at the mapping, and
     // a pipe or device would give bytes that a mapping cannot hold.
-    if (const Outcome notRegular = requireRegularFile(info, path))
-        return failed(Stage::Open, notRegular->error);
+    if (Outcome notRegular = requireRegularFile(info, path))
+        return std::move(*notRegular);
     MappedFile mapped;
     if (info.st_size <= 0)
         return mapped;
     if (static_cast<std::uint64_t>(info.st_size) > std::numeric_limits<std::size_t>::max())
-        return failed(Stage::Map, ENOMEM);
+        return failure(Stage::Map, path, ENOMEM);
     const auto size = static_cast<std::size_t>(info.st_size);
     void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
     if (view == MAP_FAILED)
-        return failed(Stage::Map, errno);
+        return failure(Stage::Map, path, errno);
     mapped.data_ = static_cast<std::byte*>(view);
     mapped.size_ = size;
     return mapped;
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      failedStage_(other.failedStage_), error_(other.error_) {}
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this != &other) {
         reset();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        failedStage_ = other.failedStage_;
-        error_ = other.error_;
     }
     return *this;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,23 +14,22 @@ namespace tavrix::platform {
 class MappedFile {
 public:
     // The step that failed: opening the file, reading its size, or mapping it.
-    enum class Stage { None, Open, Size, Map };
+    enum class Stage { Open, Size, Map };
 
-    // A read-only view of an existing regular file. A folder fails at Open with EISDIR, a pipe
-    // or device with EINVAL.
-    static MappedFile openReadOnly(const std::string& path);
-    // A failed mapping, for callers that stand in for the file system.
-    static MappedFile failed(Stage stage, int error);
+    // A read-only view of an existing regular file, or the failure of the step that failed,
+    // naming the file. A folder fails at Open with EISDIR, a pipe or device with EINVAL.
+    static Result<MappedFile> openReadOnly(const std::string& path);
+    // The failure of `stage` for `path`, as openReadOnly gives it; also for callers that stand in
+    // for the file system.
+    static Failure failure(Stage stage, const std::string& path, int error);
+    // The step a failure of openReadOnly failed at.
+    static Stage stageOf(const Failure& failure);
 
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile&& other) noexcept;
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();
-
-    bool ok() const { return failedStage_ == Stage::None; }
-    Stage failedStage() const { return failedStage_; }
-    int error() const { return error_; } // errno of the failed step, 0 when ok
 
     std::span<const std::byte> bytes() const { return {data_, size_}; }
 
@@ -40,8 +41,6 @@ private:
 
     std::byte* data_ = nullptr;
     std::size_t size_ = 0;
-    Stage failedStage_ = Stage::None;
-    int error_ = 0;
 };
 
 } // namespace tavrix::platform

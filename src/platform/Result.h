@@ -48,6 +48,11 @@ private:
 // The outcome of a step that yields nothing: empty on success.
 using Outcome = std::optional<Failure>;
 
+// The errno behind an outcome: 0 on success, for code that keeps error codes.
+inline int errnoOf(const Outcome& outcome) {
+    return outcome ? outcome->error : 0;
+}
+
 // A failure caused by a system call: "WHAT (strerror text)", keeping the errno.
 Failure systemFailure(const std::string& file, const std::string& what, int error);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace tavrix::config {
 namespace {
@@ -81,6 +83,45 @@ TEST_F(ProgramDirectoryTest, ACustomFolderThatDoesNotExistStopsWithTheLanguageFi
     testing::writeFile(dir.path() / "file", "");
     settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=file\n");
     EXPECT_FALSE(chooseProgramDirectory(dir.str()).ok());
+}
+
+// A settings or language file that is there but cannot be read stops the start with a text that
+// names it, instead of silently giving the defaults; the language file's own failure speaks for
+// itself, as none of its texts can.
+TEST_F(ProgramDirectoryTest, AnUnreadableSettingsOrLanguageFileStopsTheStartNamingIt) {
+    const std::string language = "[ERROR]\nSettingsUnreadable=unreadable: %1 (%2)\n";
+    const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
+    const auto pipeAt = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const struct {
+        const char* what;
+        std::string unreadable;
+        std::function<void(const fs::path&)> make;
+        std::string line;
+    } cases[] = {
+        {"settings as a folder", "settings.ini", folderAt,
+         "unreadable: " + dir.str() + "/settings.ini (is a folder, not a file)"},
+        {"settings as a pipe", "settings.ini", pipeAt,
+         "unreadable: " + dir.str() + "/settings.ini (is not a regular file)"},
+        {"the custom folder's settings", "custom/settings.ini", folderAt,
+         "unreadable: " + custom.string() + "/settings.ini (is a folder, not a file)"},
+        {"the language file", "language.ini", folderAt,
+         dir.str() + "/language.ini: is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path() / "settings.ini");
+        fs::remove_all(dir.path() / "language.ini");
+        fs::remove_all(custom / "settings.ini");
+        testing::writeFile(dir.path() / "language.ini", language);
+        testing::writeFile(custom / "language.ini", language);
+        if (c.unreadable.starts_with("custom"))
+            settings("[DEBUG]\nUseCustomTavrixDir=yes\nCustomTavrixDir=custom\n");
+        fs::remove_all(dir.path() / c.unreadable);
+        c.make(dir.path() / c.unreadable);
+        const platform::Result<ProgramSetup> setup = chooseProgramDirectory(dir.str());
+        ASSERT_FALSE(setup.ok());
+        EXPECT_EQ(setup.failure().line(), c.line);
+    }
 }
 
 TEST_F(ProgramDirectoryTest, SteamKeysComeFromTheChosenDirectory) {

@@ -173,9 +173,13 @@ TEST_F(Wad3Import, ReportsFailuresToOpenAndMapTheFile) {
     EXPECT_EQ(prompt.captions(), (Texts{kCaption, kCaption, kFinalCaption}));
 
     const std::pair<Wad3Importer::Mapper, Texts> failures[] = {
-        {[](const std::string&) { return platform::MappedFile::failed(Stage::Size, EIO); },
+        {[](const std::string& path) -> platform::Result<platform::MappedFile> {
+             return platform::MappedFile::failure(Stage::Size, path, EIO);
+         },
          {"WAD Filesize == -1", platform::systemErrorText(EIO)}},
-        {[](const std::string&) { return platform::MappedFile::failed(Stage::Map, ENOMEM); },
+        {[](const std::string& path) -> platform::Result<platform::MappedFile> {
+             return platform::MappedFile::failure(Stage::Map, path, ENOMEM);
+         },
          {"WAD LPVoid View == NULL", platform::systemErrorText(ENOMEM)}},
     };
     for (const auto& [mapper, texts] : failures) {

@@ -50,9 +50,13 @@ TEST(FileSystem, PathKindsFollowLstatAndNeverFollowLinks) {
         {"folder", PathKind::Folder, 0},
     };
     for (const auto& c : cases) {
-        int error = -1;
-        EXPECT_EQ(pathKind(dir.file(c.name), error), c.kind) << c.name;
-        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(pathKind(dir.file(c.name)), c.kind) << c.name;
+        // Where the kind cannot be known, the failure says why.
+        const Result<PathKind> read = readPathKind(dir.file(c.name));
+        EXPECT_EQ(read.ok() ? read.value() : PathKind::Unreadable, c.kind) << c.name;
+        EXPECT_EQ(read.ok() ? 0 : read.failure().error,
+                  c.kind == PathKind::Unreadable ? c.error : 0)
+            << c.name;
     }
 }
 
@@ -60,16 +64,16 @@ TEST(FileSystem, ExclusiveCopyKeepsPermissionsAndNeverReplaces) {
     TempDir dir;
     writeFile(dir.file("source"), "payload");
     fs::permissions(dir.file("source"), fs::perms(0444)); // read-only survives the umask
-    ASSERT_EQ(copyFileExclusive(dir.file("source"), dir.file("copy")), 0);
+    ASSERT_EQ(errnoOf(copyFileExclusive(dir.file("source"), dir.file("copy"))), 0);
     EXPECT_EQ(readFile(dir.file("copy")), "payload");
     EXPECT_EQ(modeOf(dir.file("copy")), 0444u);
 
     writeFile(dir.file("taken"), "old");
-    EXPECT_EQ(copyFileExclusive(dir.file("source"), dir.file("taken")), EEXIST);
+    EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("source"), dir.file("taken"))), EEXIST);
     EXPECT_EQ(readFile(dir.file("taken")), "old");
     // A dangling link in the way is not written through.
     fs::create_symlink(dir.file("elsewhere"), dir.file("link"));
-    EXPECT_EQ(copyFileExclusive(dir.file("source"), dir.file("link")), EEXIST);
+    EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("source"), dir.file("link"))), EEXIST);
     EXPECT_FALSE(fs::exists(dir.file("elsewhere")));
 }
 
@@ -77,9 +81,17 @@ TEST(FileSystem, ExclusiveCopyRefusesWhatIsNotARegularFile) {
     TempDir dir;
     fs::create_directory(dir.file("folder"));
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
-    EXPECT_EQ(copyFileExclusive(dir.file("folder"), dir.file("a")), EISDIR);
-    EXPECT_EQ(copyFileExclusive(dir.file("pipe"), dir.file("b")), EINVAL); // returns, no hang
-    EXPECT_EQ(copyFileExclusive(dir.file("missing"), dir.file("c")), ENOENT);
+    EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("folder"), dir.file("a"))), EISDIR);
+    EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("pipe"), dir.file("b"))),
+              EINVAL); // returns, no hang
+    EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("missing"), dir.file("c"))), ENOENT);
+    // The failure names the file and what could not be done with it.
+    const Outcome missing = copyFileExclusive(dir.file("missing"), dir.file("c"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(
+        missing->line().rfind(dir.file("missing") + ": cannot be copied to " + dir.file("c"), 0),
+        0u)
+        << missing->line();
     for (const char* name : {"a", "b", "c"})
         EXPECT_FALSE(fs::exists(dir.file(name))) << name;
 }
@@ -90,14 +102,14 @@ TEST(FileSystem, ReplacingPutsTheNewFileInPlaceInOneStepButNeverOverAFolder) {
     TempDir dir;
     writeFile(dir.file("old"), "old spray");
     writeFile(dir.file("new"), "new spray");
-    ASSERT_EQ(replaceFile(dir.file("new"), dir.file("old")), 0);
+    ASSERT_EQ(errnoOf(replaceFile(dir.file("new"), dir.file("old"))), 0);
     EXPECT_EQ(readFile(dir.file("old")), "new spray");
     EXPECT_FALSE(fs::exists(dir.file("new")));
 
-    ASSERT_EQ(replaceFile(dir.file("old"), dir.file("first")), 0); // nothing there yet
+    ASSERT_EQ(errnoOf(replaceFile(dir.file("old"), dir.file("first"))), 0); // nothing there yet
     fs::create_directory(dir.file("folder"));
-    EXPECT_EQ(replaceFile(dir.file("first"), dir.file("folder")), EISDIR);
-    EXPECT_EQ(replaceFile(dir.file("missing"), dir.file("first")), ENOENT);
+    EXPECT_EQ(errnoOf(replaceFile(dir.file("first"), dir.file("folder"))), EISDIR);
+    EXPECT_EQ(errnoOf(replaceFile(dir.file("missing"), dir.file("first"))), ENOENT);
     EXPECT_EQ(readFile(dir.file("first")), "new spray");
     EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"first", "folder"}));
 }
@@ -111,14 +123,14 @@ TEST(FileSystem, ReplacingAcrossFileSystemsLeavesOneCompleteFile) {
     writeFile(dir.file("old"), "old spray");
     writeFile(elsewhere.file("new"), "new spray");
     fs::permissions(elsewhere.file("new"), fs::perms(0444));
-    ASSERT_EQ(replaceFile(elsewhere.file("new"), dir.file("old")), 0);
+    ASSERT_EQ(errnoOf(replaceFile(elsewhere.file("new"), dir.file("old"))), 0);
     EXPECT_EQ(readFile(dir.file("old")), "new spray");
     EXPECT_EQ(modeOf(dir.file("old")), 0444u);
     EXPECT_FALSE(fs::exists(elsewhere.file("new")));
 
     writeFile(elsewhere.file("another"), "x");
     fs::create_directory(dir.file("folder"));
-    EXPECT_EQ(replaceFile(elsewhere.file("another"), dir.file("folder")), EISDIR);
+    EXPECT_EQ(errnoOf(replaceFile(elsewhere.file("another"), dir.file("folder"))), EISDIR);
     EXPECT_TRUE(fs::exists(elsewhere.file("another")));
     EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"folder", "old"}));
 }
@@ -201,7 +213,7 @@ TEST(FileSystem, ReadOnlyIsTheOwnersWriteBit) {
     EXPECT_FALSE(link.value()); // a link has no flag of its own
     EXPECT_EQ(isReadOnly(dir.file("missing")).failure().error, ENOENT);
 
-    ASSERT_EQ(makeWritable(dir.file("file")), 0);
+    ASSERT_EQ(errnoOf(makeWritable(dir.file("file"))), 0);
     EXPECT_EQ(modeOf(dir.file("file")), 0744u);
 }
 

@@ -81,14 +81,14 @@ protected:
 };
 
 TEST_F(AcrossFileSystems, AMoveFlushesTheTargetFolderBeforeRemovingTheSource) {
-    ASSERT_EQ(renameNoReplace(from, to), 0);
+    ASSERT_EQ(errnoOf(renameNoReplace(from, to)), 0);
     seen = calls;
     expectFlushBeforeRemoval();
 }
 
 TEST_F(AcrossFileSystems, AReplaceFlushesTheTargetFolderBeforeRemovingTheSource) {
     testing::writeFile(to, "old spray");
-    ASSERT_EQ(replaceFile(from, to), 0);
+    ASSERT_EQ(errnoOf(replaceFile(from, to)), 0);
     seen = calls;
     expectFlushBeforeRemoval();
 }

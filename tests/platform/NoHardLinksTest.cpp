@@ -118,19 +118,19 @@ TEST_P(WithoutHardLinks, ARenameStillNeverReplacesAFileOrAFolder) {
     TempDir dir;
     writeFile(dir.file("a"), "A");
     writeFile(dir.file("b"), "B");
-    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("b")), EEXIST);
+    EXPECT_EQ(errnoOf(renameNoReplace(dir.file("a"), dir.file("b"))), EEXIST);
     EXPECT_EQ(readFile(dir.file("a")), "A");
     EXPECT_EQ(readFile(dir.file("b")), "B");
-    ASSERT_EQ(renameNoReplace(dir.file("a"), dir.file("c")), 0);
+    ASSERT_EQ(errnoOf(renameNoReplace(dir.file("a"), dir.file("c"))), 0);
     EXPECT_EQ(readFile(dir.file("c")), "A");
 
     // rename() would quietly replace an empty folder.
     fs::create_directory(dir.file("one"));
     writeFile(dir.file("one/inside"), "1");
     fs::create_directory(dir.file("two"));
-    EXPECT_EQ(renameNoReplace(dir.file("one"), dir.file("two")), EEXIST);
+    EXPECT_EQ(errnoOf(renameNoReplace(dir.file("one"), dir.file("two"))), EEXIST);
     EXPECT_TRUE(fs::is_empty(dir.file("two")));
-    ASSERT_EQ(renameNoReplace(dir.file("one"), dir.file("three")), 0);
+    ASSERT_EQ(errnoOf(renameNoReplace(dir.file("one"), dir.file("three"))), 0);
     EXPECT_EQ(readFile(dir.file("three/inside")), "1");
     EXPECT_EQ(entryNames(dir.path()), (std::vector<std::string>{"b", "c", "three", "two"}));
 }
@@ -142,18 +142,18 @@ TEST_P(WithoutHardLinks, AMoveAcrossFileSystemsPutsItsCopyInPlaceWithoutALink) {
         GTEST_SKIP() << "no second file system (/dev/shm) at hand";
     const TempDir elsewhere(other);
     writeFile(elsewhere.file("frame"), "frame");
-    ASSERT_EQ(renameNoReplace(elsewhere.file("frame"), dir.file("frame")), 0);
+    ASSERT_EQ(errnoOf(renameNoReplace(elsewhere.file("frame"), dir.file("frame"))), 0);
     EXPECT_EQ(readFile(dir.file("frame")), "frame");
     EXPECT_FALSE(fs::exists(elsewhere.file("frame")));
 
     writeFile(elsewhere.file("again"), "again");
-    EXPECT_EQ(renameNoReplace(elsewhere.file("again"), dir.file("frame")), EEXIST);
+    EXPECT_EQ(errnoOf(renameNoReplace(elsewhere.file("again"), dir.file("frame"))), EEXIST);
     EXPECT_EQ(readFile(dir.file("frame")), "frame");
     EXPECT_TRUE(fs::exists(elsewhere.file("again")));
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame"});
 
     // A spray's install: the new texture over the old one.
-    ASSERT_EQ(replaceFile(elsewhere.file("again"), dir.file("frame")), 0);
+    ASSERT_EQ(errnoOf(replaceFile(elsewhere.file("again"), dir.file("frame"))), 0);
     EXPECT_EQ(readFile(dir.file("frame")), "again");
     EXPECT_FALSE(fs::exists(elsewhere.file("again")));
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame"});
@@ -189,7 +189,7 @@ TEST(HardLinks, AnotherFailureOfTheLinkIsTheMovesOwn) {
     writeFile(dir.file("a"), "A");
     renameat2Error = EINVAL;
     linkError = EMLINK;
-    EXPECT_EQ(renameNoReplace(dir.file("a"), dir.file("b")), EMLINK);
+    EXPECT_EQ(errnoOf(renameNoReplace(dir.file("a"), dir.file("b"))), EMLINK);
     renameat2Error = 0;
     linkError = 0;
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"a"});
@@ -205,8 +205,8 @@ TEST(FullDrive, AReplaceOrMoveAcrossFileSystemsLeavesEverythingAsItWas) {
     writeFile(dir.file("my.vtf"), "old spray");
     writeFile(elsewhere.file("spray.vtf"), std::string(100000, 's'));
     fullDrive = dir.str();
-    EXPECT_EQ(replaceFile(elsewhere.file("spray.vtf"), dir.file("my.vtf")), ENOSPC);
-    EXPECT_EQ(renameNoReplace(elsewhere.file("spray.vtf"), dir.file("new.vtf")), ENOSPC);
+    EXPECT_EQ(errnoOf(replaceFile(elsewhere.file("spray.vtf"), dir.file("my.vtf"))), ENOSPC);
+    EXPECT_EQ(errnoOf(renameNoReplace(elsewhere.file("spray.vtf"), dir.file("new.vtf"))), ENOSPC);
     fullDrive.clear();
     EXPECT_EQ(readFile(dir.file("my.vtf")), "old spray");
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"my.vtf"});

@@ -38,20 +38,22 @@ TEST(RegularFile, EveryReaderRefusesWhatIsNotARegularFile) {
         const std::string path = dir.file(c.name);
         const Result<RegularFile> opened = openRegularFile(path);
         const Result<std::vector<std::byte>> read = readWholeFile(path);
-        const MappedFile mapped = MappedFile::openReadOnly(path);
-        const int copied = copyFileExclusive(path, dir.file(std::string(c.name) + ".copy"));
+        const Result<MappedFile> mapped = MappedFile::openReadOnly(path);
+        const int copied =
+            errnoOf(copyFileExclusive(path, dir.file(std::string(c.name) + ".copy")));
         EXPECT_EQ(opened.ok() ? 0 : opened.failure().error, c.error);
         EXPECT_EQ(read.ok() ? 0 : read.failure().error, c.error);
-        EXPECT_EQ(mapped.error(), c.error);
+        EXPECT_EQ(mapped.ok() ? 0 : mapped.failure().error, c.error);
         EXPECT_EQ(copied, c.error);
         if (c.error == 0) {
             EXPECT_EQ(opened.value().size(), read.value().size());
-            EXPECT_EQ(mapped.bytes().size(), read.value().size());
+            EXPECT_EQ(mapped.value().bytes().size(), read.value().size());
             continue;
         }
         EXPECT_EQ(read.failure().file, path);
         EXPECT_TRUE(read.failure().reason.starts_with(c.reason)) << read.failure().reason;
-        EXPECT_EQ(mapped.failedStage(), MappedFile::Stage::Open);
+        EXPECT_EQ(mapped.failure().file, path);
+        EXPECT_EQ(MappedFile::stageOf(mapped.failure()), MappedFile::Stage::Open);
     }
 }
 
