@@ -2,6 +2,7 @@
 // the very Targa files the build writes, and the decoding of the pictures. Workloads: 20 single
 // sprays from 256 x 256 photos, and one animation of 30 frames of 128 x 128.
 #include "ChildProcess.h"
+#include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "TempDir.h"
 #include "build/FramePicture.h"
@@ -13,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 constexpr int kSinglePhotos = 20;
 constexpr int kAnimationFrames = 30;
 constexpr const char* kSource = "hl2/materialsrc/animated";
-
-void writeBytes(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
@@ -60,19 +55,11 @@ struct Workload {
 
     Workload() {
         program = root / "program";
-        writeBytes(program / "settings.ini", "[DEBUG]\n");
-        writeBytes(program / "language.ini", "[STATUS]\nSpraysDone=Done.\n");
-        for (const char* folder : {kSource, "hl2/materials/animated"})
-            fs::create_directories(program / "convt" / folder);
-        fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        tavrix::testing::prepareProgramDirectory(program);
         // A portable copy: its own folder is its program directory.
         fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
         const fs::path home = root / "home";
-        writeBytes(home / ".steam/registry.vdf",
-                   "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
-                   "\"language\" \"english\" } } } } }\n");
-        fs::create_directories(home /
-                               ".local/share/Steam/steamapps/alice/counter-strike source/cstrike");
+        tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);
 
         for (int i = 0; i < kSinglePhotos; ++i) {
@@ -92,9 +79,9 @@ struct Workload {
             std::snprintf(name, sizeof name, "spray%03d.tga", i + 1);
             prepareTarga(frame, root / "animated" / kSource / name);
         }
-        writeBytes(root / "animated" / kSource / "spray.txt",
-                   "\"startframe\" \"1\"\r\n\"endframe\" \"" + std::to_string(kAnimationFrames) +
-                       "\"");
+        tavrix::testing::writeFile(root / "animated" / kSource / "spray.txt",
+                                   "\"startframe\" \"1\"\r\n\"endframe\" \"" +
+                                       std::to_string(kAnimationFrames) + "\"");
     }
 };
 

@@ -5,6 +5,7 @@
 // photo built into a spray (under 1.5 s).
 #include "ChildProcess.h"
 #include "HeifMaking.h"
+#include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "build/FrameInspection.h"
 #include "build/PictureFile.h"
@@ -15,7 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -23,11 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSprays = 30;
-
-void writeBytes(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
@@ -65,17 +60,9 @@ struct Workload {
         std::string pattern = (fs::temp_directory_path() / "tavrix-bench-XXXXXX").string();
         root = mkdtemp(pattern.data());
         program = root / "program";
-        writeBytes(program / "settings.ini", "[DEBUG]\n");
-        writeBytes(program / "language.ini", "[STATUS]\nSpraysDone=Done.\n");
-        for (const char* folder : {"hl2/materialsrc/animated", "hl2/materials/animated"})
-            fs::create_directories(program / "convt" / folder);
-        fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        tavrix::testing::prepareProgramDirectory(program);
         const fs::path home = root / "home";
-        writeBytes(home / ".steam/registry.vdf",
-                   "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
-                   "\"language\" \"english\" } } } } }\n");
-        fs::create_directories(home /
-                               ".local/share/Steam/steamapps/alice/counter-strike source/cstrike");
+        tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);
         for (int i = 0; i < kSprays; ++i) {
             const fs::path picture = root / "pictures" / ("picture" + std::to_string(i) + ".png");

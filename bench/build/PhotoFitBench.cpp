@@ -4,6 +4,7 @@
 // most 1.5 times the peers' time: the photo is decoded at the reduced scale the fitted spray
 // needs, never whole. The photo is made once and kept beside the benchmark.
 #include "ChildProcess.h"
+#include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "build/FramePicture.h"
 #include "build/PictureFile.h"
@@ -13,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <sys/resource.h>
 
@@ -25,11 +25,6 @@ constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
 constexpr int kFittedSide = 512;
 constexpr const char* kSource = "hl2/materialsrc/animated";
-
-void writeBytes(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A JPEG as a phone writes it: 24 bits, good quality.
 void writeJpeg(const fs::path& path, const tavrix::compiler::Image& image) {
@@ -61,19 +56,11 @@ struct Workload {
         std::string pattern = (fs::temp_directory_path() / "tavrix-photo-bench-XXXXXX").string();
         root = mkdtemp(pattern.data());
         program = root / "program";
-        writeBytes(program / "settings.ini", "[DEBUG]\n");
-        writeBytes(program / "language.ini", "[STATUS]\nSpraysDone=Done.\n");
-        for (const char* folder : {kSource, "hl2/materials/animated"})
-            fs::create_directories(program / "convt" / folder);
-        fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        tavrix::testing::prepareProgramDirectory(program);
         // A portable copy: its own folder is its program directory.
         fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
         const fs::path home = root / "home";
-        writeBytes(home / ".steam/registry.vdf",
-                   "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
-                   "\"language\" \"english\" } } } } }\n");
-        fs::create_directories(home /
-                               ".local/share/Steam/steamapps/alice/counter-strike source/cstrike");
+        tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);
 
         compilerOnly = root / "compiler";

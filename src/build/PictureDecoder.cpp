@@ -1,6 +1,7 @@
 #include "build/PictureDecoder.h"
 
 #include "build/DecoderReply.h"
+#include "platform/ChildProcess.h"
 #include "platform/CompanionProgram.h"
 #include "platform/FileReading.h"
 #include "platform/UniqueFd.h"
@@ -11,13 +12,9 @@
 #include <mutex>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace tavrix::build {
 
@@ -30,14 +27,6 @@ constexpr int kPollMs = 50; // how often a wait looks whether it is to stop
 constexpr std::string_view kCannotRead = "the picture cannot be read: its decoder ";
 
 enum class Step { Done, Ended, TimedOut, Cancelled, Broken };
-
-struct SpawnFiles {
-    posix_spawn_file_actions_t actions;
-    SpawnFiles() { posix_spawn_file_actions_init(&actions); }
-    ~SpawnFiles() { posix_spawn_file_actions_destroy(&actions); }
-    SpawnFiles(const SpawnFiles&) = delete;
-    SpawnFiles& operator=(const SpawnFiles&) = delete;
-};
 
 // One decoder program that decodes picture after picture, each sent through a socket: starting
 // a program per picture would cost more than many a decode. It is started again after it ends,
@@ -84,19 +73,12 @@ private:
         UniqueFd ours(ends[0]);
         const UniqueFd theirs(ends[1]);
         ::fcntl(ours.get(), F_SETFL, O_NONBLOCK);
-        SpawnFiles files;
-        posix_spawn_file_actions_adddup2(&files.actions, theirs.get(), STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&files.actions, theirs.get(), STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&files.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(program.value().c_str()), nullptr};
-        pid_t pid = 0;
-        const int error =
-            posix_spawn(&pid, program.value().c_str(), &files.actions, nullptr, argv, environ);
-        if (error != 0)
-            return platform::systemFailure(program.value(), "cannot be started", error);
-        pid_ = pid;
-        // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
-        pidFd_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+        platform::Result<platform::StartedChild> child =
+            platform::startChild(program.value(), {}, theirs.get(), theirs.get());
+        if (!child.ok())
+            return child.failure();
+        pid_ = child.value().pid;
+        pidFd_ = std::move(child.value().pidFd);
         socket_ = std::move(ours);
         return std::nullopt;
     }

@@ -34,17 +34,12 @@ struct SpawnFiles {
     SpawnFiles& operator=(const SpawnFiles&) = delete;
 };
 
-int spawn(const std::string& program, const std::vector<std::string>& arguments, int outputWrite,
-          pid_t& pid) {
-    SpawnFiles files;
-    posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files.actions, outputWrite, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&files.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    return posix_spawn(&pid, program.c_str(), &files.actions, nullptr, argv.data(), environ);
+// The child's descriptor `fd` is `given`, or /dev/null opened with `flags` when none is given.
+void passDescriptor(SpawnFiles& files, int fd, int given, int flags) {
+    if (given >= 0)
+        posix_spawn_file_actions_adddup2(&files.actions, given, fd);
+    else
+        posix_spawn_file_actions_addopen(&files.actions, fd, "/dev/null", flags, 0);
 }
 
 enum class Read { More, Ended, Full };
@@ -108,6 +103,26 @@ ChildEnd::Kind collect(int outputRead, int pidFd, Clock::time_point deadline,
 
 } // namespace
 
+Result<StartedChild> startChild(const std::string& program,
+                                const std::vector<std::string>& arguments, int input, int output) {
+    SpawnFiles files;
+    passDescriptor(files, STDIN_FILENO, input, O_RDONLY);
+    passDescriptor(files, STDOUT_FILENO, output, O_WRONLY);
+    passDescriptor(files, STDERR_FILENO, -1, O_WRONLY);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    StartedChild child;
+    const int error =
+        posix_spawn(&child.pid, program.c_str(), &files.actions, nullptr, argv.data(), environ);
+    if (error != 0)
+        return systemFailure(program, "cannot be started", error);
+    // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
+    child.pidFd.reset(static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0)));
+    return child;
+}
+
 Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std::string>& arguments,
                               std::chrono::milliseconds limit, const CancelToken& cancel,
                               std::uint64_t outputLimit) {
@@ -119,16 +134,14 @@ Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std:
     ::fcntl(outputRead.get(), F_SETPIPE_SZ, kPipeBytes);
     // The child's end blocks as usual; only ours reads without waiting.
     ::fcntl(outputWrite.get(), F_SETFL, 0);
-    pid_t pid = 0;
-    const int spawnError = spawn(program, arguments, outputWrite.get(), pid);
+    Result<StartedChild> child = startChild(program, arguments, -1, outputWrite.get());
     outputWrite.reset();
-    if (spawnError != 0)
-        return systemFailure(program, "cannot be started", spawnError);
-    // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
-    const UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!child.ok())
+        return child.failure();
+    const pid_t pid = child.value().pid;
     ChildEnd end;
-    end.kind = collect(outputRead.get(), pidFd.get(), Clock::now() + limit, cancel, outputLimit,
-                       end.output);
+    end.kind = collect(outputRead.get(), child.value().pidFd.get(), Clock::now() + limit, cancel,
+                       outputLimit, end.output);
     if (end.kind != ChildEnd::Kind::Exited)
         ::kill(pid, SIGKILL);
     int status = 0;

@@ -1,10 +1,8 @@
 // Fading sprays through the real vtex program: every mip level decoded with the compiler's own
 // reader and compared with the picture it must show.
-#include "ChildProcess.h"
 #include "PictureCompare.h"
 #include "SyntheticPictures.h"
-#include "TargaBytes.h"
-#include "TempDir.h"
+#include "VtexWork.h"
 #include "compiler/FrameRange.h"
 #include "compiler/LevelCodec.h"
 #include "compiler/MipChain.h"
@@ -24,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TargaOrigin;
 
-constexpr const char* kSource = "hl2/materialsrc/animated/";
-constexpr const char* kOutput = "hl2/materials/animated/spray.vtf";
 constexpr const char* kFar = "hl2\\materialsrc\\animated\\far.tga";
 
 std::vector<std::byte> asBytes(const std::string& text) {
@@ -77,32 +73,25 @@ Image decodeLowRes(const std::string& bytes) {
                        h.lowResHeight, vtf::kFormatDxt1);
 }
 
-class FadingSpray : public ::testing::Test {
+class FadingSpray : public VtexWork {
 protected:
-    void SetUp() override { fs::create_directories(work.path() / kSource); }
-
     testing::ProgramRun vtex(std::vector<std::string> options, const std::string& input) {
         std::vector<std::string> arguments = {"-nopause", "-mkdir", "-shader",
                                               "LightmappedGeneric"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back(std::string("hl2\\materialsrc\\animated\\") + input);
-        return testing::runProgram(TAVRIX_VTEX, arguments, work.str());
-    }
-    void writePicture(const std::string& name, const Image& picture) {
-        testing::writeFile(work.path() / kSource / name,
-                           testing::targaBytes(picture, TargaOrigin::BottomLeft));
+        return VtexWork::vtex(arguments);
     }
     // The frames as spray.tga, or several as spray001.tga onward with spray.txt; the input name.
     std::string writeFrames(const std::vector<Image>& frames) {
         if (frames.size() == 1) {
-            writePicture("spray.tga", frames[0]);
+            writeFrame("spray.tga", frames[0]);
             return "spray.tga";
         }
         for (std::size_t i = 0; i < frames.size(); ++i)
-            writePicture("spray" + frameNumberText(int(i) + 1) + ".tga", frames[i]);
-        testing::writeFile(work.path() / kSource / "spray.txt",
-                           "\"startframe\" \"1\"\n\"endframe\" \"" + std::to_string(frames.size()) +
-                               "\"");
+            writeFrame("spray" + frameNumberText(int(i) + 1) + ".tga", frames[i]);
+        writeSource("spray.txt",
+                    "\"startframe\" \"1\"\n\"endframe\" \"" + std::to_string(frames.size()) + "\"");
         return "spray.txt";
     }
     // The texture vtex writes with these options, or "" when it fails.
@@ -111,8 +100,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return run.exitCode == 0 ? testing::readFile(work.path() / kOutput) : "";
     }
-
-    testing::TempDir work;
 };
 
 // Levels above the fade level are the plain spray's; from it on every frame shows the far
@@ -148,7 +135,7 @@ TEST_F(FadingSpray, ShowsTheNearPictureAboveTheFadeLevelAndTheFarPictureFromIt) 
         const int width = c.frames[0].width;
         const int height = c.frames[0].height;
         const std::string input = writeFrames(c.frames);
-        writePicture("far.tga", c.far);
+        writeFrame("far.tga", c.far);
         const std::string plain = build({}, input);
         const std::string fading =
             build({"-fade", kFar, "-fadelevel", std::to_string(c.level)}, input);
@@ -205,7 +192,7 @@ TEST_F(FadingSpray, WithoutTheOptionOrWithTheNearPictureAsFarItIsThePlainSpray) 
     ASSERT_TRUE(inProcess.ok());
     EXPECT_TRUE(asBytes(plain) == inProcess.value());
 
-    writePicture("far.tga", near);
+    writeFrame("far.tga", near);
     for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(build({"-fade", kFar, "-fadelevel", std::to_string(level)}, input) == plain);

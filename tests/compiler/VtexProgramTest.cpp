@@ -1,8 +1,6 @@
 // Runs the real vtex program in a work folder laid out like convt, as the spray builders do.
-#include "ChildProcess.h"
 #include "SyntheticPictures.h"
-#include "TargaBytes.h"
-#include "TempDir.h"
+#include "VtexWork.h"
 #include "build/SpraySizeRules.h"
 
 #include <FreeImage.h>
@@ -18,27 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TargaOrigin;
 
-constexpr const char* kSource = "hl2/materialsrc/animated/";
-constexpr const char* kOutput = "hl2/materials/animated/spray.vtf";
 const std::vector<std::string> kSingle = {"-nopause", "-mkdir", "-shader", "LightmappedGeneric",
                                           "hl2\\materialsrc\\animated\\spray.tga"};
 const std::vector<std::string> kAnimated = {"-nopause", "-mkdir", "-shader", "LightmappedGeneric",
                                             "hl2\\materialsrc\\animated\\spray.txt"};
 
-class VtexProgram : public ::testing::Test {
+class VtexProgram : public VtexWork {
 protected:
-    void SetUp() override { fs::create_directories(work.path() / kSource); }
-
-    testing::ProgramRun vtex(const std::vector<std::string>& arguments) {
-        return testing::runProgram(TAVRIX_VTEX, arguments, work.str());
-    }
-    void writeSource(const std::string& name, const std::string& bytes) {
-        testing::writeFile(work.path() / kSource / name, bytes);
-    }
-    void writeFrame(const std::string& name, const Image& picture,
-                    TargaOrigin origin = TargaOrigin::BottomLeft) {
-        writeSource(name, testing::targaBytes(picture, origin));
-    }
     void writeRange(const std::string& text) { writeSource("spray.txt", text); }
 
     // Frame 0 of the largest level, as vtex --decode writes it.
@@ -63,8 +47,6 @@ protected:
         FreeImage_Unload(bitmap);
         return image;
     }
-
-    testing::TempDir work;
 };
 
 TEST_F(VtexProgram, CompilesASingleSprayWhereTheBuilderExpectsIt) {
