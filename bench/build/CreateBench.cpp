@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
@@ -90,21 +89,12 @@ Workload& workload() {
     return instance;
 }
 
-// Processor time of the ended child processes so far, in ms: on a busy machine wall time
-// measures the neighbours as much as the program.
-double childrenProcessorMs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 void runOrFail(benchmark::State& state, const std::string& program,
                const std::vector<std::string>& arguments, const fs::path& folder,
                int expectedStatus = 0) {
-    const double before = childrenProcessorMs();
+    const double before = tavrix::testing::childrenProcessorMs();
     const auto run = tavrix::testing::runProgram(program, arguments, folder.string(), false);
-    state.counters["cpu_ms"] += childrenProcessorMs() - before;
+    state.counters["cpu_ms"] += tavrix::testing::childrenProcessorMs() - before;
     if (run.exitCode != expectedStatus)
         state.SkipWithError("the program failed");
 }

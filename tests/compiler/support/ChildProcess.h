@@ -19,4 +19,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
 // The full path of a program found on PATH; empty when there is none.
 std::string findOnPath(const std::string& name);
 
+// Processor time of the ended child processes so far, in ms: on a busy machine wall time
+// measures the neighbours as much as the programs.
+double childrenProcessorMs();
+
 } // namespace tavrix::testing
