@@ -9,6 +9,7 @@
 #include "platform/FileReading.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWriting.h"
+#include "platform/MappedFile.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 
@@ -170,10 +171,20 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
 GifImport importAnimatedGif(const std::string& chosenPath, const std::string& programDirectory,
                             ImportCounter& counter, const ImportProgress& progress,
                             const platform::CancelToken& cancel) {
-    const platform::Result<std::vector<std::byte>> bytes = platform::readWholeFile(chosenPath);
-    if (!bytes.ok())
-        return {{}, {}, bytes.failure()};
-    const platform::Bytes gif = bytes.value();
+    // Mapped rather than read: a GIF of many whole frames is tens of megabytes, which a read
+    // would first clear and then copy.
+    const platform::Result<platform::MappedFile> mapped =
+        platform::MappedFile::openReadOnly(chosenPath);
+    if (!mapped.ok())
+        return {{}, {}, mapped.failure()};
+    const platform::Bytes gif = mapped.value().bytes();
+    if (gif.size() > platform::kDefaultReadLimit)
+        return {{},
+                {},
+                platform::Failure{chosenPath,
+                                  "is larger than " + std::to_string(platform::kDefaultReadLimit) +
+                                      " bytes",
+                                  EFBIG}};
     const platform::Result<int> counted = GifFramePlayer().load(gif);
     if (!counted.ok()) {
         GifImport refused{{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
