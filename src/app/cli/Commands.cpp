@@ -20,7 +20,10 @@ std::span<const Command> allCommands() {
                 "  create --animated [--frame-size N] FILE...\n"
                 "                        one animated spray of all pictures\n"
                 "  create --animated --fit [--fit-limit BYTES] FILE...\n"
-                "                        one animated spray, its frame size and step chosen to fit",
+                "                        one animated spray, its frame size and step chosen to fit\n"
+                "  create --fade FAR [--fade-level N] [--animated] FILE...\n"
+                "                        fading sprays: from mip level N on (default 2, a quarter\n"
+                "                        of the size) the game shows FAR",
                 runCreateCommand},
         Command{"import-gif", "import-gif FILE       split an animated GIF into frame files",
                 runImportGifCommand},
