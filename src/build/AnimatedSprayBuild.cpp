@@ -22,8 +22,8 @@ constexpr std::string_view kAnimatedSuffix = "_ani";
 struct Animation {
     std::int32_t commonWidth = 0;
     std::int32_t commonHeight = 0;
-    std::string name; // after the first frame written
-    int frames = 0;   // frames written, numbered from 1 without gaps
+    std::string name;        // after the first frame written
+    int frames = 0;          // frames written, numbered from 1 without gaps
     TargaSize written{0, 0}; // the sides of the frames written
 };
 
@@ -89,9 +89,8 @@ void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
         std::min<std::size_t>(frameCount, static_cast<std::size_t>(kMostAnimationFrames)));
     for (int number = 1; number <= frames; ++number)
         steps.deleteFiles({work.frame(number)});
-    steps.deleteFiles(
-        {work.frameRange(), work.compiledTexture(), work.compiledMaterial(), work.scratchFrame(),
-         work.farPicture()});
+    steps.deleteFiles({work.frameRange(), work.compiledTexture(), work.compiledMaterial(),
+                       work.scratchFrame(), work.farPicture()});
 }
 
 } // namespace

@@ -28,12 +28,10 @@ std::optional<std::string> prepareFade(BuildSteps& steps, std::string_view param
                                           std::to_string(spray.height), std::to_string(largest)}));
         return std::nullopt;
     }
-    // At the level's own size the compiler takes it as it is, and the far picture is decoded no
-    // larger than that.
-    const LevelSides level = fadeLevelSides(spray.width, spray.height, fade.level);
-    const auto sizing = [level](std::int32_t, std::int32_t) {
-        return TargaSize{level.width, level.height};
-    };
+    // At the spray's own sides, so that the compiler reduces it to every level with the same
+    // mip filter as the near picture's levels: scaled straight to a small level, a picture would
+    // come out blurred where the near levels are sharp.
+    const auto sizing = [spray](std::int32_t, std::int32_t) { return spray; };
     if (!steps.preparePicture(fade.farPath, steps.work().farPicture(), sizing))
         return std::nullopt;
     return withFade(parameters, kFarPictureParameter, fade.level);

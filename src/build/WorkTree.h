@@ -26,7 +26,7 @@ public:
     std::string singleSource() const { return source("spray.tga"); }
     std::string frameRange() const { return source("spray.txt"); }
     std::string scratchFrame() const { return source("temp.tga"); }
-    // A fading spray's far picture, at the size of the level it starts at.
+    // A fading spray's far picture, at the spray's sides.
     std::string farPicture() const { return source("far.tga"); }
     // spray001.tga for frame 1; 1 to kMostAnimationFrames.
     std::string frame(int number) const;

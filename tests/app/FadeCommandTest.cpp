@@ -69,8 +69,8 @@ TEST_F(FadeCommand, EveryPictureOrTheAnimationBecomesAFadingSpray) {
     const std::string a = picture("a.png", 32, 32);
     const std::string b = picture("b.png", 64, 32);
     ASSERT_EQ(run({"--fade", far, a, b}), kExitOk) << ::testing::PrintToString(prompt.texts());
-    EXPECT_EQ(output, (logoFolder / "a.vtf").string() + "\n" + (logoFolder / "b.vtf").string() +
-                          "\n");
+    EXPECT_EQ(output,
+              (logoFolder / "a.vtf").string() + "\n" + (logoFolder / "b.vtf").string() + "\n");
     ASSERT_EQ(run({"--animated", "--fade", far, "--fade-level", "5", a, b}), kExitOk)
         << ::testing::PrintToString(prompt.texts());
     EXPECT_EQ(output, (logoFolder / "a_ani.vtf").string() + "\n");

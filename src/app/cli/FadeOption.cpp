@@ -16,8 +16,8 @@ namespace {
 // read, which the build reports itself.
 std::optional<build::SpraySides> singleSides(const build::BuildRequest& request,
                                              std::size_t index) {
-    const auto fit = build::singleFitOf(build::readPictureHeader(request.framePaths[index]),
-                                        request.sizeLimit);
+    const auto fit =
+        build::singleFitOf(build::readPictureHeader(request.framePaths[index]), request.sizeLimit);
     if (!fit)
         return std::nullopt;
     const bool asIs = index < request.asIs.size() && request.asIs[index];
@@ -70,7 +70,8 @@ bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, F
         return true;
     }
     // Nine digits at most keep it an int; no spray has that many levels anyway.
-    if (!platform::isAllDigits(value) || value.empty() || value.size() > 9 || std::stoi(value) < 1) {
+    if (!platform::isAllDigits(value) || value.empty() || value.size() > 9 ||
+        std::stoi(value) < 1) {
         problem = "--fade-level takes a level number from 1 on (1 being half size)";
         return true;
     }
@@ -88,15 +89,15 @@ std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOpt
     const build::FadeChoice choice{error ? *fade.far : full.string(),
                                    fade.level.value_or(build::kDefaultFadeLevel)};
     if (animated) {
-        if (auto problem = levelProblem(frameSides(request), choice.level,
-                                        request.framePaths.front()))
+        if (auto problem =
+                levelProblem(frameSides(request), choice.level, request.framePaths.front()))
             return problem;
         request.fades = {choice};
         return std::nullopt;
     }
     for (std::size_t i = 0; i < request.framePaths.size(); ++i) {
-        if (auto problem = levelProblem(singleSides(request, i), choice.level,
-                                        request.framePaths[i]))
+        if (auto problem =
+                levelProblem(singleSides(request, i), choice.level, request.framePaths[i]))
             return problem;
     }
     request.fades.assign(request.framePaths.size(), choice);
