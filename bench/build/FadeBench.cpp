@@ -46,7 +46,10 @@ struct Workload {
         for (const char* work : {"hl2/materialsrc/animated", "hl2/materials/animated"})
             fs::create_directories(program / "convt" / work);
         fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
+        // A portable copy: its own folder is its program directory, its decoder beside it.
         fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
+        fs::copy_file(fs::path(TAVRIX_PROGRAM).parent_path() / "tavrix-decode",
+                      program / "tavrix-decode");
         const fs::path home = root / "home";
         writeBytes(home / ".steam/registry.vdf",
                    "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
