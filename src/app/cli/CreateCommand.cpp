@@ -10,6 +10,7 @@
 #include "app/core/SprayDoneMessage.h"
 #include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
+#include "build/PictureDecoder.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "platform/Paths.h"
@@ -224,6 +225,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportFailure(prompt, {{}, "create: " + problem + "; " + kUsage});
         return kExitUsage;
     }
+    build::startDecoderAhead();
     NotingPrompt startUp(prompt);
     std::optional<Session> started = Session::start(startUp);
     if (!started)
