@@ -7,9 +7,14 @@
 #include "DialogFixture.h"
 #include "MenuChoice.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tavrix::app {
@@ -65,6 +70,25 @@ TEST_F(FadingSprayWindowTest, ThePreviewShowsEachSizeAsTheGameChoosesItsLevel) {
     // Each size is named with its level's pixels, the spray's sides halved.
     EXPECT_EQ(window->preview()->lineAt(0).toStdString(), "256 x 128, near");
     EXPECT_EQ(window->preview()->lineAt(4).toStdString(), "16 x 8, far");
+}
+
+TEST_F(FadingSprayWindowTest, DroppedPicturesAreNearAndFarInTheirOrder) {
+    FadingSprayWindow* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    const std::string near = picture("near.png", 32, 32);
+    const std::string far = picture("far.png", 32, 32);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(near)),
+                  QUrl::fromLocalFile(QString::fromStdString(far))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    EXPECT_EQ(window->nearPath(), near);
+    EXPECT_EQ(window->fade().farPath, far);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ready(); }, 30000));
+    EXPECT_TRUE(chooser.requests().empty());
 }
 
 TEST_F(FadingSprayWindowTest, OkAddsOnePairEntryWhosePopupShowsBothPictures) {
