@@ -324,8 +324,9 @@ TEST_F(CreateInDialogTest, AFadingEntryIsOneSprayNamedAfterItsNearPictureOrFades
             testing::textureInfo(logos / (animated ? "frame_ani.vtf" : "near.vtf"));
         EXPECT_NE(info.find(animated ? "frames: 2\n" : "frames: 1\n"), std::string::npos) << info;
         EXPECT_EQ(fs::exists(logos / "far.vtf"), false);
-        if (!animated)
+        if (!animated) {
             EXPECT_TRUE(isSpray(logos / "frame.vtf")); // the plain entry beside it
+        }
     }
 }
 
