@@ -169,6 +169,28 @@ inline constexpr LanguageKey kProgressMeasuring{"PROGRESS", "Measuring"};
 inline constexpr LanguageKey kProgressStopping{"PROGRESS", "Stopping"};
 inline constexpr LanguageKey kProgressStoppingButton{"PROGRESS", "StoppingButton"};
 inline constexpr LanguageKey kProgressElapsed{"PROGRESS", "Elapsed"};
+// Fading sprays: the add menu's item, the frame list's entry of a pair (%1 the near picture, %2
+// the far one), the window that makes one, the popup's line, and the build's refusal of a level
+// the spray does not have (%1 the level, %2 x %3 the spray's sides, %4 the deepest allowed).
+inline constexpr LanguageKey kFadeMenu{"FADE", "Menu"};
+inline constexpr LanguageKey kFadeEntry{"FADE", "Entry"};
+inline constexpr LanguageKey kFadeTitle{"FADE", "Title"};
+inline constexpr LanguageKey kFadeIntro{"FADE", "Intro"};
+inline constexpr LanguageKey kFadeNear{"FADE", "Near"};
+inline constexpr LanguageKey kFadeFar{"FADE", "Far"};
+inline constexpr LanguageKey kFadeChoose{"FADE", "Choose"};
+inline constexpr LanguageKey kFadeNone{"FADE", "None"};
+inline constexpr LanguageKey kFadeLevel{"FADE", "Level"};
+inline constexpr LanguageKey kFadeLevel1{"FADE", "Level1"};
+inline constexpr LanguageKey kFadeLevel2{"FADE", "Level2"};
+inline constexpr LanguageKey kFadeLevel3{"FADE", "Level3"};
+inline constexpr LanguageKey kFadeLevel4{"FADE", "Level4"};
+inline constexpr LanguageKey kFadePreview{"FADE", "Preview"};
+inline constexpr LanguageKey kFadeShowsNear{"FADE", "ShowsNear"};
+inline constexpr LanguageKey kFadeShowsFar{"FADE", "ShowsFar"};
+inline constexpr LanguageKey kFadeNotRead{"FADE", "NotRead"};
+inline constexpr LanguageKey kFadePopupFar{"FADE", "PopupFar"};
+inline constexpr LanguageKey kFadeLevelBeyond{"FADE", "LevelBeyond"};
 
 inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kStaticGameSelect,
@@ -297,7 +319,26 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kProgressMeasuring,
                                      kProgressStopping,
                                      kProgressStoppingButton,
-                                     kProgressElapsed};
+                                     kProgressElapsed,
+                                     kFadeMenu,
+                                     kFadeEntry,
+                                     kFadeTitle,
+                                     kFadeIntro,
+                                     kFadeNear,
+                                     kFadeFar,
+                                     kFadeChoose,
+                                     kFadeNone,
+                                     kFadeLevel,
+                                     kFadeLevel1,
+                                     kFadeLevel2,
+                                     kFadeLevel3,
+                                     kFadeLevel4,
+                                     kFadePreview,
+                                     kFadeShowsNear,
+                                     kFadeShowsFar,
+                                     kFadeNotRead,
+                                     kFadePopupFar,
+                                     kFadeLevelBeyond};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is

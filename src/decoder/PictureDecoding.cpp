@@ -1,13 +1,33 @@
 #include "decoder/PictureDecoding.h"
 
 #include "build/PictureLibraries.h"
+#include "compiler/MipChain.h"
 #include "compiler/PictureLimit.h"
 #include "compiler/TargaLoader.h"
 
 #include <FreeImage.h>
 #include <libheif/heif.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace tavrix::decoder {
+
+namespace {
+
+// A phone's photo is decoded whole; halving it here while both sides keep what is needed spares
+// the reply and the scaling after it most of its pixels. Each side keeps the larger need, as the
+// file's rotation may have turned the picture against the sizes asked for.
+compiler::Image reducedToNeeded(compiler::Image image, build::NeededSize needed) {
+    if (needed.width <= 0 || needed.height <= 0)
+        return image;
+    const int need = std::max(needed.width, needed.height);
+    while (std::min(image.width, image.height) / 2 >= need)
+        image = compiler::halveImage(image);
+    return image;
+}
+
+} // namespace
 
 platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std::string& path,
                                                 build::NeededSize needed) {
@@ -29,7 +49,7 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
         return platform::Failure{{}, image.failure().reason};
     if (image.value().width < 1 || image.value().height < 1)
         return platform::Failure{{}, "the picture has no pixels"};
-    return image;
+    return reducedToNeeded(std::move(image.value()), needed);
 }
 
 void prepareDecoders() {

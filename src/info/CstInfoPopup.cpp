@@ -4,10 +4,12 @@
 #include "build/FrameInfo.h"
 #include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
+#include "config/Placeholders.h"
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
 #include "info/PreviewImage.h"
+#include "platform/Paths.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -51,7 +53,8 @@ InfoPopupCaptions InfoPopupCaptions::read(const config::IniFile& languageReader)
     };
     namespace lang = config::lang;
     return {text(lang::kStaticType), text(lang::kStaticWidth),   text(lang::kStaticHeight),
-            text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize)};
+            text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize),
+            text(lang::kFadeEntry),  text(lang::kFadePopupFar)};
 }
 
 CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
@@ -192,6 +195,44 @@ void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
     animation_->show();
     animation_->raise();
     animation_->play(plan);
+}
+
+void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
+    if (farPreview_ == nullptr) {
+        farPreview_ = makeLabel(this);
+        farPreview_->setFrameStyle(preview_->frameStyle());
+        farLine_ = makeLabel(this);
+        farLine_->setWordWrap(true);
+    }
+    // Below everything else, the preview as large as the near one's.
+    const int top = height();
+    const QRect near = preview_->geometry();
+    farPreview_->setGeometry(near.left(), top, near.width(), near.height());
+    farLine_->setGeometry(near.right() + 8, top, width() - near.right() - 16, near.height());
+    const std::string name(platform::afterLastSeparator(fade.farPath));
+    farLine_->setText(QString::fromStdString(
+        config::fillPlaceholders(captions_.farPicture, {std::to_string(fade.level), name})));
+    farPreview_->show();
+    farLine_->show();
+    setFixedHeight(top + near.height() + 6);
+    const std::string far = fade.farPath;
+    farReading_.disconnect(this);
+    connect(&farReading_, &QFutureWatcher<build::FrameInspection>::finished, this, [this] {
+        const build::FrameInspection picture = farReading_.result();
+        if (!picture.preview.pixels.empty())
+            farPreview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
+        farPreview_->setToolTip(QString::fromStdString(picture.problem));
+    });
+    farReading_.setFuture(QtConcurrent::run(
+        [far] { return build::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
+}
+
+bool CstInfoPopup::hasFarPreview() const {
+    return farPreview_ != nullptr && !farPreview_->pixmap().isNull();
+}
+
+QString CstInfoPopup::farText() const {
+    return farLine_ == nullptr ? QString() : farLine_->text();
 }
 
 QString CstInfoPopup::pathText() const {
