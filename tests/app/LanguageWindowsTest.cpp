@@ -272,7 +272,7 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
             expectMarked(text, where);
     });
     const QStringList menu =
-        testing::answerNextMenu(-1, [this] { runAddMenu(&dialog(), texts(), QPoint()); });
+        testing::answerNextMenu(-1, [this] { openAddMenu(&dialog(), texts(), QPoint(), {}); });
     EXPECT_EQ(menu.size(), 5);
     for (const QString& item : menu)
         expectMarked(item, "add menu");

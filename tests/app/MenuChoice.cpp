@@ -26,7 +26,7 @@ QStringList answerNextMenu(int index, const std::function<void()>& open) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[index]).center());
     });
     open();
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }));
     return texts;
 }
 

@@ -6,7 +6,7 @@
 
 namespace tavrix::testing {
 
-// Runs `open`, which shows a pop-up menu and waits for it, and answers the menu the way a user
+// Runs `open`, which opens a pop-up menu, waits for the menu and answers it the way a user
 // would: a click on the item at `index`, or Escape when `index` is negative. Gives the texts of
 // the menu's items.
 QStringList answerNextMenu(int index, const std::function<void()>& open);

@@ -474,6 +474,7 @@ TEST_F(SprayDialogTest, InfoAndTheBackgroundMenuOpenTheAboutBox) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             dialog().mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&dialog(), &event);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fromMenu.has_value(); }));
     EXPECT_EQ(fromMenu, "Info über Tavrix");
 
     // Not on the frame list, whose right button opens the picture's popup.

@@ -8,31 +8,23 @@
 
 namespace tavrix::app {
 
-AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
-                          const QPoint& position) {
-    QMenu menu(owner);
-    const auto item = [&](config::LanguageKey key) {
-        return menu.addAction(QString::fromStdString(config::languageText(languageReader, key)));
-    };
-    const QAction* addImages = item(config::lang::kMenuAddImages);
-    const QAction* importGif = item(config::lang::kMenuImportAnimatedGif);
-    const QAction* importSpray = item(config::lang::kMenuImportFromHL1);
-    const QAction* fadingSpray = item(config::lang::kFadeMenu);
-    const QAction* fitToSize = item(config::lang::kMenuFitToSize);
-    const QAction* chosen = menu.exec(position);
-    if (chosen == nullptr)
-        return AddMenuCommand::None;
-    if (chosen == addImages)
-        return AddMenuCommand::AddImages;
-    if (chosen == importGif)
-        return AddMenuCommand::ImportAnimatedGif;
-    if (chosen == importSpray)
-        return AddMenuCommand::ImportHalfLifeSpray;
-    if (chosen == fadingSpray)
-        return AddMenuCommand::FadingSpray;
-    if (chosen == fitToSize)
-        return AddMenuCommand::FitToSize;
-    return AddMenuCommand::None;
+void openAddMenu(QWidget* owner, const config::IniFile& languageReader, const QPoint& position,
+                 std::function<void(AddMenuCommand)> chosen) {
+    auto* menu = new QMenu(owner);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<config::LanguageKey, AddMenuCommand> items[] = {
+        {config::lang::kMenuAddImages, AddMenuCommand::AddImages},
+        {config::lang::kMenuImportAnimatedGif, AddMenuCommand::ImportAnimatedGif},
+        {config::lang::kMenuImportFromHL1, AddMenuCommand::ImportHalfLifeSpray},
+        {config::lang::kFadeMenu, AddMenuCommand::FadingSpray},
+        {config::lang::kMenuFitToSize, AddMenuCommand::FitToSize}};
+    for (const auto& [key, command] : items) {
+        QAction* action =
+            menu->addAction(QString::fromStdString(config::languageText(languageReader, key)));
+        QObject::connect(action, &QAction::triggered, menu,
+                         [chosen, command = command] { chosen(command); });
+    }
+    menu->popup(position);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -22,10 +23,11 @@ enum class AddMenuCommand {
     FitToSize
 };
 
-// Shows the ">" menu with its texts from the language file, its top-left corner at `position`,
-// and waits for a choice; None when the menu was dismissed.
-AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
-                          const QPoint& position);
+// Opens the ">" menu with its texts from the language file, its top-left corner at `position`;
+// `chosen` gets the item the player picks, and nothing comes when the menu is dismissed. The menu
+// deletes itself once closed.
+void openAddMenu(QWidget* owner, const config::IniFile& languageReader, const QPoint& position,
+                 std::function<void(AddMenuCommand)> chosen);
 
 // The open dialogs of the two imports: one file, of the import's kind or any.
 OpenFileRequest animatedGifRequest(const config::IniFile& texts);

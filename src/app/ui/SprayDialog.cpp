@@ -341,7 +341,11 @@ void SprayDialog::onAbout() {
 }
 
 void SprayDialog::onAddMenu() {
-    const AddMenuCommand command = runAddMenu(this, session_.languageReader(), QCursor::pos());
+    openAddMenu(this, session_.languageReader(), QCursor::pos(),
+                [this](AddMenuCommand command) { onAddMenuChosen(command); });
+}
+
+void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
     switch (command) {
     case AddMenuCommand::None:
         return;
@@ -446,11 +450,12 @@ void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     // Window managers give no hook into the window menu: the About item lives here instead.
-    QMenu menu(this);
-    menu.addAction(QString::fromStdString(
-                       config::languageText(session_.languageReader(), config::lang::kMenuAbout)),
-                   this, &SprayDialog::onAbout);
-    menu.exec(event->globalPos());
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QString::fromStdString(
+                        config::languageText(session_.languageReader(), config::lang::kMenuAbout)),
+                    this, &SprayDialog::onAbout);
+    menu->popup(event->globalPos());
 }
 
 } // namespace tavrix::app

@@ -4,6 +4,7 @@
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
 #include "app/core/SizeGauge.h"
+#include "app/ui/AddMenu.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/FirstFrameWatch.h"
 #include "app/ui/FitWindow.h"
@@ -83,6 +84,7 @@ public slots:
     void onRemove();
     void onCreate();
     void onAbout();
+    void onAddMenuChosen(AddMenuCommand command);
     void onMoveUp();
     void onMoveDown();
     void onAnimationToggled(bool checked);
