@@ -1,7 +1,6 @@
 #include "config/ProgramDirectory.h"
 
 #include "config/LanguageTexts.h"
-#include "config/TextArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -46,8 +45,8 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
         if (!isFolder(custom)) {
             const IniFile language(languageFilePath(defaultDirectory));
             return platform::Failure{{},
-                                     withArguments(languageText(language, lang::kCustomDirMissing),
-                                                   {custom, settingsFilePath(defaultDirectory)})};
+                                     languageText(language, lang::kCustomDirMissing,
+                                                  {custom, settingsFilePath(defaultDirectory)})};
         }
         setup.programDirectory = custom;
         settings.SetPath(settingsFilePath(setup.programDirectory));

@@ -1,5 +1,6 @@
 #include "decoder/PictureDecoding.h"
 
+#include "build/DecoderReasons.h"
 #include "build/PictureLibraries.h"
 #include "compiler/PictureLimit.h"
 #include "compiler/TargaLoader.h"
@@ -9,11 +10,21 @@
 
 namespace tavrix::decoder {
 
+namespace {
+
+// The reply names no file: Tavrix knows which it sent.
+platform::Failure withoutFile(platform::Failure failure) {
+    failure.file.clear();
+    return failure;
+}
+
+} // namespace
+
 platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std::string& path,
                                                 build::NeededSize needed) {
     const build::PictureHeader header = build::pictureHeaderOf(data, path);
     if (header.problem)
-        return platform::Failure{{}, header.problem->reason};
+        return withoutFile(*header.problem);
     platform::Result<compiler::Image> image = [&]() -> platform::Result<compiler::Image> {
         switch (header.format) {
         case FIF_TARGA:
@@ -26,9 +37,9 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
         }
     }();
     if (!image.ok())
-        return platform::Failure{{}, image.failure().reason};
+        return withoutFile(image.failure());
     if (image.value().width < 1 || image.value().height < 1)
-        return platform::Failure{{}, "the picture has no pixels"};
+        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
     return image;
 }
 

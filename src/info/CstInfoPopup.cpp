@@ -51,7 +51,8 @@ InfoPopupCaptions InfoPopupCaptions::read(const config::IniFile& languageReader)
     };
     namespace lang = config::lang;
     return {text(lang::kStaticType), text(lang::kStaticWidth),   text(lang::kStaticHeight),
-            text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize)};
+            text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize),
+            languageReader};
 }
 
 CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
@@ -147,8 +148,8 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
 
 void CstInfoPopup::fill() {
     const Reading reading = reading_.result();
-    const build::FrameInfoLines lines =
-        build::frameInfoLines(reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_);
+    const build::FrameInfoLines lines = build::frameInfoLines(
+        reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_, captions_.texts);
     formatLine_->setText(fromUtf8(lines.format));
     // A size picked while the picture was read stays in the two lines.
     if (!sizeChosenHere_) {
@@ -165,7 +166,8 @@ void CstInfoPopup::fill() {
     else
         preview_->setPixmap(QPixmap::fromImage(previewImage(preview)));
     // Why no spray can be made of it, for a picture too large or unreadable.
-    setToolTip(QString::fromStdString(reading.picture.problem));
+    const std::optional<platform::Failure>& problem = reading.picture.problem;
+    setToolTip(problem ? fromUtf8(config::failureLine(captions_.texts, *problem)) : QString());
     filled_ = true;
     emit frameFilled();
 }

@@ -23,6 +23,8 @@ class AnimationPreview;
 // that opening one reads no file.
 struct InfoPopupCaptions {
     std::string type, width, height, size, newSize, fitToSize;
+    // For the lines and the reasons the popup shows; its texts come from memory.
+    config::IniFile texts;
 
     static InfoPopupCaptions read(const config::IniFile& languageReader);
 };
