@@ -125,7 +125,8 @@ function(tavrix_add_test name)
 endfunction()
 
 # tavrix_add_benchmark(name SOURCES ... [DEPS ...]): a Google Benchmark program; CTest runs it
-# briefly (label "bench") so that it keeps building and running.
+# briefly (label "bench") so that it keeps building and running; a benchmark that reports an
+# error fails the test.
 function(tavrix_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -133,7 +134,8 @@ function(tavrix_add_benchmark name)
   tavrix_set_warnings(${name})
   tavrix_place_decoder_beside(${name})
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
-  set_tests_properties(bench.${name} PROPERTIES LABELS bench)
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # tavrix_add_fuzzer(name SOURCE file [DEPS ...] [CORPUS dir...]): with clang a libFuzzer target,

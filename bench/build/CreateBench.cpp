@@ -67,6 +67,8 @@ struct Workload {
         fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
         // A portable copy: its own folder is its program directory.
         fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
+        fs::create_symlink(fs::path(TAVRIX_PROGRAM).parent_path() / "tavrix-decode",
+                           program / "tavrix-decode");
         const fs::path home = root / "home";
         writeBytes(home / ".steam/registry.vdf",
                    "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"

@@ -115,16 +115,19 @@ void BM_ThirtySingleSprays(benchmark::State& state) {
 }
 BENCHMARK(BM_ThirtySingleSprays)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the build named by TAVRIX_BASELINE_PROGRAM, for instance main's.
-void BM_ThirtySingleSpraysBaseline(benchmark::State& state) {
+// The same with the build named by TAVRIX_BASELINE_PROGRAM, for instance main's; only where
+// one is named.
+[[maybe_unused]] const bool baselineRegistered = [] {
     const char* baseline = std::getenv("TAVRIX_BASELINE_PROGRAM");
-    if (baseline == nullptr) {
-        state.SkipWithError("TAVRIX_BASELINE_PROGRAM names no program to compare with");
-        return;
-    }
-    runCreate(state, baseline, workload().pictures);
-}
-BENCHMARK(BM_ThirtySingleSpraysBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (baseline != nullptr)
+        benchmark::RegisterBenchmark("BM_ThirtySingleSpraysBaseline",
+                                     [program = std::string(baseline)](benchmark::State& state) {
+                                         runCreate(state, program, workload().pictures);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return baseline != nullptr;
+}();
 
 void BM_PopupLooksAt24MegapixelJpeg(benchmark::State& state) {
     const std::string& photo = workload().largeJpeg;

@@ -20,7 +20,7 @@ for i in $(seq -w 1 30); do
   convert -size 250x250 "plasma:fractal" -seed "$i" "$work/picture$i.jpg"
 done
 cd "$work"
-[[ "${1:-}" == --create-only ]] || hyperfine -N --warmup 5 --export-markdown "$OLDPWD/out/package/bench-start.md" \
+[[ "${1:-}" == --create-only ]] || chrt -f 50 hyperfine -N --warmup 5 --export-markdown "$OLDPWD/out/package/bench-start.md" \
   "/usr/bin/tavrix --version" "$build --version" "/usr/bin/tavrix list" "$build list"
-hyperfine --warmup 1 --runs 5 --export-markdown "$OLDPWD/out/package/bench-create.md" \
+chrt -f 50 hyperfine --warmup 1 --runs 5 --export-markdown "$OLDPWD/out/package/bench-create.md" \
   "$bundle create $work/picture*.jpg" "$build create $work/picture*.jpg"

@@ -1,5 +1,6 @@
 #include "build/AnimationFit.h"
 #include "build/BuildSteps.h"
+#include "build/FadingSteps.h"
 #include "build/FrameRangeFile.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
@@ -21,8 +22,9 @@ constexpr std::string_view kAnimatedSuffix = "_ani";
 struct Animation {
     std::int32_t commonWidth = 0;
     std::int32_t commonHeight = 0;
-    std::string name; // after the first frame written
-    int frames = 0;   // frames written, numbered from 1 without gaps
+    std::string name;        // after the first frame written
+    int frames = 0;          // frames written, numbered from 1 without gaps
+    TargaSize written{0, 0}; // the sides of the frames written
 };
 
 // Every frame takes the size of the first one that loads with two non-zero sides, unless a frame
@@ -44,7 +46,8 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
         own = {spraySize(width), spraySize(height)};
         return frameSize(animation, steps.request().chosenFrameSize, own);
     };
-    if (!steps.preparePicture(path, work.scratchFrame(), sizing))
+    TargaSize written{0, 0};
+    if (!steps.preparePicture(path, work.scratchFrame(), sizing, &written))
         return;
     if (animation.commonWidth == 0 || animation.commonHeight == 0) {
         animation.commonWidth = own.width;
@@ -57,8 +60,10 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
         return;
     }
     ++animation.frames;
-    if (animation.frames == 1)
+    if (animation.frames == 1) {
         animation.name = deriveSprayName(path) + std::string(kAnimatedSuffix);
+        animation.written = written;
+    }
 }
 
 // Compiles the frames written and installs the spray with its material.
@@ -68,8 +73,14 @@ void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t
         steps.showError(target, failure->line());
         return;
     }
-    steps.compileAndInstall(kAnimatedCompilerParameters, animation.name, target,
-                            animatedSprayLimit(steps.request()), {count, count, target});
+    // The far picture is still: the compiler takes it once for every frame.
+    const FadeChoice* fade = firstFade(steps.request());
+    const std::optional<std::string> parameters =
+        fade ? prepareFade(steps, kAnimatedCompilerParameters, *fade, animation.written, target)
+             : std::string(kAnimatedCompilerParameters);
+    if (parameters)
+        steps.compileAndInstall(*parameters, animation.name, target,
+                                animatedSprayLimit(steps.request()), {count, count, target});
 }
 
 void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
@@ -78,8 +89,8 @@ void cleanWorkTree(BuildSteps& steps, std::size_t frameCount) {
         std::min<std::size_t>(frameCount, static_cast<std::size_t>(kMostAnimationFrames)));
     for (int number = 1; number <= frames; ++number)
         steps.deleteFiles({work.frame(number)});
-    steps.deleteFiles(
-        {work.frameRange(), work.compiledTexture(), work.compiledMaterial(), work.scratchFrame()});
+    steps.deleteFiles({work.frameRange(), work.compiledTexture(), work.compiledMaterial(),
+                       work.scratchFrame(), work.farPicture()});
 }
 
 } // namespace

@@ -107,7 +107,7 @@ void BuildSteps::showError(const platform::Failure& failure) {
 }
 
 bool BuildSteps::preparePicture(const std::string& path, const std::string& targa,
-                                const TargaSizing& sizing) {
+                                const TargaSizing& sizing, TargaSize* written) {
     const PictureHeader header = readPictureHeader(path);
     if (header.problem) {
         pictureFailed(pictureRefusal(header, path, languageReader_));
@@ -132,6 +132,8 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
         pictureFailed({path, failure->reason, failure->error});
         return false;
     }
+    if (written)
+        *written = size;
     return true;
 }
 

@@ -70,8 +70,9 @@ public:
     // picks from the picture's header; a picture above the picture limit is refused before it is
     // decoded, and one is decoded no larger than that size needs. False after a warning that names
     // the picture, never a work file.
+    // `written`, when given, gets the sides the Targa file was written at.
     bool preparePicture(const std::string& path, const std::string& targa,
-                        const TargaSizing& sizing);
+                        const TargaSizing& sizing, TargaSize* written = nullptr);
 
     // Runs the compiler with `parameters` and installs its texture as the spray `sprayName`, then
     // its material. The old spray of that name is replaced in one step (after the read-only

@@ -83,6 +83,13 @@ public:
         }
     }
 
+    // Starts the decoder now, so that it loads its libraries while Tavrix does other work; a
+    // decoder that cannot be started is reported by the first decode.
+    void startAhead() {
+        if (!socket_)
+            (void)start();
+    }
+
 private:
     platform::Outcome start() {
         const platform::Result<std::string> program =
@@ -244,6 +251,17 @@ private:
     pid_t pid_ = 0;
 };
 
+// One decode at a time: the dialog's popup and a build may both ask.
+std::mutex& sessionMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+DecoderSession& theSession() {
+    static DecoderSession session;
+    return session;
+}
+
 } // namespace
 
 platform::Result<compiler::Image> decodeApart(const std::string& path, NeededSize needed,
@@ -252,11 +270,13 @@ platform::Result<compiler::Image> decodeApart(const std::string& path, NeededSiz
     const auto bytes = platform::readWholeFile(path);
     if (!bytes.ok())
         return bytes.failure();
-    // One decode at a time: the dialog's popup and a build may both ask.
-    static std::mutex mutex;
-    static DecoderSession session;
-    const std::lock_guard lock(mutex);
-    return session.decode(path, needed, bytes.value(), cancel, limit);
+    const std::lock_guard lock(sessionMutex());
+    return theSession().decode(path, needed, bytes.value(), cancel, limit);
+}
+
+void startDecoderAhead() {
+    const std::lock_guard lock(sessionMutex());
+    theSession().startAhead();
 }
 
 } // namespace tavrix::build

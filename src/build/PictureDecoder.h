@@ -36,4 +36,8 @@ decodeApart(const std::string& path, NeededSize needed,
             const platform::CancelToken& cancel = platform::CancelToken::never(),
             std::chrono::milliseconds limit = kDecoderTimeLimit);
 
+// Starts the decoder program before the first picture needs it, so that its start overlaps
+// other work.
+void startDecoderAhead();
+
 } // namespace tavrix::build

@@ -1,4 +1,5 @@
 #include "build/BuildSteps.h"
+#include "build/FadingSteps.h"
 #include "build/SingleFit.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
@@ -35,11 +36,18 @@ void buildSpray(BuildSteps& steps, const std::string& path, const std::string& n
         return singleSides(steps.request(), index, width, height);
     };
     steps.tell(BuildStep::Preparing, index, count, path);
-    if (steps.preparePicture(path, work.singleSource(), sizing))
-        steps.compileAndInstall(kSingleCompilerParameters, name, path,
-                                singleSprayLimit(steps.request()), {index, count, path});
-    steps.deleteFiles(
-        {work.singleSource(), work.frameRange(), work.compiledTexture(), work.compiledMaterial()});
+    TargaSize sides{0, 0};
+    if (steps.preparePicture(path, work.singleSource(), sizing, &sides)) {
+        const FadeChoice* fade = fadeOf(steps.request(), index);
+        const std::optional<std::string> parameters =
+            fade ? prepareFade(steps, kSingleCompilerParameters, *fade, sides, path)
+                 : std::string(kSingleCompilerParameters);
+        if (parameters)
+            steps.compileAndInstall(*parameters, name, path, singleSprayLimit(steps.request()),
+                                    {index, count, path});
+    }
+    steps.deleteFiles({work.singleSource(), work.farPicture(), work.frameRange(),
+                       work.compiledTexture(), work.compiledMaterial()});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/AnimationFit.h"
+#include "build/FadeChoice.h"
 #include "build/TextureCompiler.h"
 #include "config/IniFile.h"
 #include "platform/CancelToken.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct BuildRequest {
     // under it, except those marked here (by their index in framePaths), which keep the size
     // rule's sides.
     std::vector<bool> asIs{};
+    // Fading sprays, by their index in framePaths: a single build gives that picture's spray the
+    // far picture from the level on; an animated build gives every frame the first one listed.
+    std::vector<std::optional<FadeChoice>> fades{};
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
     // How the build waits for other compilers after each compile.

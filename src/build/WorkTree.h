@@ -10,6 +10,8 @@ inline constexpr std::string_view kSingleCompilerParameters =
     "-nopause -mkdir -shader LightmappedGeneric hl2\\materialsrc\\animated\\spray.tga";
 inline constexpr std::string_view kAnimatedCompilerParameters =
     "-nopause -mkdir -shader LightmappedGeneric hl2\\materialsrc\\animated\\spray.txt";
+// A fading spray's far picture, as the compiler is told it.
+inline constexpr std::string_view kFarPictureParameter = "hl2\\materialsrc\\animated\\far.tga";
 
 // Frame numbers have three digits, so an animation holds at most this many frames.
 inline constexpr int kMostAnimationFrames = 999;
@@ -24,6 +26,8 @@ public:
     std::string singleSource() const { return source("spray.tga"); }
     std::string frameRange() const { return source("spray.txt"); }
     std::string scratchFrame() const { return source("temp.tga"); }
+    // A fading spray's far picture, at the spray's sides.
+    std::string farPicture() const { return source("far.tga"); }
     // spray001.tga for frame 1; 1 to kMostAnimationFrames.
     std::string frame(int number) const;
     std::string compiledTexture() const { return output("spray.vtf"); }

@@ -167,6 +167,28 @@ inline constexpr LanguageKey kProgressMeasuring{"PROGRESS", "Measuring"};
 inline constexpr LanguageKey kProgressStopping{"PROGRESS", "Stopping"};
 inline constexpr LanguageKey kProgressStoppingButton{"PROGRESS", "StoppingButton"};
 inline constexpr LanguageKey kProgressElapsed{"PROGRESS", "Elapsed"};
+// Fading sprays: the add menu's item, the frame list's entry of a pair (%1 the near picture, %2
+// the far one), the window that makes one, the popup's line, and the build's refusal of a level
+// the spray does not have (%1 the level, %2 x %3 the spray's sides, %4 the deepest allowed).
+inline constexpr LanguageKey kFadeMenu{"FADE", "Menu"};
+inline constexpr LanguageKey kFadeEntry{"FADE", "Entry"};
+inline constexpr LanguageKey kFadeTitle{"FADE", "Title"};
+inline constexpr LanguageKey kFadeIntro{"FADE", "Intro"};
+inline constexpr LanguageKey kFadeNear{"FADE", "Near"};
+inline constexpr LanguageKey kFadeFar{"FADE", "Far"};
+inline constexpr LanguageKey kFadeChoose{"FADE", "Choose"};
+inline constexpr LanguageKey kFadeNone{"FADE", "None"};
+inline constexpr LanguageKey kFadeLevel{"FADE", "Level"};
+inline constexpr LanguageKey kFadeLevel1{"FADE", "Level1"};
+inline constexpr LanguageKey kFadeLevel2{"FADE", "Level2"};
+inline constexpr LanguageKey kFadeLevel3{"FADE", "Level3"};
+inline constexpr LanguageKey kFadeLevel4{"FADE", "Level4"};
+inline constexpr LanguageKey kFadePreview{"FADE", "Preview"};
+inline constexpr LanguageKey kFadeShowsNear{"FADE", "ShowsNear"};
+inline constexpr LanguageKey kFadeShowsFar{"FADE", "ShowsFar"};
+inline constexpr LanguageKey kFadeNotRead{"FADE", "NotRead"};
+inline constexpr LanguageKey kFadePopupFar{"FADE", "PopupFar"};
+inline constexpr LanguageKey kFadeLevelBeyond{"FADE", "LevelBeyond"};
 
 // The command line: a wrong command line (%1 the command, %2 what is wrong, %3 how the command is
 // written) and each thing that can be wrong; the single build's fit of a picture over the limit.
@@ -201,6 +223,12 @@ inline constexpr LanguageKey kCliHelpImportGif{"COMMANDLINE", "HelpImportGif"};
 inline constexpr LanguageKey kCliHelpImportWad{"COMMANDLINE", "HelpImportWad"};
 inline constexpr LanguageKey kCliHelpHelp{"COMMANDLINE", "HelpHelp"};
 inline constexpr LanguageKey kCliHelpVersion{"COMMANDLINE", "HelpVersion"};
+inline constexpr LanguageKey kCliHelpCreateFade{"COMMANDLINE", "HelpCreateFade"};
+// What is wrong with --fade and --fade-level.
+inline constexpr LanguageKey kCliFadeNeedsPicture{"COMMANDLINE", "FadeNeedsPicture"};
+inline constexpr LanguageKey kCliFadeLevelNeedsLevel{"COMMANDLINE", "FadeLevelNeedsLevel"};
+inline constexpr LanguageKey kCliFadeLevelNumber{"COMMANDLINE", "FadeLevelNumber"};
+inline constexpr LanguageKey kCliFadeLevelWithoutFade{"COMMANDLINE", "FadeLevelWithoutFade"};
 
 // Why the picture decoder gave back no picture: its own reasons, and what became of it.
 inline constexpr LanguageKey kDecoderNoPixels{"DECODER", "NoPixels"};
@@ -409,7 +437,31 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kCliHelpImportGif,
                                      kCliHelpImportWad,
                                      kCliHelpHelp,
-                                     kCliHelpVersion};
+                                     kCliHelpVersion,
+                                     kFadeMenu,
+                                     kFadeEntry,
+                                     kFadeTitle,
+                                     kFadeIntro,
+                                     kFadeNear,
+                                     kFadeFar,
+                                     kFadeChoose,
+                                     kFadeNone,
+                                     kFadeLevel,
+                                     kFadeLevel1,
+                                     kFadeLevel2,
+                                     kFadeLevel3,
+                                     kFadeLevel4,
+                                     kFadePreview,
+                                     kFadeShowsNear,
+                                     kFadeShowsFar,
+                                     kFadeNotRead,
+                                     kFadePopupFar,
+                                     kFadeLevelBeyond,
+                                     kCliHelpCreateFade,
+                                     kCliFadeNeedsPicture,
+                                     kCliFadeLevelNeedsLevel,
+                                     kCliFadeLevelNumber,
+                                     kCliFadeLevelWithoutFade};
 } // namespace lang
 
 // The text of a key, read from the file at this moment; empty when the file, section or key is

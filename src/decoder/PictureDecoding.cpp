@@ -2,11 +2,15 @@
 
 #include "build/DecoderReasons.h"
 #include "build/PictureLibraries.h"
+#include "compiler/MipChain.h"
 #include "compiler/PictureLimit.h"
 #include "compiler/TargaLoader.h"
 
 #include <FreeImage.h>
 #include <libheif/heif.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace tavrix::decoder {
 
@@ -16,6 +20,18 @@ namespace {
 platform::Failure withoutFile(platform::Failure failure) {
     failure.file.clear();
     return failure;
+}
+
+// A phone's photo is decoded whole; halving it here while both sides keep what is needed spares
+// the reply and the scaling after it most of its pixels. Each side keeps the larger need, as the
+// file's rotation may have turned the picture against the sizes asked for.
+compiler::Image reducedToNeeded(compiler::Image image, build::NeededSize needed) {
+    if (needed.width <= 0 || needed.height <= 0)
+        return image;
+    const int need = std::max(needed.width, needed.height);
+    while (std::min(image.width, image.height) / 2 >= need)
+        image = compiler::halveImage(image);
+    return image;
 }
 
 } // namespace
@@ -40,7 +56,7 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
         return withoutFile(image.failure());
     if (image.value().width < 1 || image.value().height < 1)
         return build::decoderFailure({}, config::lang::kDecoderNoPixels);
-    return image;
+    return reducedToNeeded(std::move(image.value()), needed);
 }
 
 void prepareDecoders() {

@@ -7,6 +7,7 @@
 #include "decoder/PictureDecoding.h"
 #include "decoder/ReplyWriting.h"
 #include "platform/FileReading.h"
+#include "platform/MemoryReuse.h"
 
 #include <cerrno>
 #include <sys/resource.h>
@@ -44,6 +45,7 @@ bool spentItsTime() {
 } // namespace
 
 int main() {
+    platform::keepFreedMemoryForReuse();
     decoder::prepareDecoders();
     decoder::confineDecoder();
     for (;;) {

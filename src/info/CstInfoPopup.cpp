@@ -4,10 +4,12 @@
 #include "build/FrameInfo.h"
 #include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
+#include "config/Placeholders.h"
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
 #include "info/PreviewImage.h"
+#include "platform/Paths.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -36,6 +38,11 @@ QLabel* makeLabel(QWidget* parent, const char* templateText = "") {
     return label;
 }
 
+// Why no spray can be made of a picture, in the player's language; empty when one can.
+QString problemText(const config::IniFile& texts, const std::optional<platform::Failure>& problem) {
+    return problem ? fromUtf8(config::failureLine(texts, *problem)) : QString();
+}
+
 // The popup shows the stored colours without their transparency.
 QImage previewImage(const build::PreviewPixels& preview) {
     QImage image = toQImage(preview);
@@ -52,7 +59,7 @@ InfoPopupCaptions InfoPopupCaptions::read(const config::IniFile& languageReader)
     namespace lang = config::lang;
     return {text(lang::kStaticType), text(lang::kStaticWidth),   text(lang::kStaticHeight),
             text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize),
-            languageReader};
+            text(lang::kFadeEntry),  text(lang::kFadePopupFar),  languageReader};
 }
 
 CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
@@ -166,8 +173,7 @@ void CstInfoPopup::fill() {
     else
         preview_->setPixmap(QPixmap::fromImage(previewImage(preview)));
     // Why no spray can be made of it, for a picture too large or unreadable.
-    const std::optional<platform::Failure>& problem = reading.picture.problem;
-    setToolTip(problem ? fromUtf8(config::failureLine(captions_.texts, *problem)) : QString());
+    setToolTip(problemText(captions_.texts, reading.picture.problem));
     filled_ = true;
     emit frameFilled();
 }
@@ -194,6 +200,44 @@ void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
     animation_->show();
     animation_->raise();
     animation_->play(plan);
+}
+
+void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
+    if (farPreview_ == nullptr) {
+        farPreview_ = makeLabel(this);
+        farPreview_->setFrameStyle(preview_->frameStyle());
+        farLine_ = makeLabel(this);
+        farLine_->setWordWrap(true);
+    }
+    // Below everything else, the preview as large as the near one's.
+    const int top = height();
+    const QRect near = preview_->geometry();
+    farPreview_->setGeometry(near.left(), top, near.width(), near.height());
+    farLine_->setGeometry(near.right() + 8, top, width() - near.right() - 16, near.height());
+    const std::string name(platform::afterLastSeparator(fade.farPath));
+    farLine_->setText(QString::fromStdString(
+        config::fillPlaceholders(captions_.farPicture, {std::to_string(fade.level), name})));
+    farPreview_->show();
+    farLine_->show();
+    setFixedHeight(top + near.height() + 6);
+    const std::string far = fade.farPath;
+    farReading_.disconnect(this);
+    connect(&farReading_, &QFutureWatcher<build::FrameInspection>::finished, this, [this] {
+        const build::FrameInspection picture = farReading_.result();
+        if (!picture.preview.pixels.empty())
+            farPreview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
+        farPreview_->setToolTip(problemText(captions_.texts, picture.problem));
+    });
+    farReading_.setFuture(QtConcurrent::run(
+        [far] { return build::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
+}
+
+bool CstInfoPopup::hasFarPreview() const {
+    return farPreview_ != nullptr && !farPreview_->pixmap().isNull();
+}
+
+QString CstInfoPopup::farText() const {
+    return farLine_ == nullptr ? QString() : farLine_->text();
 }
 
 QString CstInfoPopup::pathText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/AnimationFit.h"
+#include "build/FadeChoice.h"
 #include "build/FrameInspection.h"
 #include "config/IniFile.h"
 #include "platform/Result.h"
@@ -23,6 +24,8 @@ class AnimationPreview;
 // that opening one reads no file.
 struct InfoPopupCaptions {
     std::string type, width, height, size, newSize, fitToSize;
+    // A fading entry: its text in the list (%1 near, %2 far) and the popup's far line.
+    std::string fadeEntry, farPicture;
     // For the lines and the reasons the popup shows; its texts come from memory.
     config::IniFile texts;
 
@@ -55,6 +58,12 @@ public:
     bool predictionOverLimit() const { return overLimit_; }
     // The lines and the preview are filled.
     bool filled() const { return filled_; }
+    // For a fading entry: the far picture's preview below the near one's, with a line naming it
+    // and the level it shows from. The predicted size stays the near picture's: a fading spray
+    // is as large as a plain one.
+    void showFarPicture(const build::FadeChoice& fade);
+    bool hasFarPreview() const;
+    QString farText() const;
     // In animation mode: plays the animation as it will be built in place of the preview.
     void playAnimation(const build::AnimationPlan& plan);
 
@@ -115,6 +124,9 @@ private:
     QLabel* newSizeCaption_;
     QPushButton* fitButton_;
     AnimationPreview* animation_ = nullptr;
+    QLabel* farPreview_ = nullptr;
+    QLabel* farLine_ = nullptr;
+    QFutureWatcher<build::FrameInspection> farReading_;
     int heightWithoutFit_ = 0;
     QFutureWatcher<Reading> reading_;
     bool animationMode_ = false;

@@ -2,6 +2,9 @@
 
 #include "info/CstInfoPopup.h"
 
+#include "config/Placeholders.h"
+#include "platform/Paths.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -28,6 +31,9 @@ QMouseEvent asLeftClick(const QMouseEvent& event, QEvent::Type type) {
 
 // Where an entry keeps its path's bytes.
 constexpr int kPathRole = Qt::UserRole;
+// Where a fading entry keeps its far picture's path and its level.
+constexpr int kFarRole = Qt::UserRole + 1;
+constexpr int kLevelRole = Qt::UserRole + 2;
 
 QString shownPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -64,6 +70,32 @@ void FrameListBox::insertEntry(int row, const std::string& path) {
 void FrameListBox::setEntry(int row, const std::string& path) {
     item(row)->setText(shownPath(path));
     item(row)->setData(kPathRole, QByteArray::fromStdString(path));
+}
+
+void FrameListBox::setEntryFade(int row, const std::optional<build::FadeChoice>& fade) {
+    QListWidgetItem* entry = item(row);
+    if (entry == nullptr)
+        return;
+    if (!fade) {
+        entry->setData(kFarRole, QVariant());
+        entry->setData(kLevelRole, QVariant());
+        entry->setText(shownPath(entryPath(row)));
+        return;
+    }
+    entry->setData(kFarRole, QByteArray::fromStdString(fade->farPath));
+    entry->setData(kLevelRole, fade->level);
+    const std::string near(platform::afterLastSeparator(entryPath(row)));
+    const std::string far(platform::afterLastSeparator(fade->farPath));
+    entry->setText(QString::fromStdString(config::fillPlaceholders(
+        captions_.fadeEntry, {shownPath(near).toStdString(), shownPath(far).toStdString()})));
+}
+
+std::optional<build::FadeChoice> FrameListBox::entryFade(int row) const {
+    const QListWidgetItem* entry = item(row);
+    if (entry == nullptr || !entry->data(kFarRole).isValid())
+        return std::nullopt;
+    return build::FadeChoice{entry->data(kFarRole).toByteArray().toStdString(),
+                             entry->data(kLevelRole).toInt()};
 }
 
 std::string FrameListBox::entryPath(int row) const {
@@ -122,6 +154,8 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     const std::int64_t limit =
         settings_ != nullptr ? settings_->gameLimit : build::kGameClientLimit;
     popup->showFrame(path, animationMode, chosenFrameSize, limit);
+    if (const auto fade = entryFade(row(selected.front())))
+        popup->showFarPicture(*fade);
     if (settings_ != nullptr) {
         build::AnimationSettings* settings = settings_;
         connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     void insertEntry(int row, const std::string& path);
     void setEntry(int row, const std::string& path);
     std::string entryPath(int row) const;
+    // Makes the entry stand for a fading spray (shown as both names), or for its picture alone.
+    void setEntryFade(int row, const std::optional<build::FadeChoice>& fade);
+    std::optional<build::FadeChoice> entryFade(int row) const;
 
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;

@@ -28,7 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-enum MenuItem { kAddImages = 0, kImportGif = 1, kImportSpray = 2, kFitToSize = 3, kDismiss = -1 };
+enum MenuItem {
+    kAddImages = 0,
+    kImportGif = 1,
+    kImportSpray = 2,
+    kFadingSpray = 3,
+    kFitToSize = 4,
+    kDismiss = -1
+};
 
 class AddMenuTest : public testing::DialogFixture {
 protected:
@@ -79,9 +86,9 @@ protected:
 TEST_F(AddMenuTest, OffersItsItemsAndAddingImagesIsTheAddButton) {
     const std::string picture = this->picture("a.png", 64, 64);
     chooser.addChoice(Texts{picture});
-    EXPECT_EQ(chooseFromMenu(kAddImages),
-              (QStringList{"Add pictures...", "Import animated GIF...",
-                           "Import Half-Life 1 spray...", "Fit to size..."}));
+    EXPECT_EQ(chooseFromMenu(kAddImages), (QStringList{"Add pictures...", "Import animated GIF...",
+                                                       "Import Half-Life 1 spray...",
+                                                       "Add a fading spray...", "Fit to size..."}));
     EXPECT_EQ(shownEntries(), Texts{picture});
     EXPECT_TRUE(importedFrames().empty());
     EXPECT_TRUE(removeEnabled());

@@ -307,6 +307,29 @@ TEST_F(CreateInDialogTest, TheTickedBoxMakesOneAnimatedSpray) {
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Animation done.") + kTurnOn});
 }
 
+TEST_F(CreateInDialogTest, AFadingEntryIsOneSprayNamedAfterItsNearPictureOrFadesTheAnimation) {
+    const std::string near = picture("near.png", 64, 64);
+    const std::string far = picture("far.png", 64, 64);
+    const std::string frame = picture("frame.png", 64, 64);
+    for (const bool animated : {false, true}) {
+        const auto dialog = startDialog();
+        if (animated)
+            dialog->findChild<QCheckBox*>("animationBox")->click();
+        dialog->addFadingSpray(near, build::FadeChoice{far, 2});
+        chooser.addChoice(std::vector<std::string>{frame});
+        clickAndWait(*dialog, "addButton");
+        clickAndWait(*dialog, "createButton");
+        const fs::path logos = dialog->session().targetFolders().logoFolder;
+        const std::string info =
+            testing::textureInfo(logos / (animated ? "frame_ani.vtf" : "near.vtf"));
+        EXPECT_NE(info.find(animated ? "frames: 2\n" : "frames: 1\n"), std::string::npos) << info;
+        EXPECT_EQ(fs::exists(logos / "far.vtf"), false);
+        if (!animated) {
+            EXPECT_TRUE(isSpray(logos / "frame.vtf")); // the plain entry beside it
+        }
+    }
+}
+
 // Single pictures whose sprays would be over the game's limit meet the fit window's page for
 // them: cancelled, nothing is built; otherwise each is fitted unless ticked "As it is", and the
 // pictures under the limit are built as they are.

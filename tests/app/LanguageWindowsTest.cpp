@@ -273,7 +273,7 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
     });
     const QStringList menu =
         testing::answerNextMenu(-1, [this] { runAddMenu(&dialog(), texts(), QPoint()); });
-    EXPECT_EQ(menu.size(), 4);
+    EXPECT_EQ(menu.size(), 5);
     for (const QString& item : menu)
         expectMarked(item, "add menu");
 

@@ -86,12 +86,14 @@ TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
 // libjpeg decodes at an eighth, a quarter or a half of the size; a photo is decoded at the
 // smallest of those that still has the pixels needed in both directions, before libjpeg rounds
 // its sides up.
-TEST(FramePicture, JpegsAreDecodedNoSmallerThanNeeded) {
+TEST(FramePicture, LargePicturesAreDecodedNoSmallerThanNeeded) {
     const testing::TempDir dir;
     const std::string photo = dir.file("photo.jpg");
     testing::writePicture(photo, 1000, 601);
     const std::string turned = dir.file("turned.jpg");
     testing::writeFile(turned, testing::withExifOrientation(testing::readFile(photo), 6));
+    const std::string drawing = dir.file("drawing.png");
+    testing::writePicture(drawing, 1000, 601);
     const struct {
         const std::string& file;
         NeededSize needed;
@@ -102,10 +104,16 @@ TEST(FramePicture, JpegsAreDecodedNoSmallerThanNeeded) {
         {photo, {125, 75}, 125, 76},  // an eighth: 125 x 75.1
         {photo, {126, 10}, 250, 151}, // an eighth is a pixel too narrow
         {photo, {10, 76}, 250, 151},  // and too low
-        {photo, {500, 300}, 500, 301}, {photo, {500, 301}, 1000, 601},
-        {photo, {501, 1}, 1000, 601},  {photo, {4096, 4096}, 1000, 601},
+        {photo, {500, 300}, 500, 301},
+        {photo, {500, 301}, 1000, 601},
+        {photo, {501, 1}, 1000, 601},
+        {photo, {4096, 4096}, 1000, 601},
         {turned, {75, 125}, 76, 125}, // upright: 601 x 1000
         {turned, {76, 10}, 151, 250},
+        // Other formats are halved by the decoder while both sides keep the larger need.
+        {drawing, {100, 60}, 250, 150},
+        {drawing, {10, 300}, 500, 300},
+        {drawing, {0, 0}, 1000, 601},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.needed.width) + " x " + std::to_string(c.needed.height));

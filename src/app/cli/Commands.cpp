@@ -18,6 +18,8 @@ constexpr std::array kCreateForms{
                 lang::kCliHelpCreate},
     CommandForm{"create --animated [--frame-size N] FILE...", lang::kCliHelpCreateAnimated},
     CommandForm{"create --animated --fit [--fit-limit BYTES] FILE...", lang::kCliHelpCreateFit},
+    CommandForm{"create --fade FAR [--fade-level N] [--animated] FILE...",
+                lang::kCliHelpCreateFade},
 };
 constexpr std::array kImportGifForms{CommandForm{"import-gif FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};

@@ -2,6 +2,7 @@
 
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
+#include "app/cli/FadeOption.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
@@ -9,6 +10,7 @@
 #include "app/core/SprayDoneMessage.h"
 #include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
+#include "build/PictureDecoder.h"
 #include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
 #include "platform/Paths.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
-    "[--fit-limit BYTES]]] [--account NAME] [--game NAME] FILE...";
+    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--account NAME] [--game NAME] FILE...";
 
 struct CreateOptions {
     bool animated = false;
@@ -39,6 +41,7 @@ struct CreateOptions {
     std::optional<std::int64_t> fitLimit;
     std::optional<std::string> account;
     std::optional<std::string> game;
+    FadeOption fade;
     std::vector<std::string> files;
 };
 
@@ -100,6 +103,9 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.files.push_back(argument);
         } else if (argument == "--") {
             filesOnly = true;
+        } else if (readFadeOption(arguments, i, options.fade, texts, problem)) {
+            if (!problem.empty())
+                return std::nullopt;
         } else if (argument == "--animated") {
             options.animated = true;
         } else if (argument == "--frame-size") {
@@ -233,6 +239,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportUsageError(prompt, usageTexts, "create", problem, kUsage);
         return kExitUsage;
     }
+    build::startDecoderAhead();
     NotingPrompt startUp(prompt);
     std::optional<Session> started = Session::start(startUp);
     if (!started)
@@ -255,6 +262,11 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     if (!options->animated) {
         request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
         chooseSingleFits(request, options->files, options->asIs, session.languageReader(), prompt);
+    }
+    if (const auto wrong =
+            applyFade(request, options->fade, options->animated, session.languageReader())) {
+        reportUsageError(prompt, session.languageReader(), "create", *wrong, kUsage);
+        return kExitUsage;
     }
     ProgressLine line(progressTerminal);
     // Every box of the build is a line of its own, as the dialog would show it; the report

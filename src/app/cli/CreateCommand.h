@@ -16,8 +16,10 @@ namespace tavrix::app {
 // build; --as-is builds them at the size rule's size, with the warning. With --fit the animation
 // takes the frame size and step that the fit window offers first for the limit (the game's
 // unless given), said through the prompt before the build. A limit below the smallest spray is
-// a wrong command line. Each failure gets a line "tavrix: FILE: REASON" besides the build's own
-// messages. Exit status 2 for a wrong command line or an unknown account or game, 1 when a
+// a wrong command line. With --fade FAR every spray (or the animation) shows FAR from mip level
+// N on (--fade-level, 2 unless given); a level beyond a spray's smallest is a wrong command line
+// naming the largest allowed. Each failure gets a line "tavrix: FILE: REASON" besides the build's
+// own messages. Exit status 2 for a wrong command line or an unknown account or game, 1 when a
 // picture or spray failed or a warning was shown, 0 otherwise. With a progress terminal one
 // line there shows the picture in work and its step.
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,

@@ -17,6 +17,7 @@ AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
     const QAction* addImages = item(config::lang::kMenuAddImages);
     const QAction* importGif = item(config::lang::kMenuImportAnimatedGif);
     const QAction* importSpray = item(config::lang::kMenuImportFromHL1);
+    const QAction* fadingSpray = item(config::lang::kFadeMenu);
     const QAction* fitToSize = item(config::lang::kMenuFitToSize);
     const QAction* chosen = menu.exec(position);
     if (chosen == nullptr)
@@ -27,6 +28,8 @@ AddMenuCommand runAddMenu(QWidget* owner, const config::IniFile& languageReader,
         return AddMenuCommand::ImportAnimatedGif;
     if (chosen == importSpray)
         return AddMenuCommand::ImportHalfLifeSpray;
+    if (chosen == fadingSpray)
+        return AddMenuCommand::FadingSpray;
     if (chosen == fitToSize)
         return AddMenuCommand::FitToSize;
     return AddMenuCommand::None;

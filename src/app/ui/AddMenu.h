@@ -11,9 +11,16 @@ class QWidget;
 
 namespace tavrix::app {
 
-// What the ">" button offers: the three ways of adding pictures, then fitting the animation to a
-// size.
-enum class AddMenuCommand { None, AddImages, ImportAnimatedGif, ImportHalfLifeSpray, FitToSize };
+// What the ">" button offers: the three ways of adding pictures, adding a fading spray, then
+// fitting the animation to a size.
+enum class AddMenuCommand {
+    None,
+    AddImages,
+    ImportAnimatedGif,
+    ImportHalfLifeSpray,
+    FadingSpray,
+    FitToSize
+};
 
 // Shows the ">" menu with its texts from the language file, its top-left corner at `position`,
 // and waits for a choice; None when the menu was dismissed.

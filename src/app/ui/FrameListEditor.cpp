@@ -9,6 +9,12 @@ void FrameListEditor::insert(std::string path) {
     box_->insertEntry(static_cast<int>(row), path);
 }
 
+void FrameListEditor::insertFading(std::string path, build::FadeChoice fade) {
+    const std::size_t row = list_.addFading(path, fade);
+    box_->insertEntry(static_cast<int>(row), path);
+    box_->setEntryFade(static_cast<int>(row), fade);
+}
+
 std::optional<std::string> FrameListEditor::removeSelected() {
     const std::optional<std::size_t> row = selectedRow();
     std::optional<FrameList::Removal> removal = list_.remove(row);
@@ -50,8 +56,10 @@ void FrameListEditor::showMove(std::optional<std::size_t> row, std::optional<std
         return;
     // The list box follows the list: the two rows swapped their paths.
     const std::vector<std::string>& entries = list_.entries();
-    for (const std::size_t changed : {*row, *newRow})
+    for (const std::size_t changed : {*row, *newRow}) {
         box_->setEntry(static_cast<int>(changed), entries[changed]);
+        box_->setEntryFade(static_cast<int>(changed), list_.fades()[changed]);
+    }
     selectRow(newRow);
 }
 

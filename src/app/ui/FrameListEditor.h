@@ -19,6 +19,8 @@ public:
     FrameListEditor(FrameList& list, info::FrameListBox* box) : list_(list), box_(box) {}
 
     void insert(std::string path);
+    // A fading spray's entry: its near picture's path, shown with the far picture's name.
+    void insertFading(std::string path, build::FadeChoice fade);
     // The removed entry; nothing without a selection.
     std::optional<std::string> removeSelected();
     void moveSelectedUp();

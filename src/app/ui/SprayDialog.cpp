@@ -7,6 +7,7 @@
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/AppIcon.h"
+#include "app/ui/FadingSprayWindow.h"
 #include "app/ui/SingleFitWindow.h"
 #include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
@@ -184,6 +185,12 @@ void SprayDialog::onAdd() {
     });
 }
 
+void SprayDialog::addFadingSpray(const std::string& near, const build::FadeChoice& fade) {
+    listEditor_.insertFading(near, fade);
+    updateButtons();
+    updateSizeGauge();
+}
+
 void SprayDialog::onRemove() {
     const std::optional<std::string> removed = listEditor_.removeSelected();
     if (!removed)
@@ -252,6 +259,7 @@ void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     request.gameFolder = target.gameFolder;
     request.logoFolder = target.logoFolder;
     request.framePaths = frameList_.entries();
+    request.fades = frameList_.fades();
     request.chosenFrameSize = animationSettings_.chosenFrameSize;
     request.frameStep = animationSettings_.frameStep;
     request.sizeLimit = session_.selectedGameLimit();
@@ -334,6 +342,13 @@ void SprayDialog::onAddMenu() {
     case AddMenuCommand::AddImages:
         onAdd();
         break;
+    case AddMenuCommand::FadingSpray:
+        openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
+                              session_.selectedGameLimit(),
+                              [this](const std::string& near, const build::FadeChoice& fade) {
+                                  addFadingSpray(near, fade);
+                              });
+        return;
     case AddMenuCommand::ImportAnimatedGif:
         works_.post([this] {
             if (const std::optional<std::string> chosen =

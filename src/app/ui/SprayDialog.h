@@ -59,6 +59,9 @@ public:
     // box; a failure or a stop is told, with the frames kept.
     void importAnimatedGif(const std::string& path);
 
+    // A fading spray's entry: the near picture, shown with the far one's name.
+    void addFadingSpray(const std::string& near, const build::FadeChoice& fade);
+
     // Work runs or waits to run.
     bool busy() const { return busy_; }
     // The gauge's picture is being measured.
