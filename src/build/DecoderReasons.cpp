@@ -16,7 +16,7 @@ struct DecoderText {
 };
 
 // The English texts, for logs and for callers that have no language file at hand.
-constexpr std::array<DecoderText, 12> kTexts{{
+constexpr std::array<DecoderText, 13> kTexts{{
     {lang::kDecoderNoPixels, "the picture has no pixels"},
     {lang::kDecoderUnreadable, "the picture cannot be read"},
     {lang::kDecoderNotConverted, "the picture cannot be converted to 32 bits per pixel"},
@@ -32,6 +32,7 @@ constexpr std::array<DecoderText, 12> kTexts{{
     {lang::kDecoderCancelled, "the picture's decoding was stopped"},
     {lang::kDecoderNotFound, "the picture decoder cannot be found: %1"},
     {lang::kDecoderNotStarted, "the picture decoder %1 cannot be started (%2)"},
+    {lang::kDecoderUnknownFormat, "the picture's format is not known"},
 }};
 
 const DecoderText* textOf(std::string_view key) {

@@ -243,6 +243,7 @@ inline constexpr LanguageKey kDecoderExitStatus{"DECODER", "ExitStatus"};
 inline constexpr LanguageKey kDecoderCancelled{"DECODER", "Cancelled"};
 inline constexpr LanguageKey kDecoderNotFound{"DECODER", "NotFound"};
 inline constexpr LanguageKey kDecoderNotStarted{"DECODER", "NotStarted"};
+inline constexpr LanguageKey kDecoderUnknownFormat{"DECODER", "UnknownFormat"};
 
 // The information popup's lines: a side in pixels with its spray's side, and the file's size in
 // KB with one frame's predicted size.
@@ -425,6 +426,7 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kDecoderCancelled,
                                      kDecoderNotFound,
                                      kDecoderNotStarted,
+                                     kDecoderUnknownFormat,
                                      kPixelLine,
                                      kSizeLine,
                                      kFormatOther,
@@ -464,8 +466,8 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kCliFadeLevelWithoutFade};
 } // namespace lang
 
-// The text of a key, read from the file at this moment; empty when the file, section or key is
-// missing. There is no built-in fallback.
+// The text of a key as the file holds it now (from memory while the file is unchanged); empty
+// when the file, section or key is missing. There is no built-in fallback.
 std::string languageText(const IniFile& languageReader, LanguageKey key);
 
 // The text of a key with its placeholders %1, %2, ... filled in with the values, in order.
