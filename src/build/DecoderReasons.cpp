@@ -71,7 +71,8 @@ platform::Failure decoderFailure(const std::string& path, const config::Language
 }
 
 std::string reasonReplyText(const platform::Failure& failure) {
-    if (!failure.text || textOf(failure.text->key) == nullptr)
+    const DecoderText* known = failure.text ? textOf(failure.text->key) : nullptr;
+    if (known == nullptr || known->key.section != failure.text->section)
         return failure.reason;
     std::string text(failure.text->key);
     for (const std::string& value : failure.text->values)
