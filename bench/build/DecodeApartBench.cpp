@@ -120,8 +120,10 @@ void BM_PopupLooksAt24MegapixelJpeg(benchmark::State& state) {
     const std::string& photo = workload().largeJpeg;
     for (auto _ : state) {
         const auto seen = tavrix::build::inspectFrame(photo, 64, 64);
-        if (!seen.problem.empty() || seen.preview.pixels.empty())
-            state.SkipWithError(seen.problem.c_str());
+        if (seen.problem || seen.preview.pixels.empty()) {
+            const std::string why = seen.problem ? seen.problem->line() : "no preview";
+            state.SkipWithError(why.c_str());
+        }
     }
 }
 BENCHMARK(BM_PopupLooksAt24MegapixelJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,7 +7,6 @@
 #include "build/PictureHeader.h"
 #include "build/PictureRefusal.h"
 #include "build/TextureCompiler.h"
-#include "config/TextArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
@@ -91,8 +90,8 @@ void BuildSteps::refuse(const platform::Failure& failure) {
 }
 
 void BuildSteps::pictureFailed(const platform::Failure& failure) {
-    prompt_.show({failure.line(), platform::programName(), platform::MessageIcon::Exclamation,
-                  platform::Owner::MainWindow});
+    prompt_.show({config::failureLine(languageReader_, failure), platform::programName(),
+                  platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     report_.failures.push_back(failure);
 }
 
@@ -102,8 +101,8 @@ void BuildSteps::showError(const std::string& file, const std::string& message) 
 }
 
 void BuildSteps::showError(const platform::Failure& failure) {
-    prompt_.show({failure.line(), text(config::lang::kCaptionError), platform::MessageIcon::Error,
-                  platform::Owner::None});
+    prompt_.show({config::failureLine(languageReader_, failure), text(config::lang::kCaptionError),
+                  platform::MessageIcon::Error, platform::Owner::None});
     report_.failures.push_back(failure);
 }
 
@@ -181,9 +180,8 @@ bool BuildSteps::installTexture(const std::string& target, const std::string& fi
 }
 
 void BuildSteps::warnSize(const std::string& file, std::int64_t size, const SizeLimit& limit) {
-    const std::string warning =
-        config::withArguments(config::languageText(languageReader_, limit.warning),
-                              {std::to_string(size), std::to_string(limit.bytes)});
+    const std::string warning = config::languageText(
+        languageReader_, limit.warning, {std::to_string(size), std::to_string(limit.bytes)});
     prompt_.show({warning, limit.caption ? text(*limit.caption) : platform::programName(),
                   platform::MessageIcon::Exclamation, platform::Owner::MainWindow});
     report_.warnings.push_back(

@@ -16,7 +16,7 @@ std::string madeAndNotMade(const BuildReport& report, const config::IniFile& tex
     if (!report.failures.empty()) {
         text += "\n\n" + config::languageText(texts, config::lang::kNotMade);
         for (const platform::Failure& failure : report.failures)
-            text += "\n" + failure.line();
+            text += "\n" + config::failureLine(texts, failure);
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "build/DecoderReply.h"
 
+#include "build/DecoderReasons.h"
 #include "compiler/PictureLimit.h"
 
 #include <algorithm>
@@ -16,8 +17,9 @@ constexpr std::uint64_t kPictureHeader = 16;
 // A reason is one line of text; a long one is not a reason.
 constexpr std::uint32_t kLongestReason = 4096;
 
-constexpr const char* kBroken =
-    "the picture cannot be read: its decoder gave back a broken picture";
+platform::Failure broken(const std::string& path) {
+    return decoderFailure(path, config::lang::kDecoderBrokenReply);
+}
 
 void append(std::vector<std::byte>& out, std::uint32_t value) {
     std::byte bytes[4];
@@ -39,10 +41,10 @@ platform::Result<compiler::Image> readPicture(const platform::ByteReader& reader
     const auto height = reader.u32(12);
     if (!width || !height || *width < 1 || *height < 1 ||
         compiler::sizeAboveLimit(*width, *height, compiler::kPictureLimit))
-        return platform::Failure{path, kBroken};
+        return broken(path);
     const std::uint64_t pixelBytes = std::uint64_t{*width} * *height * 4;
     if (reader.size() != kPictureHeader + pixelBytes)
-        return platform::Failure{path, kBroken};
+        return broken(path);
     compiler::Image image(static_cast<int>(*width), static_cast<int>(*height));
     std::memcpy(image.rgba.data(), reader.data().data() + kPictureHeader, image.rgba.size());
     return image;
@@ -73,22 +75,17 @@ std::uint64_t largestDecoderReply() {
 platform::Result<compiler::Image> readDecoderReply(platform::Bytes reply, const std::string& path) {
     const platform::ByteReader reader(reply);
     if (!reader.matches(0, kMagic))
-        return platform::Failure{path, kBroken};
+        return broken(path);
     const auto kind = reader.u32(4);
     if (kind == kPicture)
         return readPicture(reader, path);
     const auto length = reader.u32(8);
-    if (kind != kFailure || !length || *length > kLongestReason ||
+    if (kind != kFailure || !length || *length == 0 || *length > kLongestReason ||
         reader.size() != 12 + std::uint64_t{*length})
-        return platform::Failure{path, kBroken};
+        return broken(path);
     const auto text = *reader.bytes(12, *length);
-    std::string reason(reinterpret_cast<const char*>(text.data()), text.size());
-    // Shown as one line: the decoder's text is not trusted to be one.
-    for (char& c : reason) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    }
-    return platform::Failure{path, reason.empty() ? std::string(kBroken) : reason};
+    return failureOfReplyText(
+        std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), path);
 }
 
 std::vector<std::byte> requestHeader(std::int32_t neededWidth, std::int32_t neededHeight,

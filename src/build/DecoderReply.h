@@ -18,7 +18,8 @@ namespace tavrix::build {
 //
 //   "TXDR", kind u32 (1: picture, 2: failure)
 //   picture: width u32, height u32, then width x height RGBA pixels, rows from the top
-//   failure: length u32, then that many bytes of the reason's text
+//   failure: length u32, then that many bytes of the reason: the key of one of the decoder's
+//   language texts followed by its values, one a line, or a text of its own
 //
 // Nothing may follow.
 //

@@ -2,6 +2,7 @@
 
 #include "build/SingleFit.h"
 #include "build/SpraySizeRules.h"
+#include "config/LanguageTexts.h"
 
 #include <FreeImage.h>
 
@@ -19,6 +20,13 @@ constexpr std::array<std::string_view, 26> kFormatNames{
 
 constexpr std::int64_t kKilobyte = 1024;
 
+// The key of a format's name in the language file: the name without its comma ("LBM,IFF").
+std::string formatKeyName(std::string_view name) {
+    std::string key(name);
+    std::replace(key.begin(), key.end(), ',', '_');
+    return key;
+}
+
 } // namespace
 
 std::string_view formatName(int format) {
@@ -35,14 +43,24 @@ std::string_view formatName(int format) {
     return kFormatNames[static_cast<std::size_t>(format)];
 }
 
+std::string formatText(int format, const config::IniFile& texts) {
+    const std::string_view name = formatName(format);
+    for (const config::LanguageKey& key : config::lang::kFormatKeys) {
+        if (key.key == formatKeyName(name))
+            return config::languageText(texts, key);
+    }
+    return config::languageText(texts, config::lang::kFormatOther);
+}
+
 std::int32_t spraySide(std::int32_t dimension, bool animationMode, std::int32_t chosenFrameSize) {
     if (animationMode && chosenFrameSize > 0)
         return chosenFrameSize;
     return spraySize(dimension);
 }
 
-std::string dimensionLine(std::int64_t dimension, std::int32_t side) {
-    return std::to_string(dimension) + " px (" + std::to_string(side) + " px)";
+std::string dimensionLine(std::int64_t dimension, std::int32_t side, const config::IniFile& texts) {
+    return config::languageText(texts, config::lang::kPixelLine,
+                                {std::to_string(dimension), std::to_string(side)});
 }
 
 std::string chosenSizeLine(std::int32_t edge) {
@@ -50,14 +68,15 @@ std::string chosenSizeLine(std::int32_t edge) {
 }
 
 std::string sizeLine(const platform::Result<std::int64_t>& fileBytes, std::int32_t sprayWidth,
-                     std::int32_t sprayHeight) {
+                     std::int32_t sprayHeight, const config::IniFile& texts) {
     // The prediction may be held at the largest 32-bit value; the allowance is added in 64 bits.
     const std::int64_t predicted =
         (std::int64_t{expectedVtfSize(sprayWidth, sprayHeight, 1)} + 32) / kKilobyte;
     const std::string measured =
         fileBytes.ok() ? std::to_string(std::max<std::int64_t>(fileBytes.value(), 0) / kKilobyte)
                        : "?";
-    return measured + " KB (" + std::to_string(predicted) + " KB)";
+    return config::languageText(texts, config::lang::kSizeLine,
+                                {measured, std::to_string(predicted)});
 }
 
 std::optional<std::int32_t> newSizeEdge(std::string_view text) {
@@ -70,9 +89,9 @@ std::optional<std::int32_t> newSizeEdge(std::string_view text) {
 
 FrameInfoLines frameInfoLines(const FrameInspection& picture,
                               const platform::Result<std::int64_t>& fileBytes, bool animationMode,
-                              std::int32_t chosenFrameSize) {
+                              std::int32_t chosenFrameSize, const config::IniFile& texts) {
     FrameInfoLines lines;
-    lines.format = std::string(formatName(picture.format));
+    lines.format = formatText(picture.format, texts);
     if (!picture.loaded)
         return lines;
     // A picture above the limit cannot be built at any size.
@@ -83,9 +102,9 @@ FrameInfoLines frameInfoLines(const FrameInspection& picture,
     };
     const std::int32_t sprayWidth = side(picture.width);
     const std::int32_t sprayHeight = side(picture.height);
-    lines.width = dimensionLine(picture.width, sprayWidth);
-    lines.height = dimensionLine(picture.height, sprayHeight);
-    lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight);
+    lines.width = dimensionLine(picture.width, sprayWidth, texts);
+    lines.height = dimensionLine(picture.height, sprayHeight, texts);
+    lines.size = sizeLine(fileBytes, sprayWidth, sprayHeight, texts);
     if (sprayWidth > 0 && sprayHeight > 0)
         lines.sprayBytes = singleSprayBytes({sprayWidth, sprayHeight});
     return lines;

@@ -46,7 +46,7 @@ FrameInspection inspectFrame(const std::string& path, int previewWidth, int prev
     result.tooLarge = header.tooLarge;
     result.loaded = !header.problem || header.tooLarge;
     if (header.problem)
-        result.problem = header.problem->line();
+        result.problem = header.problem;
     if (!result.loaded)
         return result;
     result.width = header.width;
@@ -56,7 +56,7 @@ FrameInspection inspectFrame(const std::string& path, int previewWidth, int prev
     const platform::Result<FrameImage> image =
         loadFrameImage(path, NeededSize{previewWidth, previewHeight});
     if (!image.ok()) {
-        result.problem = image.failure().line();
+        result.problem = image.failure();
         return result;
     }
     result.preview = stretch(image.value().bitmap.get(), previewWidth, previewHeight);

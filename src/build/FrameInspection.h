@@ -1,8 +1,10 @@
 #pragma once
 
 #include "build/PictureFormat.h"
+#include "platform/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@ struct FrameInspection {
     bool tooLarge = false;       // known, but above the picture limit: it cannot be built
     std::int64_t width = 0;
     std::int64_t height = 0;
-    std::string problem;   // why the picture cannot be made into a spray; empty when it can
-    PreviewPixels preview; // empty unless the picture was decoded
+    std::optional<platform::Failure> problem; // why the picture cannot be made into a spray
+    PreviewPixels preview;                    // empty unless the picture was decoded
 };
 
 // Reads the picture's header: its format by content, else by name, and its upright size; a

@@ -1,9 +1,11 @@
 #include "build/PictureDecoder.h"
 
+#include "build/DecoderReasons.h"
 #include "build/DecoderReply.h"
 #include "platform/ChildProcess.h"
 #include "platform/CompanionProgram.h"
 #include "platform/FileReading.h"
+#include "platform/SystemError.h"
 #include "platform/UniqueFd.h"
 
 #include <cerrno>
@@ -24,7 +26,14 @@ using Clock = std::chrono::steady_clock;
 using platform::UniqueFd;
 
 constexpr int kPollMs = 50; // how often a wait looks whether it is to stop
-constexpr std::string_view kCannotRead = "the picture cannot be read: its decoder ";
+
+// The decoder program at `program` could not be started, for the system's reason `error`.
+platform::Failure notStarted(const std::string& program, int error) {
+    platform::Failure failure = decoderFailure({}, config::lang::kDecoderNotStarted,
+                                               {program, platform::systemErrorText(error)});
+    failure.error = error;
+    return failure;
+}
 
 enum class Step { Done, Ended, TimedOut, Cancelled, Broken };
 
@@ -46,8 +55,10 @@ public:
         // A decoder that ended by itself between two pictures is started again once.
         for (int attempt = 0;; ++attempt) {
             if (!socket_) {
-                if (auto failure = start())
-                    return platform::Failure{path, "the picture decoder " + failure->line()};
+                if (auto failure = start()) {
+                    failure->file = path;
+                    return *failure;
+                }
             }
             std::vector<std::byte> reply;
             const Step step = exchange(path, needed, data, Clock::now() + limit, cancel, reply);
@@ -73,17 +84,17 @@ private:
         const platform::Result<std::string> program =
             platform::companionProgramPath(kDecoderProgram);
         if (!program.ok())
-            return platform::Failure{{}, "cannot be found: " + program.failure().line()};
+            return decoderFailure({}, config::lang::kDecoderNotFound, {program.failure().line()});
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return platform::systemFailure(program.value(), "cannot be started", errno);
+            return notStarted(program.value(), errno);
         UniqueFd ours(ends[0]);
         const UniqueFd theirs(ends[1]);
         ::fcntl(ours.get(), F_SETFL, O_NONBLOCK);
         platform::Result<platform::StartedChild> child =
             platform::startChild(program.value(), {}, theirs.get(), theirs.get());
         if (!child.ok())
-            return child.failure();
+            return notStarted(program.value(), child.failure().error);
         pid_ = child.value().pid;
         pidFd_ = std::move(child.value().pidFd);
         socket_ = std::move(ours);
@@ -196,27 +207,25 @@ private:
 
     static platform::Result<compiler::Image> failure(Step step, int status, const std::string& path,
                                                      std::chrono::milliseconds limit) {
-        const std::string cannot(kCannotRead);
+        namespace lang = config::lang;
         switch (step) {
         case Step::Cancelled:
-            return platform::Failure{path, "the picture's decoding was stopped"};
+            return decoderFailure(path, lang::kDecoderCancelled);
         case Step::TimedOut:
-            return platform::Failure{path, cannot + "did not finish within " +
-                                               std::to_string((limit.count() + 999) / 1000) +
-                                               " seconds and was stopped"};
+            return decoderFailure(path, lang::kDecoderTimedOut,
+                                  {std::to_string((limit.count() + 999) / 1000)});
         case Step::Broken:
-            return platform::Failure{path, cannot + "gave back a broken picture"};
+            return decoderFailure(path, lang::kDecoderBrokenReply);
         default:
             break;
         }
+        // The signal's name as the system gives it.
         if (WIFSIGNALED(status))
-            return platform::Failure{path, cannot + "stopped on signal " +
-                                               std::to_string(WTERMSIG(status)) + " (" +
-                                               ::strsignal(WTERMSIG(status)) + ")"};
-        return platform::Failure{path,
-                                 cannot + "ended with status " +
-                                     std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 0) +
-                                     " and gave back nothing"};
+            return decoderFailure(
+                path, lang::kDecoderSignal,
+                {std::to_string(WTERMSIG(status)), ::strsignal(WTERMSIG(status))});
+        return decoderFailure(path, lang::kDecoderExitStatus,
+                              {std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 0)});
     }
 
     UniqueFd socket_;

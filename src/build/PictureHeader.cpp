@@ -1,5 +1,6 @@
 #include "build/PictureHeader.h"
 
+#include "build/DecoderReasons.h"
 #include "build/HeaderSizes.h"
 #include "compiler/PictureLimit.h"
 #include "platform/FileReading.h"
@@ -18,7 +19,7 @@ PictureHeader pictureHeaderOf(platform::Bytes data, const std::string& path) {
     PictureHeader header;
     header.format = pictureFormat(data, path);
     if (!isReadableFormat(header.format)) {
-        header.problem = platform::Failure{path, "the picture's format is not known"};
+        header.problem = decoderFailure(path, config::lang::kDecoderUnknownFormat);
         return header;
     }
     const platform::Result<HeaderSize> size = sizeFromOwnHeader(header.format, data);
@@ -29,10 +30,17 @@ PictureHeader pictureHeaderOf(platform::Bytes data, const std::string& path) {
     header.width = size.value().width;
     header.height = size.value().height;
     if (header.width < 1 || header.height < 1) {
-        header.problem = platform::Failure{path, "the picture has no pixels"};
+        header.problem = decoderFailure(path, config::lang::kDecoderNoPixels);
     } else if (auto above =
                    compiler::sizeAboveLimit(header.width, header.height, compiler::kPictureLimit)) {
-        header.problem = platform::Failure{path, *above};
+        // Shown in the player's language as Add shows it.
+        const compiler::PictureLimit& limit = compiler::kPictureLimit;
+        header.problem = platform::Failure{
+            path, *above, 0,
+            platform::ReasonKey{config::lang::kPictureTooLarge.section,
+                                config::lang::kPictureTooLarge.key,
+                                {std::to_string(header.width), std::to_string(header.height),
+                                 std::to_string(limit.side), std::to_string(limit.pixels >> 20)}}};
         header.tooLarge = true;
     }
     return header;

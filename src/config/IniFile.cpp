@@ -1,6 +1,7 @@
 #include "config/IniFile.h"
 
 #include "platform/FileReading.h"
+#include "platform/FileStamp.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 namespace tavrix::config {
 
@@ -62,16 +64,49 @@ std::optional<std::string> findProfileValue(std::string_view iniText, std::strin
     return std::nullopt;
 }
 
+struct IniFile::Cache {
+    std::mutex mutex;
+    std::optional<platform::FileStamp> stamp;
+    // Read in the same step of the file clock as the file's last change, which a further change
+    // in that step would leave unseen: read again at the next look-up.
+    bool settled = false;
+    std::shared_ptr<const std::string> text;
+};
+
+void IniFile::SetPath(std::optional<std::string> path) {
+    path_ = std::move(path);
+    cache_ = std::make_shared<Cache>();
+}
+
+std::shared_ptr<const std::string> IniFile::currentText() const {
+    const platform::Result<platform::FileStamp> stamp = platform::fileStamp(*path_);
+    if (!stamp.ok())
+        return nullptr;
+    const std::lock_guard lock(cache_->mutex);
+    if (cache_->settled && cache_->stamp == stamp.value())
+        return cache_->text;
+    const std::int64_t readAt = platform::fileClockNow();
+    // A file that cannot be read, a folder or pipe in its place included, holds no value.
+    platform::Result<std::string> text = platform::readWholeText(*path_);
+    if (!text.ok()) {
+        cache_->stamp.reset();
+        return nullptr;
+    }
+    cache_->stamp = stamp.value();
+    cache_->settled = stamp.value().changed < readAt;
+    cache_->text = std::make_shared<const std::string>(std::move(text.value()));
+    return cache_->text;
+}
+
 std::string IniFile::GetString(std::string_view section, std::string_view key,
                                std::optional<std::string_view> defaultValue) const {
     const std::string fallback(defaultValue.value_or(std::string_view()));
     if (section.empty() || key.empty() || !path_)
         return fallback;
-    // A file that cannot be read, a folder or pipe in its place included, holds no value.
-    const platform::Result<std::string> text = platform::readWholeText(*path_);
-    if (!text.ok())
+    const std::shared_ptr<const std::string> text = currentText();
+    if (!text)
         return fallback;
-    return findProfileValue(text.value(), section, key).value_or(fallback);
+    return findProfileValue(*text, section, key).value_or(fallback);
 }
 
 platform::Outcome IniFile::unreadable() const {

@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,14 +14,17 @@ namespace tavrix::config {
 // Reader of one INI file under the profile-string rules: section and key names match without
 // regard to case, the value is the text after "=" without surrounding blanks and without one pair
 // of enclosing quotes, ";" starts a comment line, the first match wins, and a missing file,
-// section or key gives the default. The file is read anew at every look-up, so edits show at once.
+// section or key gives the default. The text is kept in memory and read again only when the
+// file's stamp (which file, size, times of writing) differs from the one read: an edit shows at
+// the next look-up, while look-ups of an unchanged file open nothing. Copies share what was read;
+// look-ups may come from any thread.
 class IniFile {
 public:
     IniFile() = default;
     explicit IniFile(std::optional<std::string> path) { SetPath(std::move(path)); }
 
     // With a path the reader reads that file from now on; with none it reads nothing.
-    void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
+    void SetPath(std::optional<std::string> path);
     const std::optional<std::string>& path() const { return path_; }
 
     // Why the file, which is there, cannot be read (a folder or pipe in its place included): it
@@ -44,7 +48,12 @@ public:
     bool GetBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
 private:
+    struct Cache;
+    // The file's text as last read, or nothing when it cannot be read.
+    std::shared_ptr<const std::string> currentText() const;
+
     std::optional<std::string> path_;
+    std::shared_ptr<Cache> cache_;
 };
 
 // The value of key in section of an INI text, by the rules above; nothing when absent.

@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "platform/Prompt.h"
+#include "platform/Result.h"
 
 #include <array>
 #include <initializer_list>
@@ -192,6 +193,86 @@ inline constexpr LanguageKey kFadeNotRead{"FADE", "NotRead"};
 inline constexpr LanguageKey kFadePopupFar{"FADE", "PopupFar"};
 inline constexpr LanguageKey kFadeLevelBeyond{"FADE", "LevelBeyond"};
 
+// The command line: a wrong command line (%1 the command, %2 what is wrong, %3 how the command is
+// written) and each thing that can be wrong; the single build's fit of a picture over the limit.
+inline constexpr LanguageKey kCliUsageError{"COMMANDLINE", "UsageError"};
+inline constexpr LanguageKey kCliUnknownCommand{"COMMANDLINE", "UnknownCommand"};
+inline constexpr LanguageKey kCliUnexpectedArgument{"COMMANDLINE", "UnexpectedArgument"};
+inline constexpr LanguageKey kCliNoPicture{"COMMANDLINE", "NoPicture"};
+inline constexpr LanguageKey kCliOneFile{"COMMANDLINE", "OneFile"};
+inline constexpr LanguageKey kCliNeedsName{"COMMANDLINE", "NeedsName"};
+inline constexpr LanguageKey kCliFrameSizeValues{"COMMANDLINE", "FrameSizeValues"};
+inline constexpr LanguageKey kCliFitLimitBytes{"COMMANDLINE", "FitLimitBytes"};
+inline constexpr LanguageKey kCliFitLimitSmallest{"COMMANDLINE", "FitLimitSmallest"};
+inline constexpr LanguageKey kCliFrameSizeAnimatedOnly{"COMMANDLINE", "FrameSizeAnimatedOnly"};
+inline constexpr LanguageKey kCliFitAnimatedOnly{"COMMANDLINE", "FitAnimatedOnly"};
+inline constexpr LanguageKey kCliFitChoosesFrameSize{"COMMANDLINE", "FitChoosesFrameSize"};
+inline constexpr LanguageKey kCliFitLimitNeedsFit{"COMMANDLINE", "FitLimitNeedsFit"};
+inline constexpr LanguageKey kCliAsIsSingleOnly{"COMMANDLINE", "AsIsSingleOnly"};
+inline constexpr LanguageKey kCliAsIsNoLimit{"COMMANDLINE", "AsIsNoLimit"};
+inline constexpr LanguageKey kCliUnknownAccount{"COMMANDLINE", "UnknownAccount"};
+inline constexpr LanguageKey kCliUnknownGame{"COMMANDLINE", "UnknownGame"};
+inline constexpr LanguageKey kCliSingleFit{"COMMANDLINE", "SingleFit"};
+
+// The command line's --help: its first lines (%1 how the program is called), then what each
+// command and option does.
+inline constexpr LanguageKey kCliHelpUsage{"COMMANDLINE", "HelpUsage"};
+inline constexpr LanguageKey kCliHelpCommands{"COMMANDLINE", "HelpCommands"};
+inline constexpr LanguageKey kCliHelpList{"COMMANDLINE", "HelpList"};
+inline constexpr LanguageKey kCliHelpCreate{"COMMANDLINE", "HelpCreate"};
+inline constexpr LanguageKey kCliHelpCreateAnimated{"COMMANDLINE", "HelpCreateAnimated"};
+inline constexpr LanguageKey kCliHelpCreateFit{"COMMANDLINE", "HelpCreateFit"};
+inline constexpr LanguageKey kCliHelpImportGif{"COMMANDLINE", "HelpImportGif"};
+inline constexpr LanguageKey kCliHelpImportWad{"COMMANDLINE", "HelpImportWad"};
+inline constexpr LanguageKey kCliHelpHelp{"COMMANDLINE", "HelpHelp"};
+inline constexpr LanguageKey kCliHelpVersion{"COMMANDLINE", "HelpVersion"};
+inline constexpr LanguageKey kCliHelpCreateFade{"COMMANDLINE", "HelpCreateFade"};
+// What is wrong with --fade and --fade-level.
+inline constexpr LanguageKey kCliFadeNeedsPicture{"COMMANDLINE", "FadeNeedsPicture"};
+inline constexpr LanguageKey kCliFadeLevelNeedsLevel{"COMMANDLINE", "FadeLevelNeedsLevel"};
+inline constexpr LanguageKey kCliFadeLevelNumber{"COMMANDLINE", "FadeLevelNumber"};
+inline constexpr LanguageKey kCliFadeLevelWithoutFade{"COMMANDLINE", "FadeLevelWithoutFade"};
+
+// Why the picture decoder gave back no picture: its own reasons, and what became of it.
+inline constexpr LanguageKey kDecoderNoPixels{"DECODER", "NoPixels"};
+inline constexpr LanguageKey kDecoderUnreadable{"DECODER", "Unreadable"};
+inline constexpr LanguageKey kDecoderNotConverted{"DECODER", "NotConverted"};
+inline constexpr LanguageKey kDecoderHeifUnreadable{"DECODER", "HeifUnreadable"};
+inline constexpr LanguageKey kDecoderNoMemory{"DECODER", "NoMemory"};
+inline constexpr LanguageKey kDecoderBrokenReply{"DECODER", "BrokenReply"};
+inline constexpr LanguageKey kDecoderTimedOut{"DECODER", "TimedOut"};
+inline constexpr LanguageKey kDecoderSignal{"DECODER", "Signal"};
+inline constexpr LanguageKey kDecoderExitStatus{"DECODER", "ExitStatus"};
+inline constexpr LanguageKey kDecoderCancelled{"DECODER", "Cancelled"};
+inline constexpr LanguageKey kDecoderNotFound{"DECODER", "NotFound"};
+inline constexpr LanguageKey kDecoderNotStarted{"DECODER", "NotStarted"};
+inline constexpr LanguageKey kDecoderUnknownFormat{"DECODER", "UnknownFormat"};
+
+// The information popup's lines: a side in pixels with its spray's side, and the file's size in
+// KB with one frame's predicted size.
+inline constexpr LanguageKey kPixelLine{"INFOPOPUP", "PixelLine"};
+inline constexpr LanguageKey kSizeLine{"INFOPOPUP", "SizeLine"};
+// The names of picture formats shown in the popup, by FreeImage's names ("LBM,IFF" as LBM_IFF;
+// UNKNOWN for a format that was not recognised), and the name of one this table does not hold.
+inline constexpr std::array kFormatKeys{
+    LanguageKey{"FORMATS", "BMP"},    LanguageKey{"FORMATS", "ICO"},
+    LanguageKey{"FORMATS", "JPEG"},   LanguageKey{"FORMATS", "JNG"},
+    LanguageKey{"FORMATS", "KOALA"},  LanguageKey{"FORMATS", "LBM_IFF"},
+    LanguageKey{"FORMATS", "MNG"},    LanguageKey{"FORMATS", "PBM"},
+    LanguageKey{"FORMATS", "PBMRAW"}, LanguageKey{"FORMATS", "PCD"},
+    LanguageKey{"FORMATS", "PCX"},    LanguageKey{"FORMATS", "PGM"},
+    LanguageKey{"FORMATS", "PGMRAW"}, LanguageKey{"FORMATS", "PNG"},
+    LanguageKey{"FORMATS", "PPM"},    LanguageKey{"FORMATS", "PPMRAW"},
+    LanguageKey{"FORMATS", "RAS"},    LanguageKey{"FORMATS", "TARGA"},
+    LanguageKey{"FORMATS", "TIFF"},   LanguageKey{"FORMATS", "WBMP"},
+    LanguageKey{"FORMATS", "PSD"},    LanguageKey{"FORMATS", "CUT"},
+    LanguageKey{"FORMATS", "XBM"},    LanguageKey{"FORMATS", "XPM"},
+    LanguageKey{"FORMATS", "DDS"},    LanguageKey{"FORMATS", "GIF"},
+    LanguageKey{"FORMATS", "WEBP"},   LanguageKey{"FORMATS", "HEIC"},
+    LanguageKey{"FORMATS", "AVIF"},   LanguageKey{"FORMATS", "UNKNOWN"},
+};
+inline constexpr LanguageKey kFormatOther{"FORMATS", "Other"};
+
 inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kStaticGameSelect,
                                      kStaticFrameGroup,
@@ -320,6 +401,50 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kProgressStopping,
                                      kProgressStoppingButton,
                                      kProgressElapsed,
+                                     kCliUsageError,
+                                     kCliUnknownCommand,
+                                     kCliUnexpectedArgument,
+                                     kCliNoPicture,
+                                     kCliOneFile,
+                                     kCliNeedsName,
+                                     kCliFrameSizeValues,
+                                     kCliFitLimitBytes,
+                                     kCliFitLimitSmallest,
+                                     kCliFrameSizeAnimatedOnly,
+                                     kCliFitAnimatedOnly,
+                                     kCliFitChoosesFrameSize,
+                                     kCliFitLimitNeedsFit,
+                                     kCliAsIsSingleOnly,
+                                     kCliAsIsNoLimit,
+                                     kCliUnknownAccount,
+                                     kCliUnknownGame,
+                                     kCliSingleFit,
+                                     kDecoderNoPixels,
+                                     kDecoderUnreadable,
+                                     kDecoderNotConverted,
+                                     kDecoderHeifUnreadable,
+                                     kDecoderNoMemory,
+                                     kDecoderBrokenReply,
+                                     kDecoderTimedOut,
+                                     kDecoderSignal,
+                                     kDecoderExitStatus,
+                                     kDecoderCancelled,
+                                     kDecoderNotFound,
+                                     kDecoderNotStarted,
+                                     kDecoderUnknownFormat,
+                                     kPixelLine,
+                                     kSizeLine,
+                                     kFormatOther,
+                                     kCliHelpUsage,
+                                     kCliHelpCommands,
+                                     kCliHelpList,
+                                     kCliHelpCreate,
+                                     kCliHelpCreateAnimated,
+                                     kCliHelpCreateFit,
+                                     kCliHelpImportGif,
+                                     kCliHelpImportWad,
+                                     kCliHelpHelp,
+                                     kCliHelpVersion,
                                      kFadeMenu,
                                      kFadeEntry,
                                      kFadeTitle,
@@ -338,11 +463,16 @@ inline constexpr std::array kAllKeys{kStaticAccSelect,
                                      kFadeShowsFar,
                                      kFadeNotRead,
                                      kFadePopupFar,
-                                     kFadeLevelBeyond};
+                                     kFadeLevelBeyond,
+                                     kCliHelpCreateFade,
+                                     kCliFadeNeedsPicture,
+                                     kCliFadeLevelNeedsLevel,
+                                     kCliFadeLevelNumber,
+                                     kCliFadeLevelWithoutFade};
 } // namespace lang
 
-// The text of a key, read from the file at this moment; empty when the file, section or key is
-// missing. There is no built-in fallback.
+// The text of a key as the file holds it now (from memory while the file is unchanged); empty
+// when the file, section or key is missing. There is no built-in fallback.
 std::string languageText(const IniFile& languageReader, LanguageKey key);
 
 // The text of a key with its placeholders %1, %2, ... filled in with the values, in order.
@@ -358,5 +488,11 @@ void showLanguageWarning(platform::Prompt& prompt, const IniFile& languageReader
 platform::Message readOnlyQuestion(const IniFile& languageReader, const std::string& name);
 
 void showLanguageStatus(platform::Prompt& prompt, const IniFile& languageReader, LanguageKey key);
+
+// A failure's reason in the language of the texts where it names its text there (its English
+// reason when the file lacks that text), otherwise as it came.
+std::string failureReason(const IniFile& languageReader, const platform::Failure& failure);
+// "FILE: REASON" with that reason, or the reason alone when no file is concerned.
+std::string failureLine(const IniFile& languageReader, const platform::Failure& failure);
 
 } // namespace tavrix::config

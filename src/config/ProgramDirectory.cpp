@@ -1,7 +1,6 @@
 #include "config/ProgramDirectory.h"
 
 #include "config/LanguageTexts.h"
-#include "config/TextArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -26,9 +25,8 @@ platform::Outcome unreadableSettings(const IniFile& settings, const std::string&
     const platform::Outcome unreadable = settings.unreadable();
     if (!unreadable)
         return std::nullopt;
-    const std::string text =
-        withArguments(languageText(IniFile(languageFile), lang::kSettingsUnreadable),
-                      {unreadable->file, unreadable->reason});
+    const std::string text = languageText(IniFile(languageFile), lang::kSettingsUnreadable,
+                                          {unreadable->file, unreadable->reason});
     if (text.empty())
         return unreadable;
     return platform::Failure{{}, text, unreadable->error};
@@ -63,8 +61,8 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
         if (!isFolder(custom)) {
             const IniFile language(languageFilePath(defaultDirectory));
             return platform::Failure{{},
-                                     withArguments(languageText(language, lang::kCustomDirMissing),
-                                                   {custom, settingsFilePath(defaultDirectory)})};
+                                     languageText(language, lang::kCustomDirMissing,
+                                                  {custom, settingsFilePath(defaultDirectory)})};
         }
         setup.programDirectory = custom;
         settings.SetPath(settingsFilePath(setup.programDirectory));

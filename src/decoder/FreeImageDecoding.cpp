@@ -1,3 +1,4 @@
+#include "build/DecoderReasons.h"
 #include "build/FallbackDecoder.h"
 #include "build/FramePicture.h"
 #include "build/FreeImageSeam.h"
@@ -34,7 +35,7 @@ platform::Result<compiler::Image> imageOf(FIBITMAP* bitmap) {
     const auto width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const auto height = static_cast<int>(FreeImage_GetHeight(bitmap));
     if (width < 1 || height < 1)
-        return platform::Failure{{}, "the picture has no pixels"};
+        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
     compiler::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         const BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
@@ -64,11 +65,11 @@ platform::Result<compiler::Image> decodeWithFreeImage(platform::Bytes data,
     if (!picture && format == FIF_BMP)
         return build::decodeFallbackBmp(data);
     if (!picture)
-        return platform::Failure{{}, "the picture cannot be read"};
+        return build::decoderFailure({}, config::lang::kDecoderUnreadable);
     build::Bitmap converted = build::to32Bits(picture.get());
     picture.reset();
     if (!converted)
-        return platform::Failure{{}, "the picture cannot be converted to 32 bits per pixel"};
+        return build::decoderFailure({}, config::lang::kDecoderNotConverted);
     return imageOf(converted.get());
 }
 

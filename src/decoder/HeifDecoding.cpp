@@ -1,3 +1,4 @@
+#include "build/DecoderReasons.h"
 #include "compiler/PictureLimit.h"
 #include "decoder/PictureDecoding.h"
 
@@ -19,9 +20,9 @@ struct HeifFree {
 template <typename T> using HeifOwner = std::unique_ptr<T, HeifFree>;
 
 platform::Failure heifFailure(const heif_error& error) {
-    return {{},
-            std::string("the HEIF picture cannot be read: ") +
-                (error.message != nullptr ? error.message : "unknown error")};
+    // libheif's own words, as the system's reasons stay the system's.
+    return build::decoderFailure({}, config::lang::kDecoderHeifUnreadable,
+                                 {error.message != nullptr ? error.message : "?"});
 }
 
 } // namespace
@@ -29,7 +30,7 @@ platform::Failure heifFailure(const heif_error& error) {
 platform::Result<compiler::Image> decodeHeif(platform::Bytes data) {
     const HeifOwner<heif_context> context(heif_context_alloc());
     if (!context)
-        return platform::Failure{{}, "the HEIF picture cannot be read: no memory"};
+        return build::decoderFailure({}, config::lang::kDecoderNoMemory);
     heif_error error = heif_context_read_from_memory_without_copy(context.get(), data.data(),
                                                                   data.size(), nullptr);
     if (error.code != heif_error_Ok)
@@ -52,7 +53,7 @@ platform::Result<compiler::Image> decodeHeif(platform::Bytes data) {
     const std::uint8_t* plane =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (plane == nullptr || width < 1 || height < 1 || stride < width * 4)
-        return platform::Failure{{}, "the HEIF picture has no pixels"};
+        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
     if (auto above = compiler::sizeAboveLimit(width, height, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
     compiler::Image picture(width, height);

@@ -1,5 +1,6 @@
 #include "decoder/PictureDecoding.h"
 
+#include "build/DecoderReasons.h"
 #include "build/PictureLibraries.h"
 #include "compiler/MipChain.h"
 #include "compiler/PictureLimit.h"
@@ -14,6 +15,12 @@
 namespace tavrix::decoder {
 
 namespace {
+
+// The reply names no file: Tavrix knows which it sent.
+platform::Failure withoutFile(platform::Failure failure) {
+    failure.file.clear();
+    return failure;
+}
 
 // A phone's photo is decoded whole; halving it here while both sides keep what is needed spares
 // the reply and the scaling after it most of its pixels. Each side keeps the larger need, as the
@@ -33,7 +40,7 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
                                                 build::NeededSize needed) {
     const build::PictureHeader header = build::pictureHeaderOf(data, path);
     if (header.problem)
-        return platform::Failure{{}, header.problem->reason};
+        return withoutFile(*header.problem);
     platform::Result<compiler::Image> image = [&]() -> platform::Result<compiler::Image> {
         switch (header.format) {
         case FIF_TARGA:
@@ -46,9 +53,9 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
         }
     }();
     if (!image.ok())
-        return platform::Failure{{}, image.failure().reason};
+        return withoutFile(image.failure());
     if (image.value().width < 1 || image.value().height < 1)
-        return platform::Failure{{}, "the picture has no pixels"};
+        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
     return reducedToNeeded(std::move(image.value()), needed);
 }
 

@@ -1,5 +1,6 @@
 #include "decoder/ReplyWriting.h"
 
+#include "build/DecoderReasons.h"
 #include "build/DecoderReply.h"
 
 #include <cerrno>
@@ -27,7 +28,7 @@ bool writeAll(int fd, const void* data, std::size_t size) {
 
 bool writeReply(int fd, const platform::Result<compiler::Image>& result) {
     if (!result.ok()) {
-        const auto reply = build::failureReply(result.failure().reason);
+        const auto reply = build::failureReply(build::reasonReplyText(result.failure()));
         return writeAll(fd, reply.data(), reply.size());
     }
     const auto header = build::pictureReplyHeader(result.value());

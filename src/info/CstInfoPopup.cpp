@@ -38,6 +38,11 @@ QLabel* makeLabel(QWidget* parent, const char* templateText = "") {
     return label;
 }
 
+// Why no spray can be made of a picture, in the player's language; empty when one can.
+QString problemText(const config::IniFile& texts, const std::optional<platform::Failure>& problem) {
+    return problem ? fromUtf8(config::failureLine(texts, *problem)) : QString();
+}
+
 // The popup shows the stored colours without their transparency.
 QImage previewImage(const build::PreviewPixels& preview) {
     QImage image = toQImage(preview);
@@ -54,7 +59,7 @@ InfoPopupCaptions InfoPopupCaptions::read(const config::IniFile& languageReader)
     namespace lang = config::lang;
     return {text(lang::kStaticType), text(lang::kStaticWidth),   text(lang::kStaticHeight),
             text(lang::kStaticSize), text(lang::kStaticNewSize), text(lang::kMenuFitToSize),
-            text(lang::kFadeEntry),  text(lang::kFadePopupFar)};
+            text(lang::kFadeEntry),  text(lang::kFadePopupFar),  languageReader};
 }
 
 CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
@@ -150,8 +155,8 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
 
 void CstInfoPopup::fill() {
     const Reading reading = reading_.result();
-    const build::FrameInfoLines lines =
-        build::frameInfoLines(reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_);
+    const build::FrameInfoLines lines = build::frameInfoLines(
+        reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_, captions_.texts);
     formatLine_->setText(fromUtf8(lines.format));
     // A size picked while the picture was read stays in the two lines.
     if (!sizeChosenHere_) {
@@ -168,7 +173,7 @@ void CstInfoPopup::fill() {
     else
         preview_->setPixmap(QPixmap::fromImage(previewImage(preview)));
     // Why no spray can be made of it, for a picture too large or unreadable.
-    setToolTip(QString::fromStdString(reading.picture.problem));
+    setToolTip(problemText(captions_.texts, reading.picture.problem));
     filled_ = true;
     emit frameFilled();
 }
@@ -221,7 +226,7 @@ void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
         const build::FrameInspection picture = farReading_.result();
         if (!picture.preview.pixels.empty())
             farPreview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
-        farPreview_->setToolTip(QString::fromStdString(picture.problem));
+        farPreview_->setToolTip(problemText(captions_.texts, picture.problem));
     });
     farReading_.setFuture(QtConcurrent::run(
         [far] { return build::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));

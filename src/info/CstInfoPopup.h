@@ -26,6 +26,8 @@ struct InfoPopupCaptions {
     std::string type, width, height, size, newSize, fitToSize;
     // A fading entry: its text in the list (%1 near, %2 far) and the popup's far line.
     std::string fadeEntry, farPicture;
+    // For the lines and the reasons the popup shows; its texts come from memory.
+    config::IniFile texts;
 
     static InfoPopupCaptions read(const config::IniFile& languageReader);
 };

@@ -2,16 +2,29 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tavrix::platform {
 
+// A reason of the program's own as a text of the language file: its section and key (text that
+// lives as long as the program), and the values of its placeholders %1, %2, ...
+struct ReasonKey {
+    std::string_view section;
+    std::string_view key;
+    std::vector<std::string> values;
+};
+
 // Why a step failed: the file concerned, the reason, and the errno behind it (0 when the reason
-// is not a system error). Shown as one line "FILE: REASON".
+// is not a system error). Shown as one line "FILE: REASON". A reason of the program's own may
+// name its text in the language file, which the side that shows it looks up; `reason` then holds
+// the same in English, for logs and where no language file is at hand.
 struct Failure {
     std::string file;
     std::string reason;
     int error = 0;
+    std::optional<ReasonKey> text = std::nullopt;
 
     std::string line() const { return file.empty() ? reason : file + ": " + reason; }
 };

@@ -155,8 +155,10 @@ TEST(CrashingPictures, AddKeepsThemAndThePopupSaysWhyThereIsNoPreview) {
         SCOPED_TRACE(path);
         const build::FrameInspection seen = build::inspectFrame(path, 64, 64);
         EXPECT_TRUE(seen.loaded);
-        EXPECT_EQ(seen.problem.rfind(path + ": the picture cannot be read: its decoder ", 0), 0u)
-            << seen.problem;
+        ASSERT_TRUE(seen.problem);
+        EXPECT_EQ(
+            seen.problem->line().rfind(path + ": the picture cannot be read: its decoder ", 0), 0u)
+            << seen.problem->line();
         EXPECT_TRUE(seen.preview.pixels.empty());
     }
 }
@@ -233,6 +235,36 @@ TEST_F(CreateCommand, SingleSpraysOverTheLimitAreFittedUnlessAsIs) {
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{std::string("Sprays done.") + kTurnOn});
     EXPECT_NE(testing::textureInfo(spray("wide.vtf")).find("width: 256\nheight: 128\n"),
               std::string::npos);
+}
+
+// The command line's own lines, its usage errors among them, come from the language file.
+TEST_F(CreateCommand, SpeaksThePlayersLanguage) {
+    fs::copy_file(fs::path(TAVRIX_SOURCE_DIR) / "resources/languages/german.ini",
+                  program / "language.ini", fs::copy_options::overwrite_existing);
+    const std::string wide = picture("wide.png", 300, 100);
+    const struct {
+        Arguments arguments;
+        int status;
+        std::string firstLine;
+    } cases[] = {
+        {{"--verbose", wide},
+         kExitUsage,
+         "create: unerwartetes Argument „--verbose“; Aufruf: tavrix create [--as-is"},
+        {{"--animated", "--fit-limit", "30000", wide},
+         kExitUsage,
+         "create: --fit-limit gilt nur für animierte Spraylogos mit --fit; Aufruf: "},
+        {{"--account", "nobody", wide}, kExitUsage, "unbekanntes Konto „nobody“"},
+        {{"--fit-limit", "30000", wide}, kExitOk, "angepasst: " + wide + ": 128 x 64, "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        testing::ScriptedPrompt fresh;
+        std::swap(prompt, fresh);
+        EXPECT_EQ(run(c.arguments), c.status);
+        ASSERT_FALSE(prompt.texts().empty());
+        EXPECT_TRUE(prompt.texts()[0].starts_with(c.firstLine)) << prompt.texts()[0];
+    }
+    EXPECT_TRUE(prompt.texts()[0].ends_with(" Bytes (Grenze 30000)")) << prompt.texts()[0];
 }
 
 // --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the

@@ -51,9 +51,9 @@ TEST_F(FadeCommand, WrongFadeOptionsAreUsageErrorsAndATooDeepLevelNamesTheLarges
         {{"--fade", far, "--fade-level", "0", near}, "from 1 on"},
         {{"--fade", far, "--fade-level", "two", near}, "from 1 on"},
         // A 16 x 16 spray's smallest level is 4; 8 x 8 frames' is 3.
-        {{"--fade", far, "--fade-level", "5", near}, "the largest allowed is 4"},
+        {{"--fade", far, "--fade-level", "5", near}, "is level 4, the largest allowed"},
         {{"--animated", "--frame-size", "8", "--fade", far, "--fade-level", "4", near},
-         "the largest allowed is 3"},
+         "is level 3, the largest allowed"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.arguments), kExitUsage) << ::testing::PrintToString(c.arguments);

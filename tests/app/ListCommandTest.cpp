@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class ListCommandTest : public testing::CommandFixture {
 protected:
     ListCommandTest() {
-        testing::writeFile(program / "language.ini", "[ERROR]\nInitSteamPath=No Steam here.\n");
+        testing::writeFile(program / "language.ini",
+                           "[ERROR]\nInitSteamPath=No Steam here.\n"
+                           "[COMMANDLINE]\nUnknownAccount=unknown account '%1'\n");
         testing::writeFile(program / "settings.ini", "[DEBUG]\nUseCustomSteamDir=no\n");
     }
 

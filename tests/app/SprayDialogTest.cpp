@@ -247,12 +247,17 @@ TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMoment) {
 }
 
 // Add, the gauge and the popup read every file on other threads: the window's thread opens
-// none of the pictures, nor the program's own files.
+// none of the pictures, nor the program's own files; the language file's texts come from memory.
 TEST_F(SprayDialogTest, TheWindowThreadOpensNoFileForAddTheGaugeOrThePopup) {
     const std::string a = picture("a.png", 300, 200);
     const std::string b = picture("b.png", 64, 64);
     dialog().show();
     control<QCheckBox>("animationBox")->click();
+    // The language file was written just now: once the file clock has passed that, one look-up
+    // reads it in a state its stamp tells apart from any later edit.
+    testing::waitUntilFileClockPasses(program / "language.ini");
+    EXPECT_NE(config::languageText(dialog().session().languageReader(), config::lang::kButtonAdd),
+              "");
     const testing::WindowThreadOpens opens(root.str());
 
     addThroughDialog({a, b});
@@ -269,19 +274,11 @@ TEST_F(SprayDialogTest, TheWindowThreadOpensNoFileForAddTheGaugeOrThePopup) {
     ASSERT_TRUE(popup);
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }, 60000));
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
-    // The language file's texts are still looked up on this thread, at each caption; the
-    // pictures and the other files are not.
-    const auto besidesLanguage = [&] {
-        Texts paths = opens.paths();
-        std::erase_if(paths,
-                      [](const std::string& path) { return path.ends_with("/language.ini"); });
-        return paths;
-    };
-    EXPECT_EQ(besidesLanguage(), Texts{});
+    EXPECT_EQ(opens.paths(), Texts{});
     popup->close();
     // The watch does see what this thread opens.
     EXPECT_TRUE(platform::readWholeFile(a).ok());
-    EXPECT_EQ(besidesLanguage(), Texts{a});
+    EXPECT_EQ(opens.paths(), Texts{a});
 }
 
 TEST_F(SprayDialogTest, RemoveAndMovesWorkOnTheSelectionAndStopAtTheEnds) {

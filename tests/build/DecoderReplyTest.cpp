@@ -1,4 +1,5 @@
 #include "build/DecoderReply.h"
+#include "build/DecoderReasons.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,44 @@ TEST(DecoderReply, AReasonIsShownOnOneLine) {
     const auto failure = readDecoderReply(failureReply("line one\nline two\x1B[31m"), "p.gif");
     ASSERT_FALSE(failure.ok());
     EXPECT_EQ(failure.failure().reason, "line one line two [31m");
+}
+
+// The decoder names its reasons by their language texts: the side that shows them reads them in
+// the player's language, with the values it gave; without the text there, in English.
+TEST(DecoderReply, TheDecodersOwnReasonsReachThePlayerInHisLanguage) {
+    namespace lang = config::lang;
+    const config::IniFile german(std::string(TAVRIX_SOURCE_DIR) +
+                                 "/resources/languages/german.ini");
+    const config::IniFile none;
+    const struct {
+        config::LanguageKey key;
+        std::vector<std::string> values;
+        std::string english, german;
+    } cases[] = {
+        {lang::kDecoderNoPixels, {}, "the picture has no pixels", "das Bild hat keine Pixel"},
+        {lang::kDecoderHeifUnreadable,
+         {"Invalid input\nbox"},
+         "the HEIF picture cannot be read: Invalid input box",
+         "das HEIF-Bild kann nicht gelesen werden: Invalid input box"},
+        {lang::kDecoderSignal,
+         {"11", "Segmentation fault"},
+         "the picture cannot be read: its decoder stopped on signal 11 (Segmentation fault)",
+         "das Bild kann nicht gelesen werden: sein Decoder brach mit Signal 11 ab "
+         "(Segmentation fault)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const auto reply = failureReply(reasonReplyText(decoderFailure({}, c.key, c.values)));
+        const auto result = readDecoderReply(reply, "p.heic");
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure().reason, c.english);
+        EXPECT_EQ(config::failureLine(german, result.failure()), "p.heic: " + c.german);
+        EXPECT_EQ(config::failureLine(none, result.failure()), "p.heic: " + c.english);
+    }
+    // A reason that names no text of the decoder's is shown as it came.
+    const auto plain = readDecoderReply(failureReply("NoPixelsAtAll\n1"), "p.png");
+    ASSERT_FALSE(plain.ok());
+    EXPECT_EQ(config::failureLine(german, plain.failure()), "p.png: NoPixelsAtAll 1");
 }
 
 } // namespace

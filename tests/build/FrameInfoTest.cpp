@@ -29,6 +29,11 @@ FrameInspection inspect(const std::string& path) {
     return inspectFrame(path, kPreviewWidth, kPreviewHeight);
 }
 
+const config::IniFile& english() {
+    static const config::IniFile file(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
+    return file;
+}
+
 FrameInspection loadedPicture(int width, int height) {
     FrameInspection picture;
     picture.format = FIF_PNG;
@@ -49,6 +54,19 @@ TEST(FrameInfo, NamesFormatsByFreeImagesNumbers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatName(c.format), c.name) << c.format;
+}
+
+// The player reads the names and units in his language; every name has its text.
+TEST(FrameInfo, NamesAndUnitsComeFromTheLanguageFile) {
+    const config::IniFile russian(std::string(TAVRIX_SOURCE_DIR) +
+                                  "/resources/languages/russian.ini");
+    for (int format = -1; format <= 26; ++format)
+        EXPECT_NE(formatText(format, english()), "") << format;
+    EXPECT_EQ(formatText(5, english()), "LBM,IFF");
+    EXPECT_EQ(formatText(-1, russian), "НЕИЗВЕСТНО");
+    EXPECT_EQ(formatText(INT_MAX, russian), "неизвестный");
+    EXPECT_EQ(dimensionLine(300, 256, russian), "300 пикс. (256 пикс.)");
+    EXPECT_EQ(sizeLine(180054, 256, 256, russian), "175 КБ (85 КБ)");
 }
 
 TEST(FrameInfo, LinesGiveTheSpraySizeOfEachDimensionAndThePrediction) {
@@ -90,7 +108,7 @@ TEST(FrameInfo, LinesGiveTheSpraySizeOfEachDimensionAndThePrediction) {
     };
     for (const auto& c : cases) {
         const FrameInfoLines lines = frameInfoLines(loadedPicture(c.width, c.height), c.fileBytes,
-                                                    c.animationMode, c.chosen);
+                                                    c.animationMode, c.chosen, english());
         EXPECT_EQ(lines.format, c.lines.format);
         EXPECT_EQ(lines.width, c.lines.width) << c.width << " x " << c.height;
         EXPECT_EQ(lines.height, c.lines.height) << c.width << " x " << c.height;
@@ -100,16 +118,17 @@ TEST(FrameInfo, LinesGiveTheSpraySizeOfEachDimensionAndThePrediction) {
 
 TEST(FrameInfo, SizeLineAddsTheAllowanceBeyondThe32BitPrediction) {
     // 65536 x 65536 is predicted at the largest 32-bit size; adding 32 there must not wrap.
-    EXPECT_EQ(sizeLine(0, 65536, 65536), "0 KB (2097152 KB)");
-    EXPECT_EQ(sizeLine(-5, 1, 1), "0 KB (0 KB)");
+    EXPECT_EQ(sizeLine(0, 65536, 65536, english()), "0 KB (2097152 KB)");
+    EXPECT_EQ(sizeLine(-5, 1, 1, english()), "0 KB (0 KB)");
     // A file that cannot be measured is not shown as empty.
-    EXPECT_EQ(sizeLine(platform::Failure{"gone.png", "cannot be read"}, 64, 64), "? KB (5 KB)");
+    EXPECT_EQ(sizeLine(platform::Failure{"gone.png", "cannot be read"}, 64, 64, english()),
+              "? KB (5 KB)");
 }
 
 TEST(FrameInfo, APictureThatWasNotLoadedShowsOnlyItsFormat) {
     FrameInspection picture;
     picture.format = FIF_GIF;
-    const FrameInfoLines lines = frameInfoLines(picture, 4000, true, 64);
+    const FrameInfoLines lines = frameInfoLines(picture, 4000, true, 64, english());
     EXPECT_EQ(lines.format, "GIF");
     EXPECT_EQ(lines.width, "");
     EXPECT_EQ(lines.height, "");
@@ -194,7 +213,8 @@ TEST(FrameInspection, ReadsDimensionsBeyondTheSprayLimit) {
     testing::saveBlankPicture(dir.file("wide.bmp"), PictureFormat::Bmp, 98305, 1);
     const FrameInspection picture = inspect(dir.file("wide.bmp"));
     ASSERT_TRUE(picture.loaded);
-    EXPECT_EQ(frameInfoLines(picture, fileSizeOf(dir.file("wide.bmp")).value(), false, 0).width,
+    EXPECT_EQ(frameInfoLines(picture, fileSizeOf(dir.file("wide.bmp")).value(), false, 0, english())
+                  .width,
               "98305 px (0 px)");
 }
 

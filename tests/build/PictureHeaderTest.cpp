@@ -3,6 +3,7 @@
 #include "build/FallbackDecoder.h"
 #include "build/FramePicture.h"
 #include "build/HeaderSizes.h"
+#include "config/LanguageTexts.h"
 
 #include "PictureMaking.h"
 #include "SprayTree.h"
@@ -267,6 +268,8 @@ TEST(PictureFormat, FormatsOutsideTheListAreRefusedByTheirContent) {
     const testing::TempDir dir;
     const std::string base = dir.file("base.png");
     testing::writeQuarters(base, 64, 32);
+    const config::IniFile russian(std::string(TAVRIX_SOURCE_DIR) +
+                                  "/resources/languages/russian.ini");
     for (const char* extension : {"dds", "sgi", "ras", "xbm", "jp2", "pict", "xpm", "ppm"}) {
         SCOPED_TRACE(extension);
         const std::string file = dir.file(std::string("picture.") + extension);
@@ -275,6 +278,8 @@ TEST(PictureFormat, FormatsOutsideTheListAreRefusedByTheirContent) {
         ASSERT_TRUE(header.problem);
         EXPECT_EQ(header.problem->line(), file + ": the picture's format is not known");
         EXPECT_EQ(loadFrameImage(file).failure().line(), header.problem->line());
+        EXPECT_EQ(config::failureLine(russian, *header.problem),
+                  file + ": формат изображения неизвестен");
     }
     // A name says nothing against the content, and a Targa name makes no Targa of other bytes.
     const std::string png = dir.file("really-a-png.tga");

@@ -1,10 +1,12 @@
 #include "config/IniFile.h"
 
+#include "OpenCounter.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace tavrix::config {
 namespace {
@@ -106,11 +108,46 @@ TEST_F(IniFileTest, BooleansReadLikeStrtol) {
     EXPECT_FALSE(fileWith("[A]\nKey=" + std::string(63, '0') + "1\n").GetBool("A", "Key", true));
 }
 
-TEST_F(IniFileTest, EveryLookUpReadsTheFileAgain) {
+// An edit shows at the next look-up, however soon it follows the last read and whether the file
+// is written over, replaced or removed; copies of a reader see it too.
+TEST_F(IniFileTest, EditsShowAtTheNextLookUp) {
+    const std::filesystem::path file = dir.path() / "test.ini";
     const IniFile ini = fileWith("[ERROR]\nAddDifSize=old\n");
+    const IniFile copy = ini;
     EXPECT_EQ(ini.GetString("ERROR", "AddDifSize"), "old");
-    testing::writeFile(dir.path() / "test.ini", "[ERROR]\nAddDifSize=new\n");
-    EXPECT_EQ(ini.GetString("ERROR", "AddDifSize"), "new");
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+        std::string_view expected;
+    } edits[] = {
+        {"written over, same size", [&] { testing::writeFile(file, "[ERROR]\nAddDifSize=new\n"); },
+         "new"},
+        {"replaced",
+         [&] {
+             testing::writeFile(dir.path() / "other.ini", "[ERROR]\nAddDifSize=swapped\n");
+             std::filesystem::rename(dir.path() / "other.ini", file);
+         },
+         "swapped"},
+        {"removed", [&] { std::filesystem::remove(file); }, "<default>"},
+        {"made again", [&] { testing::writeFile(file, "[ERROR]\nAddDifSize=back\n"); }, "back"},
+    };
+    for (const auto& e : edits) {
+        e.make();
+        EXPECT_EQ(ini.GetString("ERROR", "AddDifSize", "<default>"), e.expected) << e.edit;
+        EXPECT_EQ(copy.GetString("ERROR", "AddDifSize", "<default>"), e.expected) << e.edit;
+    }
+}
+
+// Look-ups of an unchanged file come from memory: the file is opened once.
+TEST_F(IniFileTest, AnUnchangedFileIsReadOnce) {
+    const IniFile ini = fileWith("[A]\nKey=value\nFlag=yes\n");
+    testing::waitUntilFileClockPasses(dir.path() / "test.ini");
+    EXPECT_EQ(ini.GetString("A", "Key"), "value");
+    testing::OpenCounter opens(dir.file("test.ini"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ini.GetString("A", "Key"), "value");
+    EXPECT_TRUE(ini.GetBool("A", "Flag", false));
+    EXPECT_EQ(opens.opens(), 0);
 }
 
 } // namespace

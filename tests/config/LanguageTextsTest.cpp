@@ -109,7 +109,9 @@ bool isUtf8(const std::string& text) {
 TEST(LanguageTexts, ShippedFilesHoldEveryKeyWithItsPlaceholders) {
     const std::map<std::string, std::string> english =
         keysOf(testing::readFile(kResources / "language.ini"));
-    for (const LanguageKey& key : lang::kAllKeys)
+    std::vector<LanguageKey> read(lang::kAllKeys.begin(), lang::kAllKeys.end());
+    read.insert(read.end(), lang::kFormatKeys.begin(), lang::kFormatKeys.end());
+    for (const LanguageKey& key : read)
         EXPECT_TRUE(english.contains(std::string(key.section) + "/" + std::string(key.key)))
             << key.section << "/" << key.key;
     const std::vector<std::filesystem::path> files = shippedFiles();
@@ -154,23 +156,8 @@ TEST(LanguageTexts, PlaceholdersAreFilledInOnePass) {
                           {"%1", {"%2"}, "%2"},
                           {"%3 has no value, 100% stays", {"a"}, "%3 has no value, 100% stays"},
                           {"ends in %", {}, "ends in %"}};
-    for (const Case& c : cases) {
-        std::string filled;
-        switch (c.values.size()) {
-        case 0:
-            filled = fillPlaceholders(c.text, {});
-            break;
-        case 1:
-            filled = fillPlaceholders(c.text, {c.values[0]});
-            break;
-        case 2:
-            filled = fillPlaceholders(c.text, {c.values[0], c.values[1]});
-            break;
-        default:
-            filled = fillPlaceholders(c.text, {c.values[0], c.values[1], c.values[2]});
-        }
-        EXPECT_EQ(filled, c.filled) << c.text;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(fillPlaceholders(c.text, c.values), c.filled) << c.text;
 }
 
 } // namespace

@@ -21,9 +21,16 @@ using testing::PictureFormat;
 class InfoPopup : public ::testing::Test {
 protected:
     InfoPopup() {
-        testing::writeFile(program.file("language.ini"), "[INFOPOPUP]\nStatic_Type=Type:\n"
-                                                         "Static_Width=Width:\n"
-                                                         "Static_NewSize=New Size:\n");
+        // Some captions only, the lines' units and the English names of formats.
+        const std::string english =
+            testing::readFile(std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini");
+        const std::size_t formats = english.find("[FORMATS]");
+        testing::writeFile(program.file("language.ini"),
+                           "[INFOPOPUP]\nStatic_Type=Type:\n"
+                           "Static_Width=Width:\n"
+                           "Static_NewSize=New Size:\n"
+                           "PixelLine=%1 px (%2 px)\nSizeLine=%1 KB (%2 KB)\n" +
+                               english.substr(formats, english.find("\n[", formats) - formats));
         testing::saveBlankPicture(pictures.file("wide.png"), PictureFormat::Png, 300, 200);
     }
 

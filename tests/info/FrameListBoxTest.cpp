@@ -48,7 +48,10 @@ protected:
             testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);
             list->insertEntry(list->count(), pictures.file(name));
         }
-        list->setInfoPopupContext(InfoPopupCaptions{}, &settings);
+        // The English texts: the popup's lines name the format and units.
+        list->setInfoPopupContext(InfoPopupCaptions::read(config::IniFile(
+                                      std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini")),
+                                  &settings);
         window->resize(400, 300);
         list->setGeometry(10, 10, 380, 280);
         window->show();

@@ -1,5 +1,6 @@
 #include "TempDir.h"
 
+#include "platform/FileStamp.h"
 #include "platform/OwnProgram.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 
 namespace tavrix::testing {
 
@@ -75,6 +77,12 @@ void writeFile(const fs::path& path, const std::vector<unsigned char>& content) 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void waitUntilFileClockPasses(const fs::path& path) {
+    const std::int64_t changed = platform::fileStamp(path.string()).value().changed;
+    while (platform::fileClockNow() <= changed)
+        std::this_thread::yield();
 }
 
 std::string captureOutput(const std::function<void(std::FILE*)>& write) {

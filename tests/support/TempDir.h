@@ -45,6 +45,11 @@ void writeFile(const std::filesystem::path& path, std::string_view content);
 void writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& content);
 std::string readFile(const std::filesystem::path& path);
 
+// Returns once the file system's clock has moved past the file's last change, so that a reader
+// that keeps the file's text in memory may trust its stamp from then on (one step of that clock
+// at most).
+void waitUntilFileClockPasses(const std::filesystem::path& path);
+
 // Runs `write` with a temporary file as its output stream and gives back what it wrote there.
 std::string captureOutput(const std::function<void(std::FILE*)>& write);
 

@@ -2,6 +2,8 @@
 
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
+#include "app/core/Session.h"
+#include "config/LanguageTexts.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/Version.h"
 
@@ -14,13 +16,31 @@ namespace tavrix::app {
 
 namespace {
 
-void printHelp(std::FILE* out) {
-    std::fprintf(out, "Usage: tavrix [COMMAND [OPTIONS] [ARGUMENTS]]\n\n"
-                      "Without a command, opens the dialog. Commands:\n");
-    for (const Command& command : allCommands())
-        std::fprintf(out, "  %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
-    std::fprintf(out, "  --help                show this text\n"
-                      "  --version             show the version\n");
+// The syntax, and what it does beside it, or below it when the syntax is too long.
+void printForm(std::FILE* out, std::string_view syntax, const std::string& description) {
+    constexpr int kColumn = 22;
+    const int length = static_cast<int>(syntax.size());
+    if (length < kColumn)
+        std::fprintf(out, "  %.*s%*s%s\n", length, syntax.data(), kColumn - length, "",
+                     description.c_str());
+    else
+        std::fprintf(out, "  %.*s\n  %*s%s\n", length, syntax.data(), kColumn, "",
+                     description.c_str());
+}
+
+void printHelp(std::FILE* out, const config::IniFile& texts) {
+    namespace lang = config::lang;
+    std::fprintf(
+        out, "%s\n\n%s\n",
+        config::languageText(texts, lang::kCliHelpUsage, {"tavrix [COMMAND [OPTIONS] [ARGUMENTS]]"})
+            .c_str(),
+        config::languageText(texts, lang::kCliHelpCommands).c_str());
+    for (const Command& command : allCommands()) {
+        for (const CommandForm& form : command.forms)
+            printForm(out, form.syntax, config::languageText(texts, form.description));
+    }
+    printForm(out, "--help", config::languageText(texts, lang::kCliHelpHelp));
+    printForm(out, "--version", config::languageText(texts, lang::kCliHelpVersion));
 }
 
 } // namespace
@@ -30,7 +50,7 @@ std::optional<int> runCommandLine(std::span<char*> argv) {
         return std::nullopt;
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h") {
-        printHelp(stdout);
+        printHelp(stdout, app::Session::languageBeforeStart());
         return kExitOk;
     }
     if (name == "--version") {
@@ -43,9 +63,11 @@ std::optional<int> runCommandLine(std::span<char*> argv) {
             return command.run(std::vector<std::string>(argv.begin() + 2, argv.end()));
     }
     platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
-    reportFailure(prompt, {{}, "unknown command '" + std::string(name) + "'"});
+    const config::IniFile texts = app::Session::languageBeforeStart();
+    reportFailure(prompt,
+                  {{}, config::languageText(texts, config::lang::kCliUnknownCommand, {name})});
     std::fprintf(stderr, "\n");
-    printHelp(stderr);
+    printHelp(stderr, texts);
     return kExitUsage;
 }
 

@@ -30,7 +30,7 @@ namespace tavrix::app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
+    "tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
     "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--account NAME] [--game NAME] FILE...";
 
 struct CreateOptions {
@@ -68,9 +68,33 @@ const std::string* valueOf(const std::vector<std::string>& arguments, std::size_
     return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
 }
 
+// What is wrong when options combine that do not go together; empty when nothing is.
+std::string combinationProblem(const CreateOptions& options, const config::IniFile& texts) {
+    namespace lang = config::lang;
+    const auto text = [&texts](config::LanguageKey key) {
+        return config::languageText(texts, key);
+    };
+    if (options.files.empty())
+        return text(lang::kCliNoPicture);
+    if (options.frameSize > 0 && !options.animated)
+        return text(lang::kCliFrameSizeAnimatedOnly);
+    if (options.fit && !options.animated)
+        return text(lang::kCliFitAnimatedOnly);
+    if (options.fit && options.frameSize > 0)
+        return text(lang::kCliFitChoosesFrameSize);
+    if (options.fitLimit && options.animated && !options.fit)
+        return text(lang::kCliFitLimitNeedsFit);
+    if (options.asIs && options.animated)
+        return text(lang::kCliAsIsSingleOnly);
+    if (options.asIs && options.fitLimit)
+        return text(lang::kCliAsIsNoLimit);
+    return {};
+}
+
 // The options, or the reason why the command line is wrong.
 std::optional<CreateOptions> parseOptions(const std::vector<std::string>& arguments,
-                                          std::string& problem) {
+                                          const config::IniFile& texts, std::string& problem) {
+    namespace lang = config::lang;
     CreateOptions options;
     bool filesOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -79,7 +103,7 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.files.push_back(argument);
         } else if (argument == "--") {
             filesOnly = true;
-        } else if (readFadeOption(arguments, i, options.fade, problem)) {
+        } else if (readFadeOption(arguments, i, options.fade, texts, problem)) {
             if (!problem.empty())
                 return std::nullopt;
         } else if (argument == "--animated") {
@@ -88,7 +112,7 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             const std::string* value = valueOf(arguments, i);
             const std::optional<int> size = value ? frameSize(*value) : std::nullopt;
             if (!size) {
-                problem = "--frame-size takes 1, 2, 4, 8, 16, 32, 64, 128, 256 or 512";
+                problem = config::languageText(texts, lang::kCliFrameSizeValues);
                 return std::nullopt;
             }
             options.frameSize = *size;
@@ -100,43 +124,29 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             const std::string* value = valueOf(arguments, i);
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
             if (!options.fitLimit) {
-                problem = "--fit-limit takes a number of bytes (" +
-                          std::to_string(build::kSprayLimit) + " for older games)";
+                problem = config::languageText(texts, lang::kCliFitLimitBytes,
+                                               {std::to_string(build::kSprayLimit)});
                 return std::nullopt;
             }
             // Not even one pixel fits below it.
             if (*options.fitLimit < build::smallestSprayBytes()) {
-                problem = "--fit-limit must be at least " +
-                          std::to_string(build::smallestSprayBytes()) +
-                          " bytes, the size of the smallest spray (1 x 1)";
+                problem = config::languageText(texts, lang::kCliFitLimitSmallest,
+                                               {std::to_string(build::smallestSprayBytes())});
                 return std::nullopt;
             }
         } else if (argument == "--account" || argument == "--game") {
             const std::string* value = valueOf(arguments, i);
             if (!value) {
-                problem = argument + " needs a name";
+                problem = config::languageText(texts, lang::kCliNeedsName, {argument});
                 return std::nullopt;
             }
             (argument == "--account" ? options.account : options.game) = *value;
         } else {
-            problem = "unexpected argument '" + argument + "'";
+            problem = config::languageText(texts, lang::kCliUnexpectedArgument, {argument});
             return std::nullopt;
         }
     }
-    if (options.files.empty())
-        problem = "no picture given";
-    else if (options.frameSize > 0 && !options.animated)
-        problem = "--frame-size applies to animated sprays only";
-    else if (options.fit && !options.animated)
-        problem = "--fit applies to animated sprays only";
-    else if (options.fit && options.frameSize > 0)
-        problem = "--fit chooses the frame size itself";
-    else if (options.fitLimit && options.animated && !options.fit)
-        problem = "--fit-limit applies to animated sprays with --fit only";
-    else if (options.asIs && options.animated)
-        problem = "--as-is applies to single sprays only";
-    else if (options.asIs && options.fitLimit)
-        problem = "--as-is builds without a limit to fit";
+    problem = combinationProblem(options, texts);
     if (!problem.empty())
         return std::nullopt;
     return options;
@@ -155,10 +165,11 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& files) {
 
 // Picks the account and game asked for; the message for an unknown one, or nothing.
 std::optional<std::string> selectChoice(Session& session, const CreateOptions& options) {
+    const config::IniFile& texts = session.languageReader();
     if (options.account && !session.selectAccount(*options.account))
-        return "unknown account '" + *options.account + "'";
+        return config::languageText(texts, config::lang::kCliUnknownAccount, {*options.account});
     if (options.game && !session.selectGame(*options.game))
-        return "unknown game '" + *options.game + "'";
+        return config::languageText(texts, config::lang::kCliUnknownGame, {*options.game});
     return std::nullopt;
 }
 
@@ -189,14 +200,16 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::I
 // Says which pictures the single build fits to the limit, and at what size, before it starts;
 // marks those the player asked to keep as they are.
 void chooseSingleFits(build::BuildRequest& request, const std::vector<std::string>& given,
-                      bool asIs, platform::Prompt& prompt) {
+                      bool asIs, const config::IniFile& texts, platform::Prompt& prompt) {
     request.asIs.assign(request.framePaths.size(), asIs);
     if (asIs)
         return; // built as the size rule gives them, with the warning where over the limit
     for (const PictureOverLimit& over : picturesOverLimit(request.framePaths, request.sizeLimit)) {
-        prompt.show({"fit: " + given[over.index] + ": " +
-                         spraySizeText(over.fit.fitted, over.fit.fittedBytes) + " (limit " +
-                         std::to_string(request.sizeLimit) + ")",
+        prompt.show({config::languageText(texts, config::lang::kCliSingleFit,
+                                          {given[over.index], std::to_string(over.fit.fitted.width),
+                                           std::to_string(over.fit.fitted.height),
+                                           std::to_string(over.fit.fittedBytes),
+                                           std::to_string(request.sizeLimit)}),
                      platform::programName()});
     }
 }
@@ -220,9 +233,10 @@ std::string progressText(const build::BuildStage& stage, bool animated,
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
                   platform::Prompt& prompt, std::FILE* progressTerminal) {
     std::string problem;
-    const std::optional<CreateOptions> options = parseOptions(arguments, problem);
+    const config::IniFile usageTexts = Session::languageBeforeStart();
+    const std::optional<CreateOptions> options = parseOptions(arguments, usageTexts, problem);
     if (!options) {
-        reportFailure(prompt, {{}, "create: " + problem + "; " + kUsage});
+        reportUsageError(prompt, usageTexts, "create", problem, kUsage);
         return kExitUsage;
     }
     build::startDecoderAhead();
@@ -247,10 +261,11 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitFailed;
     if (!options->animated) {
         request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
-        chooseSingleFits(request, options->files, options->asIs, prompt);
+        chooseSingleFits(request, options->files, options->asIs, session.languageReader(), prompt);
     }
-    if (const auto wrong = applyFade(request, options->fade, options->animated)) {
-        reportFailure(prompt, {{}, "create: " + *wrong + "; " + kUsage});
+    if (const auto wrong =
+            applyFade(request, options->fade, options->animated, session.languageReader())) {
+        reportUsageError(prompt, session.languageReader(), "create", *wrong, kUsage);
         return kExitUsage;
     }
     ProgressLine line(progressTerminal);

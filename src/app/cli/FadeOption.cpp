@@ -3,6 +3,7 @@
 #include "build/PictureHeader.h"
 #include "build/SingleFit.h"
 #include "build/SpraySizeRules.h"
+#include "config/LanguageTexts.h"
 #include "platform/Text.h"
 
 #include <filesystem>
@@ -42,26 +43,29 @@ std::optional<build::SpraySides> frameSides(const build::BuildRequest& request) 
 }
 
 std::optional<std::string> levelProblem(const std::optional<build::SpraySides>& sides, int level,
-                                        const std::string& picture) {
+                                        const std::string& picture, const config::IniFile& texts) {
     if (!sides)
         return std::nullopt;
     const int largest = build::largestFadeLevel(sides->width, sides->height);
     if (level <= largest)
         return std::nullopt;
-    return "--fade-level " + std::to_string(level) + " is beyond the smallest level of the " +
-           std::to_string(sides->width) + " x " + std::to_string(sides->height) + " spray of " +
-           picture + "; the largest allowed is " + std::to_string(largest);
+    return picture + ": " +
+           config::languageText(texts, config::lang::kFadeLevelBeyond,
+                                {std::to_string(level), std::to_string(sides->width),
+                                 std::to_string(sides->height), std::to_string(largest)});
 }
 
 } // namespace
 
 bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, FadeOption& fade,
-                    std::string& problem) {
+                    const config::IniFile& texts, std::string& problem) {
+    namespace lang = config::lang;
     const std::string& argument = arguments[i];
     if (argument != "--fade" && argument != "--fade-level")
         return false;
     if (i + 1 >= arguments.size()) {
-        problem = argument == "--fade" ? "--fade needs a picture" : "--fade-level needs a level";
+        problem = config::languageText(texts, argument == "--fade" ? lang::kCliFadeNeedsPicture
+                                                                   : lang::kCliFadeLevelNeedsLevel);
         return true;
     }
     const std::string& value = arguments[++i];
@@ -72,7 +76,7 @@ bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, F
     // Nine digits at most keep it an int; no spray has that many levels anyway.
     if (!platform::isAllDigits(value) || value.empty() || value.size() > 9 ||
         std::stoi(value) < 1) {
-        problem = "--fade-level takes a level number from 1 on (1 being half size)";
+        problem = config::languageText(texts, lang::kCliFadeLevelNumber);
         return true;
     }
     fade.level = std::stoi(value);
@@ -80,9 +84,10 @@ bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, F
 }
 
 std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOption& fade,
-                                     bool animated) {
+                                     bool animated, const config::IniFile& texts) {
     if (!fade.far)
-        return fade.level ? std::optional<std::string>("--fade-level applies with --fade only")
+        return fade.level ? std::optional<std::string>(
+                                config::languageText(texts, config::lang::kCliFadeLevelWithoutFade))
                           : std::nullopt;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(*fade.far, error);
@@ -90,14 +95,14 @@ std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOpt
                                    fade.level.value_or(build::kDefaultFadeLevel)};
     if (animated) {
         if (auto problem =
-                levelProblem(frameSides(request), choice.level, request.framePaths.front()))
+                levelProblem(frameSides(request), choice.level, request.framePaths.front(), texts))
             return problem;
         request.fades = {choice};
         return std::nullopt;
     }
     for (std::size_t i = 0; i < request.framePaths.size(); ++i) {
         if (auto problem =
-                levelProblem(singleSides(request, i), choice.level, request.framePaths[i]))
+                levelProblem(singleSides(request, i), choice.level, request.framePaths[i], texts))
             return problem;
     }
     request.fades.assign(request.framePaths.size(), choice);

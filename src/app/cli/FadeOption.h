@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/SprayBuild.h"
+#include "config/IniFile.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,14 +18,15 @@ struct FadeOption {
 };
 
 // Reads the option at arguments[i] (and its value, moving i on) when it is one of the two;
-// false for any other argument. A wrong value leaves `problem` set.
+// false for any other argument. A wrong value leaves `problem` set, in the language of `texts`.
 bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, FadeOption& fade,
-                    std::string& problem);
+                    const config::IniFile& texts, std::string& problem);
 
 // Gives every picture of the request the fade (an animation: its first picture, which the build
 // gives every frame), with FAR made a full path. A level beyond the smallest level of a spray the
-// build would make, or --fade-level without --fade, is the reason why the command line is wrong.
+// build would make, or --fade-level without --fade, is the reason why the command line is wrong,
+// in the language of `texts`.
 std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOption& fade,
-                                     bool animated);
+                                     bool animated, const config::IniFile& texts);
 
 } // namespace tavrix::app

@@ -62,7 +62,10 @@ Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
 int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
               std::FILE* out, platform::Prompt& prompt, std::FILE* progressTerminal) {
     if (arguments.size() != 1 || arguments[0].starts_with("--")) {
-        reportFailure(prompt, {{}, std::string(name) + ": usage: tavrix " + name + " FILE"});
+        const config::IniFile texts = Session::languageBeforeStart();
+        reportUsageError(prompt, texts, name,
+                         config::languageText(texts, config::lang::kCliOneFile),
+                         "tavrix " + std::string(name) + " FILE");
         return kExitUsage;
     }
     // Start-up reports a missing Steam as the dialog does, but an import needs no Steam: its

@@ -3,6 +3,8 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
+#include "app/core/Session.h"
+#include "config/LanguageTexts.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/TerminalText.h"
 
@@ -32,9 +34,11 @@ std::optional<ListOptions> parseOptions(const std::vector<std::string>& argument
             options.account = arguments[++i];
             continue;
         }
-        reportFailure(prompt, {{},
-                               "list: unexpected argument '" + arguments[i] +
-                                   "'; usage: tavrix list [--account NAME]"});
+        const config::IniFile texts = Session::languageBeforeStart();
+        reportUsageError(
+            prompt, texts, "list",
+            config::languageText(texts, config::lang::kCliUnexpectedArgument, {arguments[i]}),
+            "tavrix list [--account NAME]");
         return std::nullopt;
     }
     return options;
@@ -71,7 +75,10 @@ int listCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitFailed;
     Session& session = *started;
     if (options->account && !session.selectAccount(*options->account)) {
-        reportFailure(prompt, {{}, "unknown account '" + *options->account + "'"});
+        reportFailure(
+            prompt, {{},
+                     config::languageText(session.languageReader(),
+                                          config::lang::kCliUnknownAccount, {*options->account})});
         return kExitUsage;
     }
     printListing(out, session);

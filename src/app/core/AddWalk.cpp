@@ -52,7 +52,7 @@ std::string refusedPicturesText(const config::IniFile& languageReader,
         text += '\n';
     text += config::languageText(languageReader, config::lang::kNotAdded);
     for (const platform::Failure& failure : refused)
-        text += '\n' + failure.line();
+        text += '\n' + config::failureLine(languageReader, failure);
     return text;
 }
 

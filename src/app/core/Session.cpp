@@ -4,8 +4,8 @@
 #include "config/FirstLanguage.h"
 #include "config/LanguageTexts.h"
 #include "config/PlayerFolder.h"
-#include "config/TextArguments.h"
 #include "platform/DataHome.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "steam/SprayGames.h"
@@ -45,9 +45,9 @@ platform::Result<std::string> playerFolder(const platform::Installation& install
     if (!folder.ok()) {
         const std::string target =
             dataHome.ok() ? platform::joinPath(dataHome.value(), "tavrix") : "tavrix";
-        const std::string text = config::withArguments(
-            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade),
-            {target, folder.failure().line()});
+        const std::string text =
+            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade,
+                                 {target, folder.failure().line()});
         // Without the defaults there is no language file either: the reason alone is clearer
         // than an empty box.
         showStartFailure(prompt, text.empty() ? folder.failure().line() : text);
@@ -88,6 +88,32 @@ std::optional<Session> Session::start(platform::Prompt& prompt, const platform::
     session.listAccounts();
     session.refillGames();
     return session;
+}
+
+config::IniFile Session::languageBeforeStart(const platform::Registry& registry,
+                                             const platform::Installation& installation) {
+    std::string defaultDirectory = installation.executableFolder;
+    if (!installation.portable) {
+        const platform::Result<std::string> dataHome = platform::userDataHome();
+        defaultDirectory = dataHome.ok() ? platform::joinPath(dataHome.value(), "tavrix") : "";
+    }
+    if (!defaultDirectory.empty() &&
+        platform::pathKind(defaultDirectory) == platform::PathKind::Folder) {
+        platform::Result<config::ProgramSetup> chosen =
+            config::chooseProgramDirectory(defaultDirectory);
+        if (chosen.ok())
+            return std::move(chosen.value().languageReader);
+    }
+    return config::IniFile(config::firstLanguageFile(installation.defaultsFolder,
+                                                     steam::registeredSteamLanguage(registry),
+                                                     config::messageLocale()));
+}
+
+config::IniFile Session::languageBeforeStart() {
+    const platform::Result<platform::Installation> installation = platform::ownInstallation();
+    if (!installation.ok())
+        return config::IniFile();
+    return languageBeforeStart(steam::SteamRegistry::forCurrentUser(), installation.value());
 }
 
 std::optional<Session> Session::start(platform::Prompt& prompt) {

@@ -35,6 +35,15 @@ public:
     // The same with Steam's registry of the user ($HOME) and the running program's installation.
     static std::optional<Session> start(platform::Prompt& prompt);
 
+    // The language file start-up would read, found without making a folder, asking Steam's folder
+    // or reporting anything: the texts of what the command line says before it starts (a wrong
+    // command line). The player's folder not made yet, the file it would be made with.
+    static config::IniFile languageBeforeStart(const platform::Registry& registry,
+                                               const platform::Installation& installation);
+    // The same for the running program and the user's Steam registry; no texts when the
+    // installation cannot be found.
+    static config::IniFile languageBeforeStart();
+
     const std::string& programDirectory() const { return programDirectory_; }
     const config::IniFile& languageReader() const { return languageReader_; }
     // The texture compiler's full path, in the installation of the program.

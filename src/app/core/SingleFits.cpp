@@ -15,9 +15,4 @@ std::vector<PictureOverLimit> picturesOverLimit(const std::vector<std::string>& 
     return over;
 }
 
-std::string spraySizeText(build::SpraySides sides, std::int64_t bytes) {
-    return std::to_string(sides.width) + " x " + std::to_string(sides.height) + ", " +
-           std::to_string(bytes) + " bytes";
-}
-
 } // namespace tavrix::app

@@ -21,7 +21,4 @@ struct PictureOverLimit {
 std::vector<PictureOverLimit> picturesOverLimit(const std::vector<std::string>& paths,
                                                 std::int64_t limit);
 
-// "512 x 256, 174928 bytes": a spray's sides and size.
-std::string spraySizeText(build::SpraySides sides, std::int64_t bytes);
-
 } // namespace tavrix::app

@@ -1,7 +1,6 @@
 #include "app/core/SprayDoneMessage.h"
 
 #include "config/LanguageTexts.h"
-#include "config/TextArguments.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/Text.h"
@@ -48,9 +47,8 @@ std::string sprayDoneText(const Session& session, const build::BuildReport& repo
     if (const std::string renamed = renamedPictures(report); !animated && !renamed.empty())
         addParagraph(config::languageText(texts, lang::kSprayNames) + renamed);
     if (const std::string_view setting = session.selectedSpraySetting(); !setting.empty()) {
-        addParagraph(lines(
-            config::withArguments(config::languageText(texts, lang::kSpraysTurnedOff), {setting}),
-            config::languageText(texts, lang::kSprayChoice)));
+        addParagraph(lines(config::languageText(texts, lang::kSpraysTurnedOff, {setting}),
+                           config::languageText(texts, lang::kSprayChoice)));
     }
     addParagraph(config::languageText(texts, lang::kSprayRetry));
     return text;

@@ -137,13 +137,14 @@ void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {
 
 void FadingSprayWindow::onRead(Picture& picture) {
     const build::FrameInspection read = picture.reading->result();
-    picture.readable = read.problem.empty() && !read.preview.pixels.empty();
+    picture.readable = !read.problem && !read.preview.pixels.empty();
     if (picture.readable) {
         picture.image = info::toQImage(read.preview);
         picture.line->setText(shownName(picture.path));
     } else {
-        picture.line->setText(QString::fromStdString(
-            config::languageText(texts_, lang::kFadeNotRead, {read.problem})));
+        picture.line->setText(QString::fromStdString(config::languageText(
+            texts_, lang::kFadeNotRead,
+            {read.problem ? config::failureLine(texts_, *read.problem) : ""})));
     }
     // The spray's sides are the near picture's, fitted to the game's limit as the build fits it.
     if (&picture == &near_) {

@@ -3,7 +3,6 @@
 #include "app/core/AnimationFitting.h"
 #include "build/PlaybackSpeed.h"
 #include "config/LanguageTexts.h"
-#include "config/TextArguments.h"
 #include "info/AnimationPreview.h"
 
 #include <QBrush>
@@ -61,9 +60,8 @@ void FitWindow::createControls() {
     intro_->setWordWrap(true);
     limitCaption_ = new QLabel(text(lang::kFitLimit), this);
     limitBox_ = new QComboBox(this);
-    limitBox_->addItem(QString::fromStdString(
-        config::withArguments(config::languageText(texts_, lang::kFitLimitGames),
-                              {std::to_string(request_.gameLimit / 1024)})));
+    limitBox_->addItem(QString::fromStdString(config::languageText(
+        texts_, lang::kFitLimitGames, {std::to_string(request_.gameLimit / 1024)})));
     limitBox_->addItem(text(lang::kFitLimitEverywhere));
     limitBox_->setCurrentIndex(request_.olderGamesLimit ? kOlderGamesItem : kGameLimitItem);
     connect(limitBox_, &QComboBox::currentIndexChanged, this, &FitWindow::onLimitChosen);

@@ -1,7 +1,6 @@
 #include "app/ui/SingleFitWindow.h"
 
 #include "config/LanguageTexts.h"
-#include "config/TextArguments.h"
 #include "platform/Paths.h"
 
 #include <QCheckBox>
@@ -44,10 +43,9 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
         return QString::fromStdString(config::languageText(texts, key));
     };
     setWindowTitle(text(lang::kFitSingleTitle));
-    auto* intro = new QLabel(
-        QString::fromStdString(config::withArguments(
-            config::languageText(texts, lang::kFitSingleIntro), {std::to_string(limit)})),
-        this);
+    auto* intro = new QLabel(QString::fromStdString(config::languageText(
+                                 texts, lang::kFitSingleIntro, {std::to_string(limit)})),
+                             this);
     intro->setWordWrap(true);
 
     table_ = new QTableWidget(static_cast<int>(pictures_.size()), kColumns, this);
