@@ -1,0 +1,105 @@
+// The dialog's imports: the add menu's items, the animated GIF and Half-Life 1 spray imports and
+// the files dropped on the window.
+#include "app/ui/SprayDialog.h"
+
+#include "app/core/GifImportMessage.h"
+#include "app/core/ImageFileFilter.h"
+#include "app/ui/AddMenu.h"
+#include "app/ui/FadingSprayWindow.h"
+
+#include <QCheckBox>
+#include <QCursor>
+
+namespace tavrix::app {
+
+void SprayDialog::onAddMenu() {
+    openAddMenu(this, session_.languageReader(), QCursor::pos(),
+                [this](AddMenuCommand command) { onAddMenuChosen(command); });
+}
+
+void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
+    switch (command) {
+    case AddMenuCommand::None:
+        return;
+    case AddMenuCommand::AddImages:
+        onAdd();
+        break;
+    case AddMenuCommand::FadingSpray:
+        openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
+                              session_.selectedGameLimit(),
+                              [this](const std::string& near, const build::FadeChoice& fade) {
+                                  addFadingSpray(near, fade);
+                              });
+        return;
+    case AddMenuCommand::ImportAnimatedGif:
+        works_.post([this] {
+            if (const std::optional<std::string> chosen =
+                    chooseOneFile(animatedGifRequest(session_.languageReader())))
+                importAnimatedGif(*chosen);
+        });
+        break;
+    case AddMenuCommand::ImportHalfLifeSpray:
+        works_.post([this] {
+            if (const std::optional<std::string> chosen =
+                    chooseOneFile(halfLifeSprayRequest(session_.languageReader())))
+                importHalfLifeSpray(*chosen);
+        });
+        break;
+    case AddMenuCommand::FitToSize:
+        onFitToSize();
+        break;
+    }
+}
+
+std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& request) {
+    const std::optional<std::vector<std::string>> chosen = fileChooser_.chooseFiles(request);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    return chosen->front();
+}
+
+void SprayDialog::importAnimatedGif(const std::string& path) {
+    works_.importGif(path,
+                     [this, path](import::GifImport result) { showGifImported(result, path); });
+}
+
+void SprayDialog::showGifImported(const import::GifImport& result, const std::string& path) {
+    // Frames written before a failure or a stop stay and are added.
+    for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
+        addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
+    // The frames of a GIF are meant as one animation; without frames the next Create must stay
+    // as it was.
+    if (!result.writtenPaths.empty() && !controls_.animationBox->isChecked())
+        controls_.animationBox->setChecked(true);
+    // Silence would leave the user guessing why the list did not change, or only partly. The
+    // window behind the box shows the frames kept.
+    if (result.failure) {
+        updateButtons();
+        prompt_.show(gifImportMessage(session_.languageReader(), result, path));
+    }
+}
+
+void SprayDialog::importHalfLifeSpray(const std::string& path) {
+    works_.importSpray(path, [this](import::ImportResult result) {
+        // A failure has shown its own boxes.
+        if (result.ok()) {
+            for (const std::string& frame : result.value())
+                addImportedFrame(frame);
+        }
+    });
+}
+
+void SprayDialog::onFilesDropped(const std::vector<std::string>& paths) {
+    works_.post([this, paths] {
+        std::vector<std::string> pictures;
+        for (const std::string& path : paths) {
+            if (isHalfLifeSprayFile(path))
+                importHalfLifeSpray(path);
+            else
+                pictures.push_back(path);
+        }
+        addImages(pictures);
+    });
+}
+
+} // namespace tavrix::app
