@@ -323,11 +323,7 @@ TEST_F(AddMenuTest, ThePopupChoosesTheFrameSizeAndGoesWithTheDialog) {
     addThroughDialog({picture});
     control<QCheckBox>("animationBox")->click();
     dialog().show();
-    auto* list = static_cast<info::FrameListBox*>(listBox());
-    const QPoint entry = list->visualItemRect(list->item(0)).center();
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
-    const QPointer<info::CstInfoPopup> popup = list->infoPopup();
+    const QPointer<info::CstInfoPopup> popup = rightClickFirstEntry();
     ASSERT_TRUE(popup);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
@@ -340,7 +336,7 @@ TEST_F(AddMenuTest, ThePopupChoosesTheFrameSizeAndGoesWithTheDialog) {
     click("closeButton");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(popup.isNull());
-    EXPECT_FALSE(list->popupTimerActive());
+    EXPECT_FALSE(static_cast<info::FrameListBox*>(listBox())->popupTimerActive());
     closeDialog();
 }
 

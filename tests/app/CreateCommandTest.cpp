@@ -4,7 +4,7 @@
 #include "build/FrameInspection.h"
 #include "config/IniFile.h"
 
-#include "CommandFixture.h"
+#include "CreateCommandFixture.h"
 #include "PictureMaking.h"
 #include "SprayTree.h"
 #include "build/SingleFit.h"
@@ -28,31 +28,7 @@ const std::string kTurnOn =
 
 namespace fs = std::filesystem;
 
-// Runs `tavrix create` in a prepared program directory with the real compiler, and a Steam tree
-// under a temporary HOME.
-class CreateCommand : public testing::CommandFixture {
-protected:
-    CreateCommand() {
-        testing::prepareProgramDirectory(program);
-        logoFolder = testing::prepareSteamTree(home) / "materials/vgui/logos";
-    }
-
-    std::string picture(const std::string& name, int width, int height) {
-        const fs::path path = root.path() / "pictures" / name;
-        testing::writePicture(path, width, height);
-        return path.string();
-    }
-
-    int run(const Arguments& arguments) {
-        return CommandFixture::run([](const Arguments& a, std::FILE* out,
-                                      platform::Prompt& p) { return createCommand(a, out, p); },
-                                   arguments);
-    }
-
-    std::string spray(const std::string& name) const { return (logoFolder / name).string(); }
-
-    fs::path logoFolder;
-};
+class CreateCommand : public testing::CreateCommandFixture {};
 
 TEST_F(CreateCommand, InstallsEveryPictureAsASprayAndPrintsItsPath) {
     const std::string first = picture("My Logo.png", 300, 100);

@@ -3,6 +3,7 @@
 #include "SprayTree.h"
 
 #include "app/core/Session.h"
+#include "info/FrameListBox.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -83,6 +84,14 @@ std::string DialogFixture::picture(const std::string& name, int width, int heigh
     const std::filesystem::path path = root.path() / "pictures" / name;
     writePicture(path, width, height);
     return path.string();
+}
+
+QPointer<info::CstInfoPopup> DialogFixture::rightClickFirstEntry() {
+    auto* list = static_cast<info::FrameListBox*>(listBox());
+    const QPoint entry = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
+    return list->infoPopup();
 }
 
 } // namespace tavrix::testing

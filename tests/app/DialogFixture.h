@@ -2,12 +2,14 @@
 
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
+#include "info/CstInfoPopup.h"
 #include "platform/Registry.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,8 @@ protected:
     std::vector<std::string> shownEntries();
     void selectRow(int row);
     int selectedRow();
+    // Right-clicks the first entry, as a player opens its information popup, and gives the popup.
+    QPointer<info::CstInfoPopup> rightClickFirstEntry();
 
     // Waits until the gauge has measured its picture and shows what it measured.
     void settleGauge();

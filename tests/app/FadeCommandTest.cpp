@@ -1,8 +1,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/CreateCommand.h"
 
-#include "CommandFixture.h"
-#include "SprayTree.h"
+#include "CreateCommandFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `tavrix create --fade` in a prepared program directory with the real compiler.
-class FadeCommand : public testing::CommandFixture {
+// `tavrix create --fade`; each run starts with no box shown yet.
+class FadeCommand : public testing::CreateCommandFixture {
 protected:
-    FadeCommand() {
-        testing::prepareProgramDirectory(program);
-        logoFolder = testing::prepareSteamTree(home) / "materials/vgui/logos";
-    }
-
-    std::string picture(const std::string& name, int width, int height) {
-        const fs::path path = root.path() / "pictures" / name;
-        testing::writePicture(path, width, height);
-        return path.string();
-    }
-
     int run(const Arguments& arguments) {
         testing::ScriptedPrompt fresh;
         std::swap(prompt, fresh);
-        return CommandFixture::run([](const Arguments& a, std::FILE* out,
-                                      platform::Prompt& p) { return createCommand(a, out, p); },
-                                   arguments);
+        return CreateCommandFixture::run(arguments);
     }
-
-    fs::path logoFolder;
 };
 
 TEST_F(FadeCommand, WrongFadeOptionsAreUsageErrorsAndATooDeepLevelNamesTheLargest) {

@@ -109,11 +109,7 @@ TEST_F(FadingSprayWindowTest, OkAddsOnePairEntryWhosePopupShowsBothPictures) {
     EXPECT_TRUE(control<QPushButton>("createButton")->isEnabled());
 
     dialog().show();
-    auto* list = static_cast<info::FrameListBox*>(listBox());
-    const QPoint entry = list->visualItemRect(list->item(0)).center();
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
-    const QPointer<info::CstInfoPopup> popup = list->infoPopup();
+    const QPointer<info::CstInfoPopup> popup = rightClickFirstEntry();
     ASSERT_TRUE(popup);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->filled() && popup->hasFarPreview(); }, 30000));
     EXPECT_TRUE(popup->hasPreview());

@@ -266,11 +266,7 @@ TEST_F(SprayDialogTest, TheWindowThreadOpensNoFileForAddTheGaugeOrThePopup) {
     settleGauge();
     EXPECT_GT(dialog().predictedSize(), 0);
 
-    auto* list = static_cast<info::FrameListBox*>(listBox());
-    const QPoint entry = list->visualItemRect(list->item(0)).center();
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, entry);
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, entry);
-    const QPointer<info::CstInfoPopup> popup = list->infoPopup();
+    const QPointer<info::CstInfoPopup> popup = rightClickFirstEntry();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }, 60000));
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
