@@ -16,6 +16,7 @@
 #include "build/BmpHeader.h"
 
 #include "compiler/PictureLimit.h"
+#include "config/ReaderTexts.h"
 
 #include <optional>
 #include <string>
@@ -68,16 +69,27 @@ bool knownDepth(std::uint16_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-std::string fieldProblem(const Fields& f) {
+platform::Failure truncated() {
+    return config::keyedFailure({}, config::lang::kReaderBmpTruncated,
+                                "the BMP picture is truncated");
+}
+
+std::optional<platform::Failure> fieldProblem(const Fields& f) {
     if (f.planes != 1 || !knownDepth(f.bits))
-        return "the BMP picture's depth of " + std::to_string(f.bits) + " bits is not known";
+        return config::keyedFailure({}, config::lang::kReaderBmpDepth,
+                                    "the BMP picture's depth of %1 bits is not known",
+                                    {std::to_string(f.bits)});
     if (f.compression != kPlain && f.compression != kBitFields)
-        return "the BMP picture's compression " + std::to_string(f.compression) + " cannot be read";
+        return config::keyedFailure({}, config::lang::kReaderBmpCompression,
+                                    "the BMP picture's compression %1 cannot be read",
+                                    {std::to_string(f.compression)});
     if (f.compression == kBitFields && f.bits != 16 && f.bits != 32)
-        return "the BMP picture's colour masks need 16 or 32 bits per pixel";
+        return config::keyedFailure({}, config::lang::kReaderBmpMasks,
+                                    "the BMP picture's colour masks need 16 or 32 bits per pixel");
     if (f.width <= 0 || f.height == 0)
-        return "the BMP picture is empty (0 pixels wide or high)";
-    return {};
+        return config::keyedFailure({}, config::lang::kReaderBmpEmpty,
+                                    "the BMP picture is empty (0 pixels wide or high)");
+    return std::nullopt;
 }
 
 // Where the colour table starts: after the info header and, with a 40-byte header, its masks.
@@ -86,35 +98,41 @@ std::uint64_t tableOffset(const Fields& f) {
     return kFileHeaderSize + f.headerSize + masks;
 }
 
-std::string layoutProblem(const platform::ByteReader& reader, const Fields& f, std::int64_t rows) {
+std::optional<platform::Failure> layoutProblem(const platform::ByteReader& reader, const Fields& f,
+                                               std::int64_t rows) {
     const std::uint64_t pixelOffset = *reader.u32(10);
     const std::uint64_t table = tableOffset(f);
     if (pixelOffset < table)
-        return "the BMP picture's rows start inside its header";
+        return config::keyedFailure({}, config::lang::kReaderBmpRowsInHeader,
+                                    "the BMP picture's rows start inside its header");
     const std::uint64_t entryBytes = f.headerSize == kCoreHeader ? 3 : 4;
     if (f.bits <= 8 && pixelOffset - table < entryBytes)
-        return "the BMP picture has no colour table";
+        return config::keyedFailure({}, config::lang::kReaderBmpNoColourTable,
+                                    "the BMP picture has no colour table");
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(f.width) * f.bits + 31) / 32 * 4;
     if (!reader.contains(pixelOffset, rowBytes * static_cast<std::uint64_t>(rows)))
-        return "the BMP picture is truncated";
-    return {};
+        return truncated();
+    return std::nullopt;
 }
 
 // The header fields, or the reason why they are not those of a BMP file the decoder takes.
-std::optional<Fields> readChecked(const platform::ByteReader& reader, std::string& problem) {
+std::optional<Fields> readChecked(const platform::ByteReader& reader,
+                                  std::optional<platform::Failure>& problem) {
     if (!reader.matches(0, "BM") || !reader.contains(0, kFileHeaderSize + 4)) {
-        problem = "not a BMP picture";
+        problem =
+            config::keyedFailure({}, config::lang::kReaderNotAPicture, "not a %1 picture", {"BMP"});
         return std::nullopt;
     }
     const std::uint32_t headerSize = *reader.u32(kFileHeaderSize);
     if (!knownHeaderSize(headerSize)) {
-        problem =
-            "the BMP picture's header of " + std::to_string(headerSize) + " bytes is not known";
+        problem = config::keyedFailure({}, config::lang::kReaderBmpHeaderSize,
+                                       "the BMP picture's header of %1 bytes is not known",
+                                       {std::to_string(headerSize)});
         return std::nullopt;
     }
     std::optional<Fields> fields = readFields(reader, headerSize);
-    problem = fields ? fieldProblem(*fields) : "the BMP picture is truncated";
-    if (!problem.empty())
+    problem = fields ? fieldProblem(*fields) : truncated();
+    if (problem)
         return std::nullopt;
     return fields;
 }
@@ -126,24 +144,24 @@ std::int64_t rowCount(const Fields& f) {
 } // namespace
 
 platform::Result<HeaderSize> readBmpHeader(platform::Bytes data) {
-    std::string problem;
+    std::optional<platform::Failure> problem;
     const std::optional<Fields> fields = readChecked(platform::ByteReader(data), problem);
     if (!fields)
-        return platform::Failure{{}, problem};
+        return *problem;
     return HeaderSize{fields->width, rowCount(*fields)};
 }
 
 platform::Result<HeaderSize> checkBmp(platform::Bytes data) {
     const platform::ByteReader reader(data);
-    std::string problem;
+    std::optional<platform::Failure> problem;
     const std::optional<Fields> fields = readChecked(reader, problem);
     if (!fields)
-        return platform::Failure{{}, problem};
+        return *problem;
     const std::int64_t rows = rowCount(*fields);
     if (auto above = compiler::sizeAboveLimit(fields->width, rows, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
-    if (problem = layoutProblem(reader, *fields, rows); !problem.empty())
-        return platform::Failure{{}, problem};
+    if (problem = layoutProblem(reader, *fields, rows); problem)
+        return *problem;
     return HeaderSize{fields->width, rows};
 }
 

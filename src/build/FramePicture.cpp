@@ -2,6 +2,7 @@
 
 #include "build/PictureHeader.h"
 #include "compiler/TargaLoader.h"
+#include "config/ReaderTexts.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
 
@@ -19,7 +20,7 @@ platform::Result<FrameImage> frameOf(const compiler::Image& image, const std::st
     FrameImage frame;
     frame.bitmap = toBitmap(image);
     if (!frame.bitmap)
-        return platform::Failure{path, kUnreadable};
+        return config::keyedFailure(path, config::lang::kDecoderUnreadable, kUnreadable);
     frame.width = image.width;
     frame.height = image.height;
     return frame;
@@ -66,14 +67,17 @@ platform::Result<FrameImage> loadFrameImage(const std::string& path, NeededSize 
 platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,
                                     std::int32_t height, const std::string& path) {
     if (width < 1 || height < 1)
-        return platform::Failure{path, "the picture's size cannot be made into a spray"};
+        return config::keyedFailure(path, config::lang::kReaderNoSpraySize,
+                                    "the picture's size cannot be made into a spray");
     const Bitmap converted = to32Bits(image.bitmap.get());
     if (!converted)
-        return platform::Failure{path, "the picture cannot be converted to 32 bits per pixel"};
+        return config::keyedFailure(path, config::lang::kDecoderNotConverted,
+                                    "the picture cannot be converted to 32 bits per pixel");
     Bitmap scaled(FreeImage_Rescale(converted.get(), width, height, FILTER_BILINEAR));
     if (!scaled)
-        return platform::Failure{path, "the picture cannot be scaled to " + std::to_string(width) +
-                                           " x " + std::to_string(height)};
+        return config::keyedFailure(path, config::lang::kReaderNotScaled,
+                                    "the picture cannot be scaled to %1 x %2",
+                                    {std::to_string(width), std::to_string(height)});
     return scaled;
 }
 
@@ -88,7 +92,8 @@ platform::Outcome writeFrameTarga(const FrameImage& image, std::int32_t width, s
     if (!memory ||
         !FreeImage_SaveToMemory(FIF_TARGA, scaled.value().get(), memory.get(), TARGA_DEFAULT) ||
         !FreeImage_AcquireMemory(memory.get(), &data, &size))
-        return platform::Failure{path, "the Targa picture cannot be encoded"};
+        return config::keyedFailure(path, config::lang::kReaderTargaNotEncoded,
+                                    "the Targa picture cannot be encoded");
     const auto* first = reinterpret_cast<const std::byte*>(data);
     return platform::writeFileAtomically(path, std::span<const std::byte>(first, size),
                                          platform::ExistingFile::Replace);

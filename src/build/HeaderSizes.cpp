@@ -12,6 +12,7 @@
 #include "build/PictureFormat.h"
 #include "build/PictureSizes.h"
 #include "compiler/TargaCheck.h"
+#include "config/ReaderTexts.h"
 #include "platform/GifBlocks.h"
 
 #include <FreeImage.h>
@@ -28,25 +29,30 @@ using Size = platform::Result<HeaderSize>;
 
 Size gifSize(const ByteReader& reader) {
     if (!(reader.matches(0, "GIF87a") || reader.matches(0, "GIF89a")) || !reader.contains(0, 13))
-        return Failure{{}, "not a GIF picture"};
+        return config::keyedFailure({}, config::lang::kReaderNotAPicture, "not a %1 picture",
+                                    {"GIF"});
     const std::uint8_t flags = *reader.u8(10);
     std::uint64_t offset = 13 + platform::gifColourTableBytes(flags);
     for (;;) {
         const auto block = reader.u8(offset);
         if (!block)
-            return Failure{{}, "the GIF picture ends before its first image"};
+            return config::keyedFailure({}, config::lang::kReaderGifEndsEarly,
+                                        "the GIF picture ends before its first image");
         if (*block == 0x2C) {
             const auto width = reader.u16(offset + 5);
             const auto height = reader.u16(offset + 7);
             if (!width || !height)
-                return Failure{{}, "the GIF picture ends before its first image"};
+                return config::keyedFailure({}, config::lang::kReaderGifEndsEarly,
+                                            "the GIF picture ends before its first image");
             return HeaderSize{*width, *height};
         }
         if (*block != 0x21)
-            return Failure{{}, "the GIF picture holds no image"};
+            return config::keyedFailure({}, config::lang::kReaderGifNoImage,
+                                        "the GIF picture holds no image");
         const auto next = platform::skipGifSubBlocks(reader, offset + 2);
         if (!next)
-            return Failure{{}, "the GIF picture ends before its first image"};
+            return config::keyedFailure({}, config::lang::kReaderGifEndsEarly,
+                                        "the GIF picture ends before its first image");
         offset = *next;
     }
 }
@@ -83,7 +89,8 @@ platform::Result<HeaderSize> sizeFromOwnHeader(int format, platform::Bytes data)
     case kAvifFormat:
         return heifSize(data);
     default:
-        return Failure{{}, "the picture's format is not known"};
+        return config::keyedFailure({}, config::lang::kDecoderUnknownFormat,
+                                    "the picture's format is not known");
     }
 }
 

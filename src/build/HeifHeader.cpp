@@ -12,6 +12,7 @@
 //   irot  angle in bits 0-1, quarters turned anticlockwise
 #include "build/HeifHeader.h"
 
+#include "config/ReaderTexts.h"
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -139,14 +140,16 @@ platform::Result<HeaderSize> heifSize(platform::Bytes data) {
     const ByteReader reader(data);
     const auto meta = findBox(reader, 0, reader.size(), "meta");
     if (!meta)
-        return Failure{{}, "the HEIF picture ends before its description"};
+        return config::keyedFailure({}, config::lang::kReaderHeifNoDescription,
+                                    "the HEIF picture ends before its description");
     const Box inner{meta->contents + 4, meta->end}; // past the full box's version and flags
     const auto item = primaryItem(reader, inner);
     const auto iprp = findBox(reader, inner.contents, inner.end, "iprp");
     const auto ipco = iprp ? findBox(reader, iprp->contents, iprp->end, "ipco") : std::nullopt;
     const auto ipma = iprp ? findBox(reader, iprp->contents, iprp->end, "ipma") : std::nullopt;
     if (!item || !ipco || !ipma)
-        return Failure{{}, "the HEIF picture's description is incomplete"};
+        return config::keyedFailure({}, config::lang::kReaderHeifIncomplete,
+                                    "the HEIF picture's description is incomplete");
     const auto properties = boxesIn(reader, ipco->contents, ipco->end);
     std::optional<HeaderSize> size;
     bool quarter = false;
@@ -165,7 +168,8 @@ platform::Result<HeaderSize> heifSize(platform::Bytes data) {
         }
     }
     if (!size)
-        return Failure{{}, "the HEIF picture's description gives no size"};
+        return config::keyedFailure({}, config::lang::kReaderHeifNoSize,
+                                    "the HEIF picture's description gives no size");
     if (quarter)
         std::swap(size->width, size->height);
     return *size;

@@ -1,6 +1,7 @@
 #include "build/PictureFile.h"
 
 #include "build/FreeImageBitmap.h"
+#include "config/ReaderTexts.h"
 
 namespace tavrix::build {
 
@@ -28,15 +29,18 @@ platform::Result<std::vector<std::byte>> encodePicture(const compiler::Image& pi
     const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(format) ||
         !FreeImage_FIFSupportsExportBPP(format, 32))
-        return platform::Failure{path, "no 32-bit picture format is known for this extension"};
+        return config::keyedFailure(path, config::lang::kReaderNoFormatForExtension,
+                                    "no 32-bit picture format is known for this extension");
     const auto bitmap = toBitmap(picture);
     const FreeImageMemory memory(FreeImage_OpenMemory(nullptr, 0));
     if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), 0))
-        return platform::Failure{path, "the picture cannot be encoded"};
+        return config::keyedFailure(path, config::lang::kReaderNotEncoded,
+                                    "the picture cannot be encoded");
     BYTE* data = nullptr;
     DWORD size = 0;
     if (!FreeImage_AcquireMemory(memory.get(), &data, &size))
-        return platform::Failure{path, "the picture cannot be encoded"};
+        return config::keyedFailure(path, config::lang::kReaderNotEncoded,
+                                    "the picture cannot be encoded");
     const auto* first = reinterpret_cast<const std::byte*>(data);
     return std::vector<std::byte>(first, first + size);
 }

@@ -24,7 +24,8 @@ PictureHeader pictureHeaderOf(platform::Bytes data, const std::string& path) {
     }
     const platform::Result<HeaderSize> size = sizeFromOwnHeader(header.format, data);
     if (!size.ok()) {
-        header.problem = platform::Failure{path, size.failure().reason};
+        header.problem = size.failure();
+        header.problem->file = path;
         return header;
     }
     header.width = size.value().width;

@@ -20,6 +20,7 @@
 //         ImageWidth is tag 256, ImageLength 257
 #include "build/PictureSizes.h"
 
+#include "config/ReaderTexts.h"
 #include <string_view>
 
 namespace tavrix::build {
@@ -31,7 +32,8 @@ using platform::Failure;
 using Size = platform::Result<HeaderSize>;
 
 Failure cut(std::string_view format) {
-    return {{}, "the " + std::string(format) + " picture ends before its size"};
+    return config::keyedFailure({}, config::lang::kReaderEndsBeforeSize,
+                                "the %1 picture ends before its size", {std::string(format)});
 }
 
 // A TIFF structure at `base` of the data, in its own byte order.
@@ -126,7 +128,8 @@ Size pcxSize(platform::Bytes data) {
     if (!left || !top || !right || !bottom)
         return cut("PCX");
     if (*right < *left || *bottom < *top)
-        return Failure{{}, "the PCX picture's corners are swapped"};
+        return config::keyedFailure({}, config::lang::kReaderPcxCorners,
+                                    "the PCX picture's corners are swapped");
     return HeaderSize{std::int64_t{*right} - *left + 1, std::int64_t{*bottom} - *top + 1};
 }
 
@@ -139,7 +142,8 @@ Size icoSize(platform::Bytes data) {
         return cut("ICO");
     const auto image = reader.bytes(*offset, *length);
     if (!image)
-        return Failure{{}, "the ICO picture's first icon lies outside the file"};
+        return config::keyedFailure({}, config::lang::kReaderIcoOutside,
+                                    "the ICO picture's first icon lies outside the file");
     const ByteReader icon(*image);
     if (icon.matches(0, "\x89PNG\r\n\x1A\n"))
         return pngSize(*image);
@@ -150,7 +154,8 @@ Size icoSize(platform::Bytes data) {
     // Signed in the file: a negative side is no picture.
     const auto side = [](std::uint32_t value) { return static_cast<std::int64_t>(value); };
     if (*width > 0x7FFFFFFFu || *height > 0x7FFFFFFFu)
-        return Failure{{}, "the ICO picture has no pixels"};
+        return config::keyedFailure({}, config::lang::kReaderIcoNoPixels,
+                                    "the ICO picture has no pixels");
     return HeaderSize{side(*width), side(*height) / 2};
 }
 
@@ -177,7 +182,8 @@ Size webpSize(platform::Bytes data) {
             return cut("WebP");
         return HeaderSize{std::int64_t{*low & 0xFFFFFF} + 1, std::int64_t{*high >> 8} + 1};
     }
-    return Failure{{}, "the WebP picture's first chunk is of no known kind"};
+    return config::keyedFailure({}, config::lang::kReaderWebpChunk,
+                                "the WebP picture's first chunk is of no known kind");
 }
 
 Size jpegSize(platform::Bytes data) {
@@ -189,7 +195,8 @@ Size jpegSize(platform::Bytes data) {
         if (!fill || !marker)
             return cut("JPEG");
         if (*fill != 0xFF)
-            return Failure{{}, "the JPEG picture's segments are broken"};
+            return config::keyedFailure({}, config::lang::kReaderJpegSegments,
+                                        "the JPEG picture's segments are broken");
         if (*marker == 0xFF) { // fill bytes before a marker
             ++offset;
             continue;

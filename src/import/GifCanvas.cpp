@@ -1,5 +1,6 @@
 #include "import/GifCanvas.h"
 
+#include "config/ReaderTexts.h"
 #include "import/GifLzw.h"
 #include "platform/GifBlocks.h"
 
@@ -165,8 +166,9 @@ platform::Outcome GifCanvas::drawNow(const GifFrame& frame) {
     const std::uint64_t area = std::uint64_t{frameWidth} * frameHeight;
     if (!fits(frame)) {
         empty_ = false; // not known any more: later frames must not count on it
-        return platform::Failure{"", "is too large to import: more than " +
-                                         std::to_string(kMaxPixels) + " pixels"};
+        return config::keyedFailure("", config::lang::kReaderGifTooLarge,
+                                    "is too large to import: more than %1 pixels",
+                                    {std::to_string(kMaxPixels)});
     }
     if (pixels_.size() != screen)
         pixels_.assign(static_cast<std::size_t>(screen), 0);

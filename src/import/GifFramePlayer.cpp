@@ -1,5 +1,6 @@
 #include "import/GifFramePlayer.h"
 
+#include "config/ReaderTexts.h"
 #include "import/FrameLine.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ platform::Result<int> GifFramePlayer::load(platform::Bytes gif) {
 platform::Result<GifFramePlayer::Job> GifFramePlayer::nextJob(int number) {
     const std::optional<GifFrame> frame = splitter_.nextGraphicBlock();
     if (!frame || !canvas_)
-        return platform::Failure{"", "has no further frame"};
+        return config::keyedFailure("", config::lang::kReaderGifNoFurtherFrame,
+                                    "has no further frame");
     GifCanvas& canvas = *canvas_;
     Job job{{number, {}, frame->delay}, false, {}};
     if (canvas.standsAlone(*frame)) {

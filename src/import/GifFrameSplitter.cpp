@@ -19,6 +19,7 @@
 // and 0x3B.
 #include "import/GifFrameSplitter.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/GifBlocks.h"
 
 namespace tavrix::import {
@@ -34,12 +35,13 @@ constexpr std::uint8_t kTrailer = 0x3B;
 // hold them. The version after "GIF" is not looked at.
 platform::Result<std::uint64_t> prefixLengthOf(const platform::ByteReader& reader) {
     if (!reader.matches(0, "GIF"))
-        return platform::Failure{"", kNotAGif};
+        return config::keyedFailure("", config::lang::kReaderNotAGif, kNotAGif);
     const auto flags = reader.u8(10);
     const std::uint64_t length =
         kScreenDescriptorEnd + (flags ? platform::gifColourTableBytes(*flags) : 0);
     if (!flags || !reader.contains(0, length))
-        return platform::Failure{"", "is cut short before the end of its colour table"};
+        return config::keyedFailure("", config::lang::kReaderGifColourTableCut,
+                                    "is cut short before the end of its colour table");
     return length;
 }
 

@@ -1,6 +1,7 @@
 #include "import/ImportFlow.h"
 
 #include "config/LanguageTexts.h"
+#include "config/ReaderTexts.h"
 #include "fileops/FileOperation.h"
 #include "import/GifFramePlayer.h"
 #include "import/GifFrameSplitter.h"
@@ -21,6 +22,12 @@
 namespace tavrix::import {
 
 namespace {
+
+// The failure, named after the file the player chose, its reason and language text kept.
+platform::Failure withFile(platform::Failure failure, const std::string& path) {
+    failure.file = path;
+    return failure;
+}
 
 // The chosen file's name without its folder and without its last extension.
 std::string nameWithoutExtension(const std::string& path) {
@@ -87,7 +94,7 @@ platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPa
         showError(prompt, texts, config::lang::kImportDeleteFailed,
                   "ERROR: fo.Delete(TMP-File in WorkingDir)");
     if (!picture.ok())
-        return platform::Failure{chosenPath, picture.failure().reason, picture.failure().error};
+        return withFile(picture.failure(), chosenPath);
     if (picture.value().empty())
         return platform::Failure{chosenPath,
                                  texts ? config::languageText(*texts, config::lang::kImportNoSpray)
@@ -136,10 +143,11 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
     GifFramePlayer player;
     const platform::Result<int> counted = player.load(gif);
     if (!counted.ok())
-        return platform::Failure{chosenPath, counted.failure().reason};
+        return withFile(counted.failure(), chosenPath);
     const int frames = counted.value();
     if (auto taken = takenFrameName(programDirectory, title, number, frames))
-        return platform::Failure{*taken, "already exists", EEXIST};
+        return config::keyedFailure(*taken, config::lang::kReaderAlreadyExists, "already exists",
+                                    {}, EEXIST);
     platform::Outcome failed = player.play([&](PlayedFrame&& frame) -> platform::Outcome {
         if (watch.cancel.cancelled()) {
             result.stopped = true;
@@ -181,13 +189,12 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     if (gif.size() > platform::kDefaultReadLimit)
         return {{},
                 {},
-                platform::Failure{chosenPath,
-                                  "is larger than " + std::to_string(platform::kDefaultReadLimit) +
-                                      " bytes",
-                                  EFBIG}};
+                config::keyedFailure(chosenPath, config::lang::kReaderLargerThan,
+                                     "is larger than %1 bytes",
+                                     {std::to_string(platform::kDefaultReadLimit)}, EFBIG)};
     const platform::Result<int> counted = GifFramePlayer().load(gif);
     if (!counted.ok()) {
-        GifImport refused{{}, {}, platform::Failure{chosenPath, counted.failure().reason}};
+        GifImport refused{{}, {}, withFile(counted.failure(), chosenPath)};
         if (counted.failure().reason == kNotAGif)
             refused.refusal = GifRefusal::NotGif;
         return refused;
@@ -197,7 +204,8 @@ GifImport importAnimatedGif(const std::string& chosenPath, const std::string& pr
     if (frames < 2)
         return {{},
                 {},
-                platform::Failure{chosenPath, "is not animated: it holds fewer than two frames"},
+                config::keyedFailure(chosenPath, config::lang::kReaderGifNotAnimated,
+                                     "is not animated: it holds fewer than two frames"),
                 0,
                 false,
                 GifRefusal::NotAnimated};
@@ -220,7 +228,8 @@ ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::strin
     // Each spray import takes its number first, whether or not it writes a picture.
     const std::optional<int> reserved = counter.advance();
     if (!reserved)
-        return platform::Failure{chosenPath, kNoImportNumberLeft, EOVERFLOW};
+        return config::keyedFailure(chosenPath, config::lang::kReaderNoImportNumberLeft,
+                                    kNoImportNumberLeft, {}, EOVERFLOW);
     const platform::Result<std::vector<std::byte>> picture =
         readSprayOf(chosenPath, programDirectory, prompt, cancel, texts);
     if (!picture.ok())

@@ -1,5 +1,6 @@
 #include "import/ImportFolder.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -57,7 +58,8 @@ platform::Result<int> writeUnderFreeNumber(ImportCounter& counter, const std::st
     for (;;) {
         const std::optional<int> number = counter.advance();
         if (!number)
-            return platform::Failure{chosenFile, kNoImportNumberLeft, EOVERFLOW};
+            return config::keyedFailure(chosenFile, config::lang::kReaderNoImportNumberLeft,
+                                        kNoImportNumberLeft, {}, EOVERFLOW);
         platform::Outcome failure = write(*number);
         if (!failure)
             return *number;

@@ -20,7 +20,8 @@ Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size
         if (got < 0)
             return systemFailure(path, "cannot be read", errno);
         if (got == 0)
-            return Failure{path, "became shorter while it was read"};
+            return Failure{path, "became shorter while it was read", 0,
+                           ReasonKey{"READERS", "ShorterWhileRead", {}}};
         done += static_cast<std::size_t>(got);
     }
     return std::nullopt;
@@ -32,7 +33,8 @@ Result<Buffer> readInto(const std::string& path, std::uint64_t limit, bool refus
     if (!file.ok())
         return file.failure();
     if (refuseLarger && file.value().size() > limit)
-        return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG};
+        return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG,
+                       ReasonKey{"READERS", "LargerThan", {std::to_string(limit)}}};
     Buffer buffer(static_cast<std::size_t>(std::min(file.value().size(), limit)), {});
     if (Outcome failed = readExactly(file.value().fd.get(), path,
                                      reinterpret_cast<char*>(buffer.data()), buffer.size()))

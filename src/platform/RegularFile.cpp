@@ -18,9 +18,11 @@ Result<RegularFile> openRegularFile(const std::string& path) {
 
 Outcome requireRegularFile(const struct stat& status, const std::string& path) {
     if (S_ISDIR(status.st_mode))
-        return Failure{path, "is a folder, not a file", EISDIR};
+        return Failure{path, "is a folder, not a file", EISDIR,
+                       ReasonKey{"READERS", "IsFolder", {}}};
     if (!S_ISREG(status.st_mode))
-        return Failure{path, "is not a regular file", EINVAL};
+        return Failure{path, "is not a regular file", EINVAL,
+                       ReasonKey{"READERS", "NotRegular", {}}};
     return std::nullopt;
 }
 

@@ -295,6 +295,36 @@ TEST(PictureFormat, FormatsOutsideTheListAreRefusedByTheirContent) {
     EXPECT_EQ(readPictureHeader(targa).format, kUnknownFormat);
 }
 
+// The readers' reasons reach the popup and Add's list in the player's language, with the numbers
+// filled in after the look-up.
+TEST(PictureHeader, ReasonsAreShownInThePlayersLanguage) {
+    const testing::TempDir dir;
+    const config::IniFile russian(std::string(TAVRIX_SOURCE_DIR) +
+                                  "/resources/languages/russian.ini");
+    const std::string screen("GIF89a\x0A\x00\x0A\x00\x80\x00\x00"
+                             "\0\0\0\xFF\xFF\xFF\x3B",
+                             20);
+    std::string bmp("BM" + std::string(12, '\0') + std::string("\x28\0\0\0", 4) +
+                    std::string("\x10\0\0\0\x10\0\0\0\x01\0\x07\0", 12) + std::string(24, '\0'));
+    fs::create_directories(dir.file("folder.png"));
+    testing::writeFile(dir.file("still.gif"), screen);
+    testing::writeFile(dir.file("deep.bmp"), bmp);
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"still.gif", "в изображении GIF нет ни одного кадра"},
+        {"deep.bmp", "глубина цвета 7 бит в изображении BMP неизвестна"},
+        {"folder.png", "это папка, а не файл"},
+    };
+    for (const auto& c : cases) {
+        const PictureHeader header = readPictureHeader(dir.file(c.name));
+        ASSERT_TRUE(header.problem) << c.name;
+        EXPECT_EQ(config::failureLine(russian, *header.problem),
+                  dir.file(c.name) + ": " + c.reason);
+    }
+}
+
 // The fuzz target's files: its seeds are read by our readers and its BMP seeds decoded by the
 // fallback; its broken files are refused by every reader with a reason.
 TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {

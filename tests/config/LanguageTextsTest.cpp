@@ -1,5 +1,6 @@
 #include "config/LanguageTexts.h"
 #include "config/Placeholders.h"
+#include "config/ReaderTexts.h"
 
 #include "ScriptedPrompt.h"
 #include "TempDir.h"
@@ -111,6 +112,7 @@ TEST(LanguageTexts, ShippedFilesHoldEveryKeyWithItsPlaceholders) {
         keysOf(testing::readFile(kResources / "language.ini"));
     std::vector<LanguageKey> read(lang::kAllKeys.begin(), lang::kAllKeys.end());
     read.insert(read.end(), lang::kFormatKeys.begin(), lang::kFormatKeys.end());
+    read.insert(read.end(), lang::kReaderKeys.begin(), lang::kReaderKeys.end());
     for (const LanguageKey& key : read)
         EXPECT_TRUE(english.contains(std::string(key.section) + "/" + std::string(key.key)))
             << key.section << "/" << key.key;

@@ -1,5 +1,6 @@
 // Splitting an animated GIF into frame files: which blocks each file holds, their names and
 // numbers, and what a file that cannot be split or written gives.
+#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 
 #include "GifBuilder.h"
@@ -140,26 +141,35 @@ TEST_F(GifSplit, RefusesWithAReasonAndKeepsTheCounterForFilesOfFewerThanTwoFrame
     GifBuilder globalTable(256);
     globalTable.image(2, 2, 1).image(2, 2, 2).trailer();
     const std::string notAnimated = "is not animated: it holds fewer than two frames";
+    const std::string nichtAnimiert =
+        "ist nicht animiert: es enthält weniger als zwei Einzelbilder";
+    const std::string cutTable = "is cut short before the end of its colour table";
+    const std::string tabelleEndet = "endet vor dem Ende seiner Farbtabelle";
+    // The box shows the reason in the player's language.
+    const config::IniFile german(std::string(TAVRIX_SOURCE_DIR) +
+                                 "/resources/languages/german.ini");
     const struct {
         const char* name;
         Bytes bytes;
         std::string reason;
+        std::string germanReason;
     } cases[] = {
-        {"one frame", one.bytes(), notAnimated},
-        {"second frame cut", two.cut(two.blocks()[1].end - 1), notAnimated},
+        {"one frame", one.bytes(), notAnimated, nichtAnimiert},
+        {"second frame cut", two.cut(two.blocks()[1].end - 1), notAnimated, nichtAnimiert},
         {"not a GIF",
          {'P', 'N', 'G', '8', '9', 'a', 2, 0, 2, 0, 0, 0, 0, 0x2C},
-         "is not a GIF file"},
-        {"empty", {}, "is not a GIF file"},
-        {"header cut", two.cut(12), "is cut short before the end of its colour table"},
-        {"global table cut", globalTable.cut(13 + 767),
-         "is cut short before the end of its colour table"},
+         "is not a GIF file",
+         "ist keine GIF-Datei"},
+        {"empty", {}, "is not a GIF file", "ist keine GIF-Datei"},
+        {"header cut", two.cut(12), cutTable, tabelleEndet},
+        {"global table cut", globalTable.cut(13 + 767), cutTable, tabelleEndet},
     };
     for (const auto& c : cases) {
         const GifImport result = import(c.bytes, c.name);
         EXPECT_TRUE(result.writtenPaths.empty()) << c.name;
         ASSERT_TRUE(result.failure) << c.name;
         EXPECT_EQ(result.failure->line(), dir.file(std::string(c.name) + ".gif: " + c.reason));
+        EXPECT_EQ(config::failureReason(german, *result.failure), c.germanReason) << c.name;
         EXPECT_EQ(counter.value(), 0) << c.name;
     }
     EXPECT_EQ(filesInImports(), 0u);
