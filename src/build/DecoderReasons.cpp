@@ -1,6 +1,7 @@
 #include "build/DecoderReasons.h"
 
 #include "config/Placeholders.h"
+#include "config/ReaderTexts.h"
 
 #include <array>
 
@@ -60,6 +61,24 @@ platform::Failure failureOf(const DecoderText& text, const std::string& path,
             platform::ReasonKey{text.key.section, text.key.key, std::move(values)}};
 }
 
+// A reader's reason travels as its section, its key, its English text and its values, each on a
+// line of its own, since the reading side has no English text of its own for it.
+const config::LanguageKey* readerKeyOf(std::string_view key) {
+    for (const config::LanguageKey& known : lang::kReaderKeys) {
+        if (known.key == key)
+            return &known;
+    }
+    return nullptr;
+}
+
+std::string readerReplyText(const platform::Failure& failure) {
+    std::string text = std::string(lang::kReaderNotAPicture.section) + '\n' +
+                       std::string(failure.text->key) + '\n' + oneLine(failure.reason);
+    for (const std::string& value : failure.text->values)
+        text += '\n' + oneLine(value);
+    return text;
+}
+
 } // namespace
 
 platform::Failure decoderFailure(const std::string& path, const config::LanguageKey& key,
@@ -71,6 +90,9 @@ platform::Failure decoderFailure(const std::string& path, const config::Language
 }
 
 std::string reasonReplyText(const platform::Failure& failure) {
+    if (failure.text && failure.text->section == lang::kReaderNotAPicture.section &&
+        readerKeyOf(failure.text->key) != nullptr)
+        return readerReplyText(failure);
     const DecoderText* known = failure.text ? textOf(failure.text->key) : nullptr;
     if (known == nullptr || known->key.section != failure.text->section)
         return failure.reason;
@@ -88,6 +110,16 @@ platform::Failure failureOfReplyText(std::string_view text, const std::string& p
         if (end == std::string_view::npos)
             break;
         start = end + 1;
+    }
+    const config::LanguageKey* reader =
+        lines.size() >= 3 && lines[0] == lang::kReaderNotAPicture.section ? readerKeyOf(lines[1])
+                                                                          : nullptr;
+    if (reader != nullptr) {
+        std::vector<std::string> values;
+        for (std::size_t i = 3; i < lines.size(); ++i)
+            values.push_back(oneLine(lines[i]));
+        return {path, oneLine(lines[2]), 0,
+                platform::ReasonKey{reader->section, reader->key, std::move(values)}};
     }
     const DecoderText* known = textOf(lines.front());
     if (known == nullptr)

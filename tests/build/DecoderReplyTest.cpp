@@ -1,5 +1,6 @@
 #include "build/DecoderReply.h"
 #include "build/DecoderReasons.h"
+#include "config/ReaderTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -85,24 +86,29 @@ TEST(DecoderReply, TheDecodersOwnReasonsReachThePlayerInHisLanguage) {
                                  "/resources/languages/german.ini");
     const config::IniFile none;
     const struct {
-        config::LanguageKey key;
-        std::vector<std::string> values;
+        platform::Failure failure;
         std::string english, german;
     } cases[] = {
-        {lang::kDecoderNoPixels, {}, "the picture has no pixels", "das Bild hat keine Pixel"},
-        {lang::kDecoderHeifUnreadable,
-         {"Invalid input\nbox"},
+        {decoderFailure({}, lang::kDecoderNoPixels), "the picture has no pixels",
+         "das Bild hat keine Pixel"},
+        {decoderFailure({}, lang::kDecoderHeifUnreadable, {"Invalid input\nbox"}),
          "the HEIF picture cannot be read: Invalid input box",
          "das HEIF-Bild kann nicht gelesen werden: Invalid input box"},
-        {lang::kDecoderSignal,
-         {"11", "Segmentation fault"},
+        {decoderFailure({}, lang::kDecoderSignal, {"11", "Segmentation fault"}),
          "the picture cannot be read: its decoder stopped on signal 11 (Segmentation fault)",
          "das Bild kann nicht gelesen werden: sein Decoder brach mit Signal 11 ab "
          "(Segmentation fault)"},
+        // The header readers' reasons, which the decoder meets before decoding.
+        {config::keyedFailure({}, lang::kReaderBmpDepth,
+                              "the BMP picture's depth of %1 bits is not known", {"7"}),
+         "the BMP picture's depth of 7 bits is not known",
+         "die Farbtiefe von 7 Bit des BMP-Bildes ist unbekannt"},
+        {config::keyedFailure({}, lang::kReaderBmpTruncated, "the BMP picture is truncated"),
+         "the BMP picture is truncated", "das BMP-Bild ist abgeschnitten"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
-        const auto reply = failureReply(reasonReplyText(decoderFailure({}, c.key, c.values)));
+        const auto reply = failureReply(reasonReplyText(c.failure));
         const auto result = readDecoderReply(reply, "p.heic");
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().reason, c.english);
