@@ -2,38 +2,20 @@
 
 #include "build/DecoderReasons.h"
 #include "build/DecoderReply.h"
+#include "platform/FileWriting.h"
 
-#include <cerrno>
-#include <unistd.h>
+#include <span>
 
 namespace tavrix::decoder {
-
-namespace {
-
-bool writeAll(int fd, const void* data, std::size_t size) {
-    const auto* next = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, next, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        next += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
 
 bool writeReply(int fd, const platform::Result<compiler::Image>& result) {
     if (!result.ok()) {
         const auto reply = build::failureReply(build::reasonReplyText(result.failure()));
-        return writeAll(fd, reply.data(), reply.size());
+        return platform::writeAll(fd, reply) == 0;
     }
     const auto header = build::pictureReplyHeader(result.value());
-    return writeAll(fd, header.data(), header.size()) &&
-           writeAll(fd, result.value().rgba.data(), result.value().rgba.size());
+    return platform::writeAll(fd, header) == 0 &&
+           platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba))) == 0;
 }
 
 } // namespace tavrix::decoder
