@@ -2,6 +2,7 @@
 
 #include "build/BmpHeader.h"
 #include "compiler/PictureLimit.h"
+#include "config/ReaderTexts.h"
 
 #include <climits>
 #include <cstring>
@@ -35,7 +36,8 @@ platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
     if (!check.ok())
         return check.failure();
     if (data.size() > static_cast<std::size_t>(INT_MAX))
-        return platform::Failure{{}, "the BMP picture is too large a file"};
+        return config::keyedFailure({}, config::lang::kReaderBmpFileTooLarge,
+                                    "the BMP picture is too large a file");
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -43,9 +45,11 @@ platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
                               static_cast<int>(data.size()), &width, &height, &channels, 4));
     if (!pixels)
-        return platform::Failure{{}, "the BMP picture cannot be decoded"};
+        return config::keyedFailure({}, config::lang::kReaderBmpNotDecoded,
+                                    "the BMP picture cannot be decoded");
     if (width != check.value().width || height != check.value().height)
-        return platform::Failure{{}, "the BMP picture cannot be decoded"};
+        return config::keyedFailure({}, config::lang::kReaderBmpNotDecoded,
+                                    "the BMP picture cannot be decoded");
     compiler::Image image(width, height);
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
     return image;

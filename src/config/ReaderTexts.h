@@ -25,6 +25,8 @@ inline constexpr LanguageKey kReaderBmpRowsInHeader{"READERS", "BmpRowsInHeader"
 inline constexpr LanguageKey kReaderBmpNoColourTable{"READERS", "BmpNoColourTable"};
 inline constexpr LanguageKey kReaderBmpTruncated{"READERS", "BmpTruncated"};
 inline constexpr LanguageKey kReaderBmpHeaderSize{"READERS", "BmpHeaderSize"};
+inline constexpr LanguageKey kReaderBmpFileTooLarge{"READERS", "BmpFileTooLarge"};
+inline constexpr LanguageKey kReaderBmpNotDecoded{"READERS", "BmpNotDecoded"};
 inline constexpr LanguageKey kReaderPcxCorners{"READERS", "PcxCorners"};
 inline constexpr LanguageKey kReaderIcoOutside{"READERS", "IcoOutside"};
 inline constexpr LanguageKey kReaderIcoNoPixels{"READERS", "IcoNoPixels"};
