@@ -9,6 +9,12 @@ void reportFailure(platform::Prompt& prompt, const platform::Failure& failure) {
     prompt.show({failure.line(), platform::programName(), platform::MessageIcon::Error});
 }
 
+void reportFailure(platform::Prompt& prompt, const config::IniFile& texts,
+                   const platform::Failure& failure) {
+    prompt.show({config::failureLine(texts, failure), platform::programName(),
+                 platform::MessageIcon::Error});
+}
+
 void reportUsageError(platform::Prompt& prompt, const config::IniFile& texts,
                       std::string_view command, const std::string& problem,
                       std::string_view syntax) {

@@ -9,6 +9,9 @@ namespace tavrix::app {
 // A failure of a command, told as its one line on standard error: "tavrix: FILE: REASON", or
 // "tavrix: REASON" when no file is concerned.
 void reportFailure(platform::Prompt& prompt, const platform::Failure& failure);
+// The same with a reason of the program's own in the language of `texts`.
+void reportFailure(platform::Prompt& prompt, const config::IniFile& texts,
+                   const platform::Failure& failure);
 
 // A wrong command line, as that line: "tavrix: COMMAND: PROBLEM; usage: SYNTAX" in the language
 // of `texts`.

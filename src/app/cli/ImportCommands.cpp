@@ -87,7 +87,7 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
     std::fflush(out);
     if (result.failure) {
         if (!result.told)
-            reportFailure(prompt, *result.failure);
+            reportFailure(prompt, session.languageReader(), *result.failure);
         return kExitFailed;
     }
     return importing.shown() > 0 ? kExitFailed : kExitOk;
