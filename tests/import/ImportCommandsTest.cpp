@@ -173,6 +173,16 @@ TEST_F(ImportCommands, NameWhyAGifImportFailed) {
         << prompt.shown()[1].text;
 }
 
+// The reason of the program's own is told in the player's language on the command line as well.
+TEST_F(ImportCommands, TellTheirOwnReasonsInThePlayersLanguage) {
+    testing::writeFile(
+        program / "language.ini",
+        testing::readFile(fs::path(TAVRIX_SOURCE_DIR) / "resources/languages/german.ini"));
+    EXPECT_EQ(run(importGif, {root.file("spray.wad")}), kExitFailed);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, root.file("spray.wad") + ": ist keine GIF-Datei");
+}
+
 TEST_F(ImportCommands, AreListedInTheCommandTable) {
     std::vector<std::string_view> names;
     for (const Command& command : allCommands())
