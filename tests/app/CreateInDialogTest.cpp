@@ -10,16 +10,19 @@
 #include "SprayTree.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace tavrix::app {
 namespace {
@@ -111,6 +114,35 @@ TEST_F(CreateInDialogTest, TheBoxesShowTheAccountsAndTheGamesOfTheChosenAccount)
                                "deathmatch/hl2mp/materials/vgui/logos/tag.vtf"));
 }
 
+// Calls `seen` at every report the dialog's progress window shows. It connects when the window
+// is made: the connection is posted then, ahead of the build's first report.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch(SprayDialog& dialog, std::function<void(const WorkProgressDialog&)> seen)
+        : seen_(std::move(seen)) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            const QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
+            QMetaObject::invokeMethod(
+                this,
+                [this, child] {
+                    if (auto* window = qobject_cast<WorkProgressDialog*>(child.data()))
+                        connect(window, &WorkProgressDialog::stageShown, this,
+                                [this, window] { seen_(*window); });
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const WorkProgressDialog&)> seen_;
+};
+
 TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     const auto dialog = startDialog();
     EXPECT_EQ(dialog->findChild<QComboBox*>("accountBox")->currentText(), "alice");
@@ -121,26 +153,20 @@ TEST_F(CreateInDialogTest, EveryPictureBecomesASprayInTheChosenGame) {
     prompt = testing::ScriptedPrompt(); // the differing sizes were warned about
 
     // The build runs on another thread while the window goes on: watch what the progress window
-    // says and that the controls wait meanwhile.
+    // says at each report and that the controls wait meanwhile.
     std::vector<QString> pictures;
     bool compilingShown = false;
     bool inputHeld = true;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* window = dialog->findChild<WorkProgressDialog*>();
-        if (window == nullptr)
-            return;
-        const QString text = window->pictureText();
-        if (!text.isEmpty() && (pictures.empty() || pictures.back() != text))
+    ProgressWatch watch(*dialog, [&](const WorkProgressDialog& window) {
+        const QString text = window.pictureText();
+        if (pictures.empty() || pictures.back() != text)
             pictures.push_back(text);
-        compilingShown = compilingShown || window->stepText().startsWith("Compiling the texture");
+        compilingShown = compilingShown || window.stepText().startsWith("Compiling the texture");
         for (const char* name : {"addButton", "createButton", "removeButton", "addMenuButton"})
             inputHeld = inputHeld && !dialog->findChild<QPushButton*>(name)->isEnabled();
         inputHeld = inputHeld && !dialog->findChild<QCheckBox*>("animationBox")->isEnabled();
     });
-    watch.start(0);
     clickAndWait(*dialog, "createButton");
-    watch.stop();
     EXPECT_EQ(pictures,
               (std::vector<QString>{"Picture 1 of 2: smiley.png", "Picture 2 of 2: Tag.png"}));
     EXPECT_TRUE(compilingShown);

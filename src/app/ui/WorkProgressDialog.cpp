@@ -134,6 +134,7 @@ void WorkProgressDialog::showStage(const build::BuildStage& stage) {
     if (!cancel_.cancelled())
         startStep(stepName(stage.step));
     growToTexts();
+    emit stageShown();
 }
 
 void WorkProgressDialog::showFramesWritten(int written, int frames) {

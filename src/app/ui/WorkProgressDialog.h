@@ -60,6 +60,10 @@ public:
 public slots:
     void reject() override { requestStop(); }
 
+signals:
+    // A build's report has been shown.
+    void stageShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
