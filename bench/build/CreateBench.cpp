@@ -54,11 +54,7 @@ struct Workload {
 
     Workload() {
         program = root / "program";
-        tavrix::testing::prepareProgramDirectory(program);
-        // A portable copy: its own folder is its program directory.
-        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
-        fs::create_symlink(fs::path(TAVRIX_PROGRAM).parent_path() / "tavrix-decode",
-                           program / "tavrix-decode");
+        tavrix::testing::preparePortableProgram(program, TAVRIX_PROGRAM);
         const fs::path home = root / "home";
         tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);

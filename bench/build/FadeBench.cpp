@@ -2,6 +2,7 @@
 // as a user runs it, in the same run: the far picture costs one more (small) decode and the
 // compiler's encoding of its levels.
 #include "ChildProcess.h"
+#include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "TempDir.h"
 #include "build/PictureFile.h"
@@ -11,18 +12,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
@@ -41,21 +35,9 @@ struct Workload {
     std::string far{(root / "photos/far.png").string()};
 
     Workload() {
-        writeBytes(program / "settings.ini", "[DEBUG]\n");
-        writeBytes(program / "language.ini", "[STATUS]\nSpraysDone=Done.\n");
-        for (const char* work : {"hl2/materialsrc/animated", "hl2/materials/animated"})
-            fs::create_directories(program / "convt" / work);
-        fs::create_symlink(TAVRIX_VTEX, program / "convt/vtex");
-        // A portable copy: its own folder is its program directory, its decoder beside it.
-        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
-        fs::copy_file(fs::path(TAVRIX_PROGRAM).parent_path() / "tavrix-decode",
-                      program / "tavrix-decode");
+        tavrix::testing::preparePortableProgram(program, TAVRIX_PROGRAM);
         const fs::path home = root / "home";
-        writeBytes(home / ".steam/registry.vdf",
-                   "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Steam\" {\n"
-                   "\"language\" \"english\" } } } } }\n");
-        fs::create_directories(home /
-                               ".local/share/Steam/steamapps/alice/counter-strike source/cstrike");
+        tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);
         writePicture(near, tavrix::testing::photoPicture(512, 512, true));
         writePicture(far, tavrix::testing::noisePicture(512, 512, 7));
@@ -67,21 +49,14 @@ Workload& workload() {
     return instance;
 }
 
-double childrenProcessorMs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 // Processor time as well as wall time: on a busy machine wall time measures the neighbours too.
 void create(benchmark::State& state, const std::vector<std::string>& arguments) {
     Workload& w = workload();
     for (auto _ : state) {
-        const double before = childrenProcessorMs();
+        const double before = tavrix::testing::childrenProcessorMs();
         const auto run = tavrix::testing::runProgram((w.program / "tavrix").string(), arguments,
                                                      w.program.string(), false);
-        state.counters["cpu_ms"] += childrenProcessorMs() - before;
+        state.counters["cpu_ms"] += tavrix::testing::childrenProcessorMs() - before;
         if (run.exitCode != 0)
             state.SkipWithError("the program failed");
     }

@@ -95,9 +95,7 @@ struct Workload {
     fs::path huge = root.path() / "huge.png";
 
     Workload() {
-        tavrix::testing::prepareProgramDirectory(program);
-        // A portable copy: its own folder is its program directory.
-        fs::copy_file(TAVRIX_PROGRAM, program / "tavrix");
+        tavrix::testing::preparePortableProgram(program, TAVRIX_PROGRAM);
         const fs::path home = root.path() / "home";
         tavrix::testing::prepareSteamTree(home);
         setenv("HOME", home.c_str(), 1);

@@ -56,6 +56,12 @@ void prepareProgramDirectory(const fs::path& program) {
     fs::create_symlink(realCompiler(), program / "convt/vtex");
 }
 
+void preparePortableProgram(const fs::path& program, const fs::path& tavrix) {
+    prepareProgramDirectory(program);
+    fs::copy_file(tavrix, program / "tavrix");
+    fs::create_symlink(tavrix.parent_path() / "tavrix-decode", program / "tavrix-decode");
+}
+
 void useStandInCompiler(const fs::path& program, const std::string& script) {
     const fs::path compiler = program / "convt/vtex";
     fs::remove(compiler);

@@ -17,6 +17,11 @@ void writePicture(const std::filesystem::path& path, int width, int height);
 // and the work tree with the real compiler as convt/vtex.
 void prepareProgramDirectory(const std::filesystem::path& program);
 
+// A portable copy of the program `tavrix` in a program directory made as above, with the decoder
+// it starts beside it: its own folder is its program directory.
+void preparePortableProgram(const std::filesystem::path& program,
+                            const std::filesystem::path& tavrix);
+
 // Puts a shell script in the compiler's place, run in convt with the compiler's arguments.
 void useStandInCompiler(const std::filesystem::path& program, const std::string& script);
 
