@@ -129,7 +129,7 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
         std::swap(size.width, size.height);
     // The Targa file is ours; the message names the user's picture.
     if (const auto failure = writeFrameTarga(image.value(), size.width, size.height, targa)) {
-        pictureFailed({path, failure->reason, failure->error});
+        pictureFailed({path, failure->reason, failure->error, failure->text});
         return false;
     }
     if (written)
@@ -149,7 +149,7 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
         if (stopRequested())
             return; // ended because it was asked to: no failure of the picture
         // The compiler names its work file; the box names the user's picture or spray.
-        showError(platform::Failure{file, failure->reason, failure->error});
+        showError(platform::Failure{file, failure->reason, failure->error, failure->text});
         return;
     }
     // The texture and its material go in together or not at all.
@@ -158,7 +158,8 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
     tell(BuildStep::Installing, stage.index, stage.count, stage.shown);
     const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());
     if (!size.ok()) {
-        showError(file, text(config::lang::kNoTexture, {size.failure().line()}));
+        showError(file, text(config::lang::kNoTexture,
+                             {config::failureLine(languageReader_, size.failure())}));
         return;
     }
     if (!installTexture(sprayPath(sprayName, ".vtf"), file))

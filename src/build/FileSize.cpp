@@ -1,5 +1,6 @@
 #include "build/FileSize.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/RegularFile.h"
 
 namespace tavrix::build {
@@ -7,7 +8,8 @@ namespace tavrix::build {
 platform::Result<std::int64_t> fileSizeOf(const std::string& path) {
     const platform::Result<platform::RegularFile> file = platform::openRegularFile(path);
     if (!file.ok())
-        return platform::systemFailure(path, "cannot be measured", file.failure().error);
+        return config::keyedSystemFailure(path, config::lang::kReasonNotMeasured,
+                                          "cannot be measured", file.failure().error);
     return static_cast<std::int64_t>(file.value().size());
 }
 

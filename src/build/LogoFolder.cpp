@@ -1,5 +1,6 @@
 #include "build/LogoFolder.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "steam/SteamFolders.h"
@@ -29,7 +30,8 @@ platform::Outcome ensureFolder(const std::string& folder) {
     if (!failure || (failure->error == EEXIST && std::filesystem::is_directory(folder, ec)))
         return std::nullopt;
     if (failure->error == EEXIST)
-        return platform::systemFailure(folder, "cannot be made", ENOTDIR);
+        return config::keyedSystemFailure(folder, config::lang::kReasonFolderNotMade,
+                                          "cannot be made", ENOTDIR);
     return failure;
 }
 
@@ -38,8 +40,9 @@ platform::Outcome ensureFolder(const std::string& folder) {
 platform::Outcome ensureLogoFolders(std::string_view gameFolder, std::string_view logoFolder) {
     std::optional<std::string_view> rest = below(logoFolder, gameFolder);
     if (!rest)
-        return platform::Failure{std::string(logoFolder),
-                                 "does not lie in the game folder " + std::string(gameFolder)};
+        return config::keyedFailure(std::string(logoFolder), config::lang::kReasonOutsideGameFolder,
+                                    "does not lie in the game folder %1",
+                                    {std::string(gameFolder)});
     std::string folder(gameFolder);
     while (!rest->empty()) {
         const std::size_t end = std::min(rest->find(platform::kSeparator), rest->size());

@@ -1,5 +1,6 @@
 #include "build/TextureCompiler.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/Paths.h"
 #include "platform/UniqueFd.h"
 
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -127,10 +129,18 @@ Wait waitForExit(pid_t pid, int errorRead, Clock::time_point deadline,
     }
 }
 
-std::string durationText(std::chrono::milliseconds duration) {
-    if (duration.count() % 1000 == 0)
-        return std::to_string(duration.count() / 1000) + " seconds";
-    return std::to_string(duration.count()) + " ms";
+// "did not finish within 3 seconds", in whole seconds where the limit is.
+platform::Failure timedOut(std::chrono::milliseconds limit) {
+    const bool seconds = limit.count() % 1000 == 0;
+    const std::string number = std::to_string(seconds ? limit.count() / 1000 : limit.count());
+    return seconds
+               ? config::keyedFailure(
+                     {}, config::lang::kReasonCompilerTimedOut,
+                     "the texture compiler did not finish within %1 seconds and was stopped",
+                     {number})
+               : config::keyedFailure(
+                     {}, config::lang::kReasonCompilerTimedOutMs,
+                     "the texture compiler did not finish within %1 ms and was stopped", {number});
 }
 
 std::string lastLine(const std::string& text) {
@@ -159,12 +169,12 @@ platform::Failure compilerFailure(int status, const std::string& errorOutput) {
     if (WIFEXITED(status) && !line.empty())
         return compilerSaid(line);
     if (WIFEXITED(status))
-        return {{},
-                "the texture compiler failed with exit status " +
-                    std::to_string(WEXITSTATUS(status))};
-    return {{},
-            "the texture compiler was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
-                ::strsignal(WTERMSIG(status)) + ")"};
+        return config::keyedFailure({}, config::lang::kReasonCompilerExitStatus,
+                                    "the texture compiler failed with exit status %1",
+                                    {std::to_string(WEXITSTATUS(status))});
+    return config::keyedFailure({}, config::lang::kReasonCompilerSignal,
+                                "the texture compiler was ended by signal %1 (%2)",
+                                {std::to_string(WTERMSIG(status)), ::strsignal(WTERMSIG(status))});
 }
 
 std::string processName(const char* pid) {
@@ -180,6 +190,11 @@ std::string processName(const char* pid) {
     if (name.ends_with('\n'))
         name.pop_back();
     return name;
+}
+
+platform::Failure notStarted(std::string file, int error) {
+    return config::keyedSystemFailure(std::move(file), config::lang::kReasonCompilerNotStarted,
+                                      "the texture compiler cannot be started", error);
 }
 
 // True only when a compiler is seen: a process list that cannot be read shows none to wait for.
@@ -224,7 +239,7 @@ platform::Outcome runTextureCompiler(const std::string& program,
     const std::string workFolder = platform::joinPath(programDirectory, "convt");
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return platform::systemFailure({}, "the texture compiler cannot be started", errno);
+        return notStarted({}, errno);
     UniqueFd errorRead(pipeEnds[0]);
     UniqueFd errorWrite(pipeEnds[1]);
     // The child's end must block as usual; only our end reads without waiting.
@@ -234,8 +249,7 @@ platform::Outcome runTextureCompiler(const std::string& program,
         spawnCompiler(program, splitAtBlanks(parameters), workFolder, errorWrite.get(), pid);
     errorWrite.reset();
     if (spawnError != 0)
-        return platform::systemFailure(program, "the texture compiler cannot be started",
-                                       spawnError);
+        return notStarted(program, spawnError);
 
     std::string errorOutput;
     const Wait wait = waitForExit(pid, errorRead.get(), Clock::now() + limit, cancel, errorOutput);
@@ -246,11 +260,10 @@ platform::Outcome runTextureCompiler(const std::string& program,
     }
     otherCompilers(cancel);
     if (wait == Wait::Cancelled)
-        return platform::Failure{{}, "the texture compiler was stopped"};
+        return config::keyedFailure({}, config::lang::kReasonCompilerStopped,
+                                    "the texture compiler was stopped");
     if (wait == Wait::TimedOut)
-        return platform::Failure{{},
-                                 "the texture compiler did not finish within " +
-                                     durationText(limit) + " and was stopped"};
+        return timedOut(limit);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return std::nullopt;
     return compilerFailure(status, errorOutput);

@@ -1,5 +1,6 @@
 #include "config/PlayerFolder.h"
 
+#include "config/ReaderTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -60,7 +61,8 @@ platform::Outcome makeParents(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return platform::systemFailure(folder, "cannot be made", error.value());
+        return keyedSystemFailure(folder, lang::kReasonFolderNotMade, "cannot be made",
+                                  error.value());
     return std::nullopt;
 }
 
@@ -78,13 +80,13 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
         return target;
     }
     if (kind == platform::PathKind::File)
-        return platform::systemFailure(target, "is not a folder", ENOTDIR);
+        return keyedSystemFailure(target, lang::kReasonNotAFolder, "is not a folder", ENOTDIR);
 
     if (auto failure = makeParents(sources.dataHome))
         return *failure;
     std::string staging = platform::joinPath(sources.dataHome, ".tavrix-new-XXXXXX");
     if (!::mkdtemp(staging.data()))
-        return platform::systemFailure(target, "cannot be made", errno);
+        return keyedSystemFailure(target, lang::kReasonFolderNotMade, "cannot be made", errno);
     platform::Outcome failure = fillFolder(staging, sources);
     if (!failure) {
         const platform::Outcome moved = platform::renameNoReplace(staging, target);
@@ -92,7 +94,8 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
             return target;
         // Another start made it meanwhile: that one is as good as ours.
         if (platform::pathKind(target) != platform::PathKind::Folder)
-            failure = platform::systemFailure(target, "cannot be made", moved->error);
+            failure = keyedSystemFailure(target, lang::kReasonFolderNotMade, "cannot be made",
+                                         moved->error);
     }
     std::error_code ignored;
     std::filesystem::remove_all(staging, ignored); // only what this start put there

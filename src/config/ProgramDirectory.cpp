@@ -25,8 +25,9 @@ platform::Outcome unreadableSettings(const IniFile& settings, const std::string&
     const platform::Outcome unreadable = settings.unreadable();
     if (!unreadable)
         return std::nullopt;
-    const std::string text = languageText(IniFile(languageFile), lang::kSettingsUnreadable,
-                                          {unreadable->file, unreadable->reason});
+    const IniFile texts(languageFile);
+    const std::string text = languageText(texts, lang::kSettingsUnreadable,
+                                          {unreadable->file, failureReason(texts, *unreadable)});
     if (text.empty())
         return unreadable;
     return platform::Failure{{}, text, unreadable->error};

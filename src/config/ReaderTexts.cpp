@@ -12,4 +12,9 @@ platform::Failure keyedFailure(std::string file, const LanguageKey& key, std::st
             platform::ReasonKey{key.section, key.key, std::move(values)}};
 }
 
+platform::Failure keyedSystemFailure(std::string file, const LanguageKey& key,
+                                     std::string_view english, int error) {
+    return platform::systemFailure(file, std::string(english), error, key.section, key.key);
+}
+
 } // namespace tavrix::config

@@ -52,26 +52,93 @@ inline constexpr LanguageKey kReaderShorterWhileRead{"READERS", "ShorterWhileRea
 inline constexpr LanguageKey kReaderLargerThan{"READERS", "LargerThan"};
 inline constexpr LanguageKey kReaderIsFolder{"READERS", "IsFolder"};
 inline constexpr LanguageKey kReaderNotRegular{"READERS", "NotRegular"};
+// A file that cannot be opened or read: %1 the system's reason.
+inline constexpr LanguageKey kReaderNotOpened{"READERS", "NotOpened"};
+inline constexpr LanguageKey kReaderNotRead{"READERS", "NotRead"};
+// Why a Steam file is not KeyValues text, named by platform's reader as written there.
+inline constexpr LanguageKey kReaderKeyValuesNotClosed{"READERS", "KeyValuesNotClosed"};
+inline constexpr LanguageKey kReaderKeyValuesStrayBrace{"READERS", "KeyValuesStrayBrace"};
+inline constexpr LanguageKey kReaderKeyValuesOpenQuote{"READERS", "KeyValuesOpenQuote"};
+inline constexpr LanguageKey kReaderKeyValuesNoName{"READERS", "KeyValuesNoName"};
+inline constexpr LanguageKey kReaderKeyValuesTooDeep{"READERS", "KeyValuesTooDeep"};
+inline constexpr LanguageKey kReaderKeyValuesNoValue{"READERS", "KeyValuesNoValue"};
 
 inline constexpr std::array kReaderKeys{
-    kReaderNotAPicture,      kReaderEndsBeforeSize,
-    kReaderGifEndsEarly,     kReaderGifNoImage,
-    kReaderBmpDepth,         kReaderBmpCompression,
-    kReaderBmpMasks,         kReaderBmpEmpty,
-    kReaderBmpRowsInHeader,  kReaderBmpNoColourTable,
-    kReaderBmpTruncated,     kReaderBmpHeaderSize,
-    kReaderPcxCorners,       kReaderIcoOutside,
-    kReaderIcoNoPixels,      kReaderWebpChunk,
-    kReaderJpegSegments,     kReaderHeifNoDescription,
-    kReaderHeifIncomplete,   kReaderHeifNoSize,
-    kReaderNoSpraySize,      kReaderNotScaled,
-    kReaderTargaNotEncoded,  kReaderNoFormatForExtension,
-    kReaderNotEncoded,       kReaderGifColourTableCut,
-    kReaderGifTooLarge,      kReaderGifNoFurtherFrame,
-    kReaderNotAGif,          kReaderGifNotAnimated,
-    kReaderAlreadyExists,    kReaderNoImportNumberLeft,
-    kReaderShorterWhileRead, kReaderLargerThan,
-    kReaderIsFolder,         kReaderNotRegular,
+    kReaderNotAPicture,
+    kReaderEndsBeforeSize,
+    kReaderGifEndsEarly,
+    kReaderGifNoImage,
+    kReaderBmpDepth,
+    kReaderBmpCompression,
+    kReaderBmpMasks,
+    kReaderBmpEmpty,
+    kReaderBmpRowsInHeader,
+    kReaderBmpNoColourTable,
+    kReaderBmpTruncated,
+    kReaderBmpHeaderSize,
+    kReaderPcxCorners,
+    kReaderIcoOutside,
+    kReaderIcoNoPixels,
+    kReaderWebpChunk,
+    kReaderJpegSegments,
+    kReaderHeifNoDescription,
+    kReaderHeifIncomplete,
+    kReaderHeifNoSize,
+    kReaderNoSpraySize,
+    kReaderNotScaled,
+    kReaderTargaNotEncoded,
+    kReaderNoFormatForExtension,
+    kReaderNotEncoded,
+    kReaderGifColourTableCut,
+    kReaderGifTooLarge,
+    kReaderGifNoFurtherFrame,
+    kReaderNotAGif,
+    kReaderGifNotAnimated,
+    kReaderAlreadyExists,
+    kReaderNoImportNumberLeft,
+    kReaderShorterWhileRead,
+    kReaderLargerThan,
+    kReaderIsFolder,
+    kReaderNotRegular,
+    kReaderNotOpened,
+    kReaderNotRead,
+    kReaderKeyValuesNotClosed,
+    kReaderKeyValuesStrayBrace,
+    kReaderKeyValuesOpenQuote,
+    kReaderKeyValuesNoName,
+    kReaderKeyValuesTooDeep,
+    kReaderKeyValuesNoValue,
+};
+
+// Why a build, an import or the start failed, in the program's own words. The texture
+// compiler's end: %1 the limit, the exit status, or the signal's number with %2 its name; the
+// system's reason as %1 where it could not start.
+inline constexpr LanguageKey kReasonCompilerStopped{"REASONS", "CompilerStopped"};
+inline constexpr LanguageKey kReasonCompilerTimedOut{"REASONS", "CompilerTimedOut"};
+inline constexpr LanguageKey kReasonCompilerTimedOutMs{"REASONS", "CompilerTimedOutMs"};
+inline constexpr LanguageKey kReasonCompilerExitStatus{"REASONS", "CompilerExitStatus"};
+inline constexpr LanguageKey kReasonCompilerSignal{"REASONS", "CompilerSignal"};
+inline constexpr LanguageKey kReasonCompilerNotStarted{"REASONS", "CompilerNotStarted"};
+// A logo folder outside the game folder (%1).
+inline constexpr LanguageKey kReasonOutsideGameFolder{"REASONS", "OutsideGameFolder"};
+// Failed system calls, %1 the system's reason: a folder not made (by platform's makeFolder too),
+// a file where a folder should be, a picture not copied for an import, a size not taken, a
+// program not started and a work tree not locked (these two named by platform as written there).
+inline constexpr LanguageKey kReasonFolderNotMade{"REASONS", "FolderNotMade"};
+inline constexpr LanguageKey kReasonNotAFolder{"REASONS", "NotAFolder"};
+inline constexpr LanguageKey kReasonNotCopiedIn{"REASONS", "NotCopiedIn"};
+inline constexpr LanguageKey kReasonNotMeasured{"REASONS", "NotMeasured"};
+inline constexpr LanguageKey kReasonNotStarted{"REASONS", "NotStarted"};
+inline constexpr LanguageKey kReasonNotLocked{"REASONS", "NotLocked"};
+// No home folder, named by platform as written there.
+inline constexpr LanguageKey kReasonNoHome{"REASONS", "NoHome"};
+
+inline constexpr std::array kReasonKeys{
+    kReasonCompilerStopped,    kReasonCompilerTimedOut, kReasonCompilerTimedOutMs,
+    kReasonCompilerExitStatus, kReasonCompilerSignal,   kReasonCompilerNotStarted,
+    kReasonOutsideGameFolder,  kReasonFolderNotMade,    kReasonNotAFolder,
+    kReasonNotCopiedIn,        kReasonNoHome,           kReasonNotStarted,
+    kReasonNotMeasured,        kReasonNotLocked,
 };
 } // namespace lang
 
@@ -79,5 +146,10 @@ inline constexpr std::array kReaderKeys{
 // from `values`) for logs and where no language file is at hand.
 platform::Failure keyedFailure(std::string file, const LanguageKey& key, std::string_view english,
                                std::vector<std::string> values = {}, int error = 0);
+
+// A failed system call as a failure whose reason is the language file's text for `key` with the
+// system's text for `error` as %1: "`english` (system text)" where no language file is at hand.
+platform::Failure keyedSystemFailure(std::string file, const LanguageKey& key,
+                                     std::string_view english, int error);
 
 } // namespace tavrix::config

@@ -61,8 +61,8 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
             return temporary;
         }
     }
-    return platform::systemFailure(chosenPath, "cannot be copied into the program directory",
-                                   error);
+    return config::keyedSystemFailure(chosenPath, config::lang::kReasonNotCopiedIn,
+                                      "cannot be copied into the program directory", error);
 }
 
 // The spray of the chosen file: its header is checked where it lies, then the spray is read

@@ -117,7 +117,7 @@ Result<StartedChild> startChild(const std::string& program,
     const int error =
         posix_spawn(&child.pid, program.c_str(), &files.actions, nullptr, argv.data(), environ);
     if (error != 0)
-        return systemFailure(program, "cannot be started", error);
+        return systemFailure(program, "cannot be started", error, "REASONS", "NotStarted");
     // Called directly: glibc 2.36's <sys/pidfd.h> declares it without C linkage.
     child.pidFd.reset(static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0)));
     return child;
@@ -128,7 +128,7 @@ Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std:
                               std::uint64_t outputLimit) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-        return systemFailure(program, "cannot be started", errno);
+        return systemFailure(program, "cannot be started", errno, "REASONS", "NotStarted");
     UniqueFd outputRead(ends[0]);
     UniqueFd outputWrite(ends[1]);
     ::fcntl(outputRead.get(), F_SETPIPE_SZ, kPipeBytes);

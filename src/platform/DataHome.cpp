@@ -31,7 +31,8 @@ Result<std::string> userDataHome() {
     const char* homeVariable = std::getenv("HOME");
     const std::string home = homeVariable && homeVariable[0] ? homeVariable : accountHome();
     if (home.empty())
-        return Failure{"HOME", "is not set, and the account has no home folder", ENOENT};
+        return Failure{"HOME", "is not set, and the account has no home folder", ENOENT,
+                       ReasonKey{"REASONS", "NoHome", {}}}; // as the language file names it
     return joinPath(joinPath(home, ".local"), "share");
 }
 

@@ -18,7 +18,7 @@ Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return systemFailure(path, "cannot be read", errno);
+            return systemFailure(path, "cannot be read", errno, "READERS", "NotRead");
         if (got == 0)
             return Failure{path, "became shorter while it was read", 0,
                            ReasonKey{"READERS", "ShorterWhileRead", {}}};

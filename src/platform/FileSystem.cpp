@@ -295,7 +295,7 @@ Result<PathKind> readPathKind(const std::string& path) {
     int error = 0;
     const PathKind kind = pathKindOf(path, error);
     if (kind == PathKind::Unreadable)
-        return systemFailure(path, "cannot be read", error);
+        return systemFailure(path, "cannot be read", error, "READERS", "NotRead");
     return kind;
 }
 
@@ -326,7 +326,11 @@ Outcome removeFolder(const std::string& path) {
 }
 
 Outcome makeFolder(const std::string& path) {
-    return failureOf(path, "cannot be made", errorOf(::mkdir(path.c_str(), 0777)));
+    const int error = errorOf(::mkdir(path.c_str(), 0777));
+    if (error == 0)
+        return std::nullopt;
+    // The language file's text, named as written there.
+    return systemFailure(path, "cannot be made", error, "REASONS", "FolderNotMade");
 }
 
 Outcome makeWritable(const std::string& path) {
@@ -336,7 +340,7 @@ Outcome makeWritable(const std::string& path) {
 Result<bool> isReadOnly(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
-        return systemFailure(path, "cannot be read", errno);
+        return systemFailure(path, "cannot be read", errno, "READERS", "NotRead");
     return !S_ISLNK(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
 

@@ -107,22 +107,33 @@ private:
     std::size_t pos_ = 0;
 };
 
-constexpr const char* kBroken = "a quoted text or a condition is not closed";
+// Why a text is not KeyValues: in English, and its text's key in the language file's section
+// READERS.
+struct Malformed {
+    const char* english;
+    const char* key;
+};
+constexpr Malformed kNotClosed{"a block is not closed", "KeyValuesNotClosed"};
+constexpr Malformed kStrayBrace{"a closing brace has no block", "KeyValuesStrayBrace"};
+constexpr Malformed kBroken{"a quoted text or a condition is not closed", "KeyValuesOpenQuote"};
+constexpr Malformed kNoName{"a block has no name", "KeyValuesNoName"};
+constexpr Malformed kTooDeep{"its blocks are nested too deeply", "KeyValuesTooDeep"};
+constexpr Malformed kNoValue{"a name has no value", "KeyValuesNoValue"};
 
 // Reads entries into block until its closing brace (or the end of the text at the top level);
 // why the text is malformed, or null.
-const char* readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
+const Malformed* readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
     const bool topLevel = depth == 0;
     for (;;) {
         Token name = tokens.next();
         if (name.kind == TokenKind::End)
-            return topLevel ? nullptr : "a block is not closed";
+            return topLevel ? nullptr : &kNotClosed;
         if (name.kind == TokenKind::Close)
-            return topLevel ? "a closing brace has no block" : nullptr;
+            return topLevel ? &kStrayBrace : nullptr;
         if (name.kind == TokenKind::Broken)
-            return kBroken;
+            return &kBroken;
         if (name.kind != TokenKind::Text)
-            return "a block has no name";
+            return &kNoName;
 
         KeyValuesEntry entry;
         entry.name = std::move(name.text);
@@ -132,11 +143,11 @@ const char* readEntries(Tokenizer& tokens, KeyValuesEntry& block, int depth) {
         } else if (value.kind == TokenKind::Open) {
             entry.isBlock = true;
             if (depth + 1 > kMaxKeyValuesDepth)
-                return "its blocks are nested too deeply";
-            if (const char* broken = readEntries(tokens, entry, depth + 1))
+                return &kTooDeep;
+            if (const Malformed* broken = readEntries(tokens, entry, depth + 1))
                 return broken;
         } else {
-            return value.kind == TokenKind::Broken ? kBroken : "a name has no value";
+            return value.kind == TokenKind::Broken ? &kBroken : &kNoValue;
         }
         block.children.push_back(std::move(entry));
     }
@@ -148,8 +159,9 @@ Result<KeyValuesEntry> parseKeyValues(std::string_view text) {
     Tokenizer tokens(text);
     KeyValuesEntry root;
     root.isBlock = true;
-    if (const char* broken = readEntries(tokens, root, 0))
-        return Failure{"", std::string("is not a KeyValues file: ") + broken};
+    if (const Malformed* broken = readEntries(tokens, root, 0))
+        return Failure{"", std::string("is not a KeyValues file: ") + broken->english, 0,
+                       ReasonKey{"READERS", broken->key, {}}};
     return root;
 }
 

@@ -11,8 +11,11 @@ Result<KeyValuesEntry> readKeyValuesFile(const std::string& path) {
     if (!text.ok())
         return text.failure();
     Result<KeyValuesEntry> root = parseKeyValues(text.value());
-    if (!root.ok())
-        return Failure{path, root.failure().reason};
+    if (!root.ok()) {
+        Failure failure = root.failure();
+        failure.file = path;
+        return failure;
+    }
     return root;
 }
 

@@ -30,7 +30,7 @@ Failure MappedFile::failure(Stage stage, const std::string& path, int error) {
     case Stage::Map:
         return systemFailure(path, kMapFailed, error);
     }
-    return systemFailure(path, kOpenFailed, error);
+    return systemFailure(path, kOpenFailed, error, "READERS", "NotOpened");
 }
 
 MappedFile::Stage MappedFile::stageOf(const Failure& failure) {

@@ -76,7 +76,7 @@ Failure replaceProcessWith(const std::string& path, std::span<char* const> argum
     std::vector<char*> argv(arguments.begin(), arguments.end());
     argv.push_back(nullptr);
     ::execv(path.c_str(), argv.data());
-    return systemFailure(path, "cannot be started", errno);
+    return systemFailure(path, "cannot be started", errno, "REASONS", "NotStarted");
 }
 
 } // namespace tavrix::platform

@@ -8,9 +8,9 @@ namespace tavrix::platform {
 Result<RegularFile> openRegularFile(const std::string& path) {
     RegularFile file{UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))};
     if (!file.fd)
-        return systemFailure(path, "cannot be opened", errno);
+        return systemFailure(path, "cannot be opened", errno, "READERS", "NotOpened");
     if (::fstat(file.fd.get(), &file.status) != 0)
-        return systemFailure(path, "cannot be read", errno);
+        return systemFailure(path, "cannot be read", errno, "READERS", "NotRead");
     if (Outcome notRegular = requireRegularFile(file.status, path))
         return *notRegular;
     return file;

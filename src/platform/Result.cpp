@@ -16,4 +16,11 @@ Failure systemFailure(const std::string& file, const std::string& what, int erro
     return Failure{file, what + " (" + systemErrorText(error) + ")", error};
 }
 
+Failure systemFailure(const std::string& file, const std::string& what, int error,
+                      std::string_view section, std::string_view key) {
+    Failure failure = systemFailure(file, what, error);
+    failure.text = ReasonKey{section, key, {systemErrorText(error)}};
+    return failure;
+}
+
 } // namespace tavrix::platform

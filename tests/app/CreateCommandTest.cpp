@@ -241,6 +241,16 @@ TEST_F(CreateCommand, SpeaksThePlayersLanguage) {
         EXPECT_TRUE(prompt.texts()[0].starts_with(c.firstLine)) << prompt.texts()[0];
     }
     EXPECT_TRUE(prompt.texts()[0].ends_with(" Bytes (Grenze 30000)")) << prompt.texts()[0];
+
+    // The build's own reason for its failure too: a file stands where the logo folder belongs.
+    fs::remove_all(logoFolder);
+    testing::writeFile(logoFolder, "not a folder");
+    testing::ScriptedPrompt fresh;
+    std::swap(prompt, fresh);
+    EXPECT_EQ(run({wide}), kExitFailed);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{logoFolder.string() + ": kann nicht angelegt werden (" +
+                                       std::strerror(ENOTDIR) + ")"});
 }
 
 // --fit takes the fit window's first choice: the largest frame size that keeps 8 frames, at the

@@ -360,8 +360,6 @@ TEST_F(CreateInDialogTest, AFadingEntryIsOneSprayNamedAfterItsNearPictureOrFades
 // them: cancelled, nothing is built; otherwise each is fitted unless ticked "As it is", and the
 // pictures under the limit are built as they are.
 TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt) {
-    testing::writeFile(program / "language.ini",
-                       testing::readFile(program / "language.ini") + "[FIT]\nBytes=bytes\n");
     const auto dialog = startDialog();
     chooser.addChoice(std::vector<std::string>{picture("big.png", 1024, 1024),
                                                picture("kept.png", 1024, 1024),
@@ -387,8 +385,8 @@ TEST_F(CreateInDialogTest, SinglePicturesOverTheLimitAreFittedBeforeTheyAreBuilt
         },
         [&] { clickAndWait(*dialog, "createButton"); }));
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "big.png: 512 x 512, 349744 Bytes / 1024 x 1024, 1398320 Bytes",
-                        "kept.png: 512 x 512, 349744 Bytes / 1024 x 1024, 1398320 Bytes"}));
+                        "big.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes",
+                        "kept.png: 512 x 512, 349744 bytes / 1024 x 1024, 1398320 bytes"}));
     EXPECT_NE(testing::textureInfo(logos / "big.vtf").find("width: 512\nheight: 512\n"),
               std::string::npos);
     EXPECT_EQ(fs::file_size(logos / "big.vtf"), 349744u);

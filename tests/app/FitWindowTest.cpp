@@ -1,7 +1,9 @@
 #include "app/ui/FitWindow.h"
+#include "app/ui/SingleFitWindow.h"
 
 #include "info/AnimationPreview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -104,6 +106,17 @@ TEST(FitWindowLimit, OpensAtTheChosenGamesLimit) {
     const FitWindow window(texts, request);
     EXPECT_EQ(window.limitBox()->currentText(), "292 KB, the chosen game's limit");
     EXPECT_EQ(window.choices().limit(), 300000);
+}
+
+// The single sprays' page says a number of bytes as the language does, not with the column head
+// "Bytes".
+TEST(SingleFitWindow, SaysTheBytesInThePlayersLanguage) {
+    const config::IniFile russian{std::string(TAVRIX_SOURCE_DIR) +
+                                  "/resources/languages/russian.ini"};
+    const build::SingleFit fit{{1024, 512}, 699056, {512, 256}, 174928};
+    const SingleFitWindow window(russian, {PictureOverLimit{0, "/gone/wide.png", fit}}, 524288);
+    EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "512 x 256, 174928 байт");
+    EXPECT_EQ(window.asIsBox(0)->text().toStdString(), "1024 x 512, 699056 байт");
 }
 
 // What each way out of the window leaves in the settings; only a line changes the animation.

@@ -113,6 +113,7 @@ TEST(LanguageTexts, ShippedFilesHoldEveryKeyWithItsPlaceholders) {
     std::vector<LanguageKey> read(lang::kAllKeys.begin(), lang::kAllKeys.end());
     read.insert(read.end(), lang::kFormatKeys.begin(), lang::kFormatKeys.end());
     read.insert(read.end(), lang::kReaderKeys.begin(), lang::kReaderKeys.end());
+    read.insert(read.end(), lang::kReasonKeys.begin(), lang::kReasonKeys.end());
     for (const LanguageKey& key : read)
         EXPECT_TRUE(english.contains(std::string(key.section) + "/" + std::string(key.key)))
             << key.section << "/" << key.key;

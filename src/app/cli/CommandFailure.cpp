@@ -5,10 +5,6 @@
 
 namespace tavrix::app {
 
-void reportFailure(platform::Prompt& prompt, const platform::Failure& failure) {
-    prompt.show({failure.line(), platform::programName(), platform::MessageIcon::Error});
-}
-
 void reportFailure(platform::Prompt& prompt, const config::IniFile& texts,
                    const platform::Failure& failure) {
     prompt.show({config::failureLine(texts, failure), platform::programName(),
@@ -18,9 +14,10 @@ void reportFailure(platform::Prompt& prompt, const config::IniFile& texts,
 void reportUsageError(platform::Prompt& prompt, const config::IniFile& texts,
                       std::string_view command, const std::string& problem,
                       std::string_view syntax) {
-    reportFailure(prompt, {{},
-                           config::languageText(texts, config::lang::kCliUsageError,
-                                                {command, problem, syntax})});
+    reportFailure(
+        prompt, texts,
+        {{},
+         config::languageText(texts, config::lang::kCliUsageError, {command, problem, syntax})});
 }
 
 } // namespace tavrix::app

@@ -7,9 +7,8 @@
 namespace tavrix::app {
 
 // A failure of a command, told as its one line on standard error: "tavrix: FILE: REASON", or
-// "tavrix: REASON" when no file is concerned.
-void reportFailure(platform::Prompt& prompt, const platform::Failure& failure);
-// The same with a reason of the program's own in the language of `texts`.
+// "tavrix: REASON" when no file is concerned, with a reason of the program's own in the language
+// of `texts` (in English where they lack it).
 void reportFailure(platform::Prompt& prompt, const config::IniFile& texts,
                    const platform::Failure& failure);
 

@@ -64,7 +64,7 @@ std::optional<int> runCommandLine(std::span<char*> argv) {
     }
     platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
     const config::IniFile texts = app::Session::languageBeforeStart();
-    reportFailure(prompt,
+    reportFailure(prompt, texts,
                   {{}, config::languageText(texts, config::lang::kCliUnknownCommand, {name})});
     std::fprintf(stderr, "\n");
     printHelp(stderr, texts);

@@ -182,7 +182,7 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::I
     const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
     if (!chosen) {
         reportFailure(
-            prompt,
+            prompt, texts,
             {{}, config::languageText(texts, config::lang::kFitNoneFits, {std::to_string(limit)})});
         return false;
     }
@@ -246,7 +246,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitFailed;
     Session& session = *started;
     if (const auto unknown = selectChoice(session, *options)) {
-        reportFailure(prompt, {{}, *unknown});
+        reportFailure(prompt, session.languageReader(), {{}, *unknown});
         return kExitUsage;
     }
     const steam::TargetFolders folders = session.targetFolders();

@@ -2,6 +2,7 @@
 
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
+#include "app/core/Session.h"
 #include "platform/OwnProgram.h"
 #include "platform/TerminalPrompt.h"
 
@@ -20,7 +21,8 @@ platform::Failure dialogFailure(std::span<char* const> argv) {
 
 int startDialog(std::span<char* const> argv) {
     platform::TerminalPrompt prompt = platform::TerminalPrompt::forStandardStreams();
-    reportFailure(prompt, dialogFailure(argv));
+    // In the language the dialog would have spoken, where its file can be read yet.
+    reportFailure(prompt, Session::languageBeforeStart(), dialogFailure(argv));
     return kExitFailed;
 }
 

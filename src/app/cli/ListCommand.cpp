@@ -76,9 +76,10 @@ int listCommand(const std::vector<std::string>& arguments, std::FILE* out,
     Session& session = *started;
     if (options->account && !session.selectAccount(*options->account)) {
         reportFailure(
-            prompt, {{},
-                     config::languageText(session.languageReader(),
-                                          config::lang::kCliUnknownAccount, {*options->account})});
+            prompt, session.languageReader(),
+            {{},
+             config::languageText(session.languageReader(), config::lang::kCliUnknownAccount,
+                                  {*options->account})});
         return kExitUsage;
     }
     printListing(out, session);

@@ -45,9 +45,10 @@ platform::Result<std::string> playerFolder(const platform::Installation& install
     if (!folder.ok()) {
         const std::string target =
             dataHome.ok() ? platform::joinPath(dataHome.value(), "tavrix") : "tavrix";
+        const config::IniFile texts(languageFile);
         const std::string text =
-            config::languageText(config::IniFile(languageFile), config::lang::kPlayerDirNotMade,
-                                 {target, folder.failure().line()});
+            config::languageText(texts, config::lang::kPlayerDirNotMade,
+                                 {target, config::failureLine(texts, folder.failure())});
         // Without the defaults there is no language file either: the reason alone is clearer
         // than an empty box.
         showStartFailure(prompt, text.empty() ? folder.failure().line() : text);

@@ -11,19 +11,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace tavrix::app {
 
 namespace {
 
 enum Column { kPictureColumn, kFittedColumn, kAsIsColumn, kColumns };
 
-// "512 x 256, 174928 Bytes", with the language's word for bytes.
-QString spraySize(build::SpraySides sides, std::int64_t bytes, const QString& bytesWord) {
-    return QStringLiteral("%1 x %2, %3 %4")
+// "512 x 256, 174928 bytes", the number of bytes as the language says it.
+QString spraySize(build::SpraySides sides, std::int64_t bytes, const config::IniFile& texts) {
+    return QStringLiteral("%1 x %2, %3")
         .arg(sides.width)
         .arg(sides.height)
-        .arg(static_cast<qlonglong>(bytes))
-        .arg(bytesWord);
+        .arg(QString::fromStdString(
+            config::languageText(texts, config::lang::kFitByteCount, {std::to_string(bytes)})));
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -55,7 +57,6 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    const QString bytesWord = text(lang::kFitBytes);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         const PictureOverLimit& picture = pictures_[i];
         const int row = static_cast<int>(i);
@@ -64,10 +65,10 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
         name->setToolTip(QString::fromStdString(picture.path));
         table_->setItem(row, kPictureColumn, name);
         table_->setItem(row, kFittedColumn,
-                        cell(spraySize(picture.fit.fitted, picture.fit.fittedBytes, bytesWord)));
+                        cell(spraySize(picture.fit.fitted, picture.fit.fittedBytes, texts)));
         // Built as it is only when the player ticks it: the game may refuse such a spray.
         auto* asIs =
-            new QCheckBox(spraySize(picture.fit.asIs, picture.fit.asIsBytes, bytesWord), table_);
+            new QCheckBox(spraySize(picture.fit.asIs, picture.fit.asIsBytes, texts), table_);
         table_->setCellWidget(row, kAsIsColumn, asIs);
     }
 
