@@ -122,14 +122,17 @@ inline constexpr LanguageKey kReasonCompilerNotStarted{"REASONS", "CompilerNotSt
 // A logo folder outside the game folder (%1).
 inline constexpr LanguageKey kReasonOutsideGameFolder{"REASONS", "OutsideGameFolder"};
 // Failed system calls, %1 the system's reason: a folder not made (by platform's makeFolder too),
-// a file where a folder should be, a picture not copied for an import, a size not taken, a
-// program not started and a work tree not locked (these two named by platform as written there).
+// a file where a folder should be, a picture not copied for an import, a size not taken; named by
+// platform as written there: a program not started, a work tree not locked, a file not mapped into
+// memory, a folder not listed.
 inline constexpr LanguageKey kReasonFolderNotMade{"REASONS", "FolderNotMade"};
 inline constexpr LanguageKey kReasonNotAFolder{"REASONS", "NotAFolder"};
 inline constexpr LanguageKey kReasonNotCopiedIn{"REASONS", "NotCopiedIn"};
 inline constexpr LanguageKey kReasonNotMeasured{"REASONS", "NotMeasured"};
 inline constexpr LanguageKey kReasonNotStarted{"REASONS", "NotStarted"};
 inline constexpr LanguageKey kReasonNotLocked{"REASONS", "NotLocked"};
+inline constexpr LanguageKey kReasonNotMapped{"REASONS", "NotMapped"};
+inline constexpr LanguageKey kReasonNotListed{"REASONS", "NotListed"};
 // No home folder, named by platform as written there.
 inline constexpr LanguageKey kReasonNoHome{"REASONS", "NoHome"};
 
@@ -138,7 +141,8 @@ inline constexpr std::array kReasonKeys{
     kReasonCompilerExitStatus, kReasonCompilerSignal,   kReasonCompilerNotStarted,
     kReasonOutsideGameFolder,  kReasonFolderNotMade,    kReasonNotAFolder,
     kReasonNotCopiedIn,        kReasonNoHome,           kReasonNotStarted,
-    kReasonNotMeasured,        kReasonNotLocked,
+    kReasonNotMeasured,        kReasonNotLocked,        kReasonNotMapped,
+    kReasonNotListed,
 };
 } // namespace lang
 

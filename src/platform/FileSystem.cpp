@@ -347,7 +347,7 @@ Result<bool> isReadOnly(const std::string& path) {
 Result<std::vector<FolderEntry>> listFolder(const std::string& folder) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
-        return systemFailure(folder, "cannot be listed", errno);
+        return systemFailure(folder, "cannot be listed", errno, "REASONS", "NotListed");
     const std::string prefix =
         !folder.empty() && folder.back() == kSeparator ? folder : folder + kSeparator;
     std::vector<FolderEntry> found;
@@ -359,7 +359,7 @@ Result<std::vector<FolderEntry>> listFolder(const std::string& folder) {
         errno = 0;
     }
     if (errno != 0)
-        return systemFailure(folder, "cannot be listed", errno);
+        return systemFailure(folder, "cannot be listed", errno, "REASONS", "NotListed");
     std::sort(found.begin(), found.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     std::vector<FolderEntry> entries{{".", prefix + ".", true}, {"..", prefix + "..", true}};

@@ -26,9 +26,9 @@ Failure MappedFile::failure(Stage stage, const std::string& path, int error) {
     case Stage::Open:
         break;
     case Stage::Size:
-        return systemFailure(path, kSizeFailed, error);
+        return systemFailure(path, kSizeFailed, error, "REASONS", "NotMeasured");
     case Stage::Map:
-        return systemFailure(path, kMapFailed, error);
+        return systemFailure(path, kMapFailed, error, "REASONS", "NotMapped");
     }
     return systemFailure(path, kOpenFailed, error, "READERS", "NotOpened");
 }

@@ -1,6 +1,7 @@
 #include "build/LogoFolder.h"
 #include "build/TextureCompiler.h"
 #include "config/LanguageTexts.h"
+#include "platform/FileSystem.h"
 #include "platform/KeyValues.h"
 #include "platform/RegularFile.h"
 
@@ -75,6 +76,9 @@ TEST(OwnReasons, AreSaidInThePlayersLanguage) {
              return platform::Outcome(platform::openRegularFile(program.str() + "/gone").failure());
          },
          "не удаётся открыть (" + std::string(std::strerror(ENOENT)) + ")"},
+        {"a missing folder",
+         [&] { return platform::Outcome(platform::listFolder(program.str() + "/gone").failure()); },
+         "не удаётся получить список содержимого (" + std::string(std::strerror(ENOENT)) + ")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
