@@ -3,6 +3,7 @@
 #include "app/core/Session.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/FitWindow.h"
+#include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "build/BuildSummary.h"
@@ -193,6 +194,11 @@ protected:
         fit.show();
         QApplication::processEvents();
         look(fit, "fit window");
+        const build::SingleFit over{{1024, 1024}, 1398320, {512, 512}, 349744};
+        SingleFitWindow single(language, {{0, picture("frame.png", 32, 32), over}}, 524288);
+        single.show();
+        QApplication::processEvents();
+        look(single, "fit page for single sprays");
         for (const auto kind :
              {WorkProgressDialog::Kind::Sprays, WorkProgressDialog::Kind::Animation}) {
             WorkProgressDialog progress(kind, language, nullptr);
