@@ -370,6 +370,37 @@ TEST_F(SprayDialogTest, ImportedFramesGoWithTheirEntryAndWithTheDialogButHandAdd
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// A read-only frame file is asked about when its entry is removed and when the window is closed,
+// without the window waiting in a box: kept at No, gone at Yes, and the window closes once the
+// question is answered.
+TEST_F(SprayDialogTest, AReadOnlyImportedFrameIsAskedAboutOnRemoveAndOnClose) {
+    const std::string first = picture("imports/dance_i1f000.png", 16, 16);
+    const std::string second = picture("imports/dance_i1f001.png", 16, 16);
+    for (const std::string& frame : {first, second})
+        fs::permissions(frame, fs::perms::owner_write, fs::perm_options::remove);
+    dialog().addImportedFrame(first);
+    dialog().addImportedFrame(second);
+    dialog().updateButtons();
+    dialog().show();
+
+    prompt.addAnswer(platform::Answer::No);
+    selectRow(0);
+    click("removeButton");
+    waitForWork();
+    EXPECT_TRUE(fs::exists(first));
+    ASSERT_EQ(prompt.questionCount(), 1);
+    EXPECT_EQ(prompt.texts().back().rfind("dance_i1f000.png", 0), 0u) << prompt.texts().back();
+
+    prompt.addAnswer(platform::Answer::Yes);
+    click("closeButton");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog().isVisible(); }));
+    EXPECT_EQ(prompt.questionCount(), 2);
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(dialog().importedFrames().paths().empty());
+    closeDialog();
+    EXPECT_TRUE(fs::exists(first));
+}
+
 TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnce) {
     dialog().updateSizeGauge();
     EXPECT_EQ(dialog().predictedSize(), 72); // empty list
