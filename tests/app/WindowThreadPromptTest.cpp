@@ -1,5 +1,5 @@
-#include "app/ui/MessageBoxPrompt.h"
 #include "app/ui/WindowThreadPrompt.h"
+#include "app/ui/MessageBoxPrompt.h"
 #include "config/IniFile.h"
 
 #include <QAbstractButton>

@@ -108,7 +108,8 @@ void MessageBoxPrompt::showNext() {
         return;
     Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
-    QWidget* owner = next.message.owner == platform::Owner::MainWindow ? mainWindow_.data() : nullptr;
+    QWidget* owner =
+        next.message.owner == platform::Owner::MainWindow ? mainWindow_.data() : nullptr;
     QMessageBox* box = makeBox(next.message, next.question, owner, texts_).release();
     open_ = box;
     QObject::connect(box, &QDialog::finished, box,

@@ -68,7 +68,8 @@ public:
     void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
     // Deletes files of the program's own, asking with `question` before a read-only one goes;
     // `done` runs once all are deleted or kept. A failed delete is not reported.
-    void deleteFiles(std::vector<std::string> paths, fileops::FileOperation::ReadOnlyQuestion question,
+    void deleteFiles(std::vector<std::string> paths,
+                     fileops::FileOperation::ReadOnlyQuestion question,
                      std::function<void()> done = {});
     // The same at once on the window's thread, for a window that goes: nobody can be asked any
     // more, so a read-only file stays.
