@@ -123,7 +123,7 @@ void SprayDialog::setBusy(bool busy) {
         focusBeforeWork_->setFocus();
     // Closed meanwhile: now that the work has told what came of it.
     if (const std::optional<int> result = std::exchange(closeWhenDone_, std::nullopt))
-        QTimer::singleShot(0, this, [this, result] { QDialog::done(*result); });
+        QTimer::singleShot(0, this, [this, result] { done(*result); });
 }
 
 void SprayDialog::done(int result) {
