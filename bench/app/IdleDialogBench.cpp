@@ -6,6 +6,7 @@
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WindowPrompt.h"
 #include "build/FramePicture.h"
 #include "platform/Registry.h"
 
@@ -17,6 +18,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,9 +37,8 @@ public:
 
 class NoFiles : public tavrix::app::FileChooser {
 public:
-    std::optional<std::vector<std::string>>
-    chooseFiles(const tavrix::app::OpenFileRequest&) override {
-        return std::nullopt;
+    void chooseFiles(const tavrix::app::OpenFileRequest&, Chosen chosen) override {
+        chosen(std::nullopt);
     }
 };
 
@@ -47,6 +48,19 @@ public:
     tavrix::platform::Answer ask(const tavrix::platform::Message&) override {
         return tavrix::platform::Answer::No;
     }
+};
+
+// The window's boxes, closed as they come.
+class SilentBoxes : public tavrix::app::WindowPrompt {
+public:
+    void show(const tavrix::platform::Message&, std::function<void()> closed) override {
+        if (closed)
+            closed();
+    }
+    void ask(const tavrix::platform::Message&, Answered answered) override {
+        answered(tavrix::platform::Answer::No);
+    }
+    void cancelAll() override {}
 };
 
 // A folder of this run with a 4000 x 4000 PNG in it, removed when the run ends.
@@ -89,11 +103,12 @@ void idleDialogCpu(benchmark::State& state) {
     const fs::path program = benchFolder().folder() / "program";
     fs::create_directories(program);
     SilentPrompt prompt;
+    SilentBoxes boxes;
     NoFiles files;
     tavrix::app::SprayDialog dialog(
         *tavrix::app::Session::start(prompt, NoSteam(),
                                      tavrix::platform::Installation::portableAt(program.string())),
-        prompt, files);
+        boxes, files);
     dialog.addImages({benchFolder().picture().string()});
     while (dialog.busy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -11,6 +11,7 @@
 #include "app/ui/FileChooser.h"
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WindowPrompt.h"
 #include "steam/SteamRegistry.h"
 
 #include <FreeImage.h>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,12 +136,22 @@ public:
     }
 };
 
+// The window's boxes, closed as they come.
+class SilentBoxes : public tavrix::app::WindowPrompt {
+public:
+    void show(const tavrix::platform::Message&, std::function<void()> closed) override {
+        if (closed)
+            closed();
+    }
+    void ask(const tavrix::platform::Message&, Answered answered) override {
+        answered(tavrix::platform::Answer::No);
+    }
+    void cancelAll() override {}
+};
+
 class GivenFiles : public tavrix::app::FileChooser {
 public:
-    std::optional<std::vector<std::string>>
-    chooseFiles(const tavrix::app::OpenFileRequest&) override {
-        return files;
-    }
+    void chooseFiles(const tavrix::app::OpenFileRequest&, Chosen chosen) override { chosen(files); }
     std::vector<std::string> files;
 };
 
@@ -194,12 +206,13 @@ void measure(benchmark::State& state, Prepare prepare, Work work) {
     double worst = 0;
     for (auto _ : state) {
         SilentPrompt prompt;
+        SilentBoxes boxes;
         GivenFiles files;
         tavrix::app::SprayDialog dialog(
             *tavrix::app::Session::start(
                 prompt, tavrix::steam::SteamRegistry(w.home.string()),
                 tavrix::platform::Installation::portableAt(w.program.string())),
-            prompt, files);
+            boxes, files);
         dialog.show();
         prepare(dialog, files);
         QCoreApplication::processEvents();

@@ -8,14 +8,22 @@
 
 namespace tavrix::decoder {
 
-bool writeReply(int fd, const platform::Result<compiler::Image>& result) {
+namespace {
+
+// What a failure names: the program that reads the reply holds the other end.
+constexpr const char* kReplyName = "reply to the program";
+
+} // namespace
+
+platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result) {
     if (!result.ok()) {
         const auto reply = build::failureReply(build::reasonReplyText(result.failure()));
-        return platform::writeAll(fd, reply) == 0;
+        return platform::writeAll(fd, reply, kReplyName);
     }
     const auto header = build::pictureReplyHeader(result.value());
-    return platform::writeAll(fd, header) == 0 &&
-           platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba))) == 0;
+    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName))
+        return failed;
+    return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);
 }
 
 } // namespace tavrix::decoder

@@ -5,8 +5,8 @@
 
 namespace tavrix::decoder {
 
-// Writes the decoder's reply (a picture, or the reason there is none) to the descriptor; false
-// when it could not be written whole.
-bool writeReply(int fd, const platform::Result<compiler::Image>& result);
+// Writes the decoder's reply (a picture, or the reason there is none) to the descriptor; a
+// failure when it could not be written whole.
+platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result);
 
 } // namespace tavrix::decoder

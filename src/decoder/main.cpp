@@ -62,7 +62,8 @@ int main() {
         const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
         const auto image =
             decoder::decodePicture(data, name, {request->neededWidth, request->neededHeight});
-        if (!decoder::writeReply(STDOUT_FILENO, image))
+        // The program that asked has gone: nobody is left to tell.
+        if (decoder::writeReply(STDOUT_FILENO, image))
             return 1;
         if (spentItsTime())
             return 0;

@@ -25,7 +25,7 @@ int errorOf(int result) {
     return result == 0 ? 0 : errno;
 }
 
-int copyBytes(int in, int out) {
+int copyBytes(int in, int out, const std::string& to) {
     std::array<char, 64 * 1024> buffer{};
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
@@ -35,9 +35,9 @@ int copyBytes(int in, int out) {
             return errno;
         if (got == 0)
             return 0;
-        if (const int error = writeAll(
-                out, std::as_bytes(std::span(buffer.data(), static_cast<std::size_t>(got)))))
-            return error;
+        if (const Outcome failed = writeAll(
+                out, std::as_bytes(std::span(buffer.data(), static_cast<std::size_t>(got))), to))
+            return failed->error;
     }
 }
 
@@ -53,8 +53,9 @@ struct CopyOptions {
     bool flush = false;
 };
 
-int fillNewFile(int in, const struct stat& source, int out, CopyOptions options) {
-    if (const int error = copyBytes(in, out))
+int fillNewFile(int in, const struct stat& source, int out, const std::string& to,
+                CopyOptions options) {
+    if (const int error = copyBytes(in, out, to))
         return error;
     // The mode given to open() passes through the umask; set it exactly. Set-user-ID and
     // friends are dropped: the new file belongs to whoever copies it. A drive that keeps no
@@ -78,7 +79,7 @@ int copyToNewFile(const std::string& from, const std::string& to, CopyOptions op
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out)
         return errno;
-    int error = fillNewFile(in.value().fd.get(), in.value().status, out.get(), options);
+    int error = fillNewFile(in.value().fd.get(), in.value().status, out.get(), to, options);
     const int closeError = out.close();
     if (error == 0)
         error = closeError;

@@ -34,8 +34,8 @@ UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) 
     }
 }
 
-int fill(UniqueFd& fd, std::span<const std::byte> bytes) {
-    const int error = writeAll(fd.get(), bytes);
+int fill(UniqueFd& fd, std::span<const std::byte> bytes, const std::string& path) {
+    const int error = errnoOf(writeAll(fd.get(), bytes, path));
     const int closeError = fd.close();
     return error != 0 ? error : closeError;
 }
@@ -48,16 +48,17 @@ int renameIntoPlace(const std::string& temporary, const std::string& path, Exist
 
 } // namespace
 
-int writeAll(int fd, std::span<const std::byte> bytes) {
+Outcome writeAll(int fd, std::span<const std::byte> bytes, const std::string& file) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        // A write that takes nothing would never end: the device is failing.
         if (written <= 0)
-            return written < 0 ? errno : EIO;
+            return systemFailure(file, "cannot be written", written < 0 ? errno : EIO);
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return 0;
+    return std::nullopt;
 }
 
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
@@ -66,7 +67,7 @@ Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> 
     UniqueFd fd = createTemporaryBeside(path, temporary);
     if (!fd)
         return systemFailure(path, "cannot be written", errno);
-    int error = fill(fd, bytes);
+    int error = fill(fd, bytes, path);
     if (error == 0)
         error = renameIntoPlace(temporary, path, existing);
     if (error != 0) {

@@ -8,8 +8,9 @@
 
 namespace tavrix::platform {
 
-// Writes every byte to an open file, going on after short writes and EINTR; 0 or the errno.
-int writeAll(int fd, std::span<const std::byte> bytes);
+// Writes every byte to an open file, going on after short writes and EINTR; a failure names
+// `file`, the name the descriptor was opened under.
+Outcome writeAll(int fd, std::span<const std::byte> bytes, const std::string& file);
 
 // What a safe write does when a file of the target's name is already there.
 enum class ExistingFile {

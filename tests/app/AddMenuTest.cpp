@@ -276,6 +276,7 @@ TEST_F(AddMenuTest, AnImportedSprayGoesWithItsEntry) {
 
     selectRow(0);
     click("removeButton");
+    waitForWork(); // the file is deleted off the window's thread
     EXPECT_FALSE(fs::exists(pcx));
     EXPECT_TRUE(importedFrames().empty());
     EXPECT_FALSE(removeEnabled());

@@ -1,6 +1,7 @@
 #include "app/core/Session.h"
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WindowPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
 
 #include "DialogFixture.h"
@@ -13,7 +14,6 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace tavrix::app {
 namespace {
@@ -55,10 +56,10 @@ protected:
         return fs::canonical(root.path() / name);
     }
 
-    std::unique_ptr<SprayDialog> startDialog() { return startDialog(prompt); }
-    std::unique_ptr<SprayDialog> startDialog(platform::Prompt& boxes) {
+    std::unique_ptr<SprayDialog> startDialog() { return startDialog(boxes); }
+    std::unique_ptr<SprayDialog> startDialog(WindowPrompt& windowBoxes) {
         const testing::ScopedInstallation inProgram(program);
-        return std::make_unique<SprayDialog>(*Session::start(boxes), boxes, chooser);
+        return std::make_unique<SprayDialog>(*Session::start(prompt), windowBoxes, chooser);
     }
 
     std::string picture(const char* name, int width, int height) {
@@ -77,6 +78,7 @@ protected:
     fs::path program;
     testing::ScopedEnv homeVariable;
     testing::ScriptedPrompt prompt;
+    testing::AnsweringAtOnce boxes{prompt};
     testing::ScriptedFileChooser chooser;
 };
 
@@ -251,24 +253,36 @@ TEST_F(CreateInDialogTest, AStoppedBuildKeepsTheOldSprayAndSaysWhatWasMade) {
     }
 }
 
-// Shows each box as a modal window does, in an event loop of its own; the first box ends the
-// application's event loops at once, as a quit that asks no window does.
-class QuittingPrompt : public platform::Prompt {
+// Keeps the first box open, as a player who does not answer, and ends the application's event
+// loop at once, as a quit that asks no window does; later boxes wait behind the open one.
+class QuittingBoxes : public WindowPrompt {
 public:
-    void show(const platform::Message& message) override {
-        texts.push_back(message.text);
-        if (texts.size() == 1)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QEventLoop box;
-        QTimer::singleShot(0, &box, &QEventLoop::quit);
-        box.exec();
+    void show(const platform::Message& message, std::function<void()> closed) override {
+        open(message, [closed = std::move(closed)] {
+            if (closed)
+                closed();
+        });
     }
-    platform::Answer ask(const platform::Message& question) override {
-        show(question);
-        return platform::Answer::Cancel;
+    void ask(const platform::Message& question, Answered answered) override {
+        open(question, [answered = std::move(answered)] { answered(platform::Answer::Cancel); });
+    }
+    void cancelAll() override {
+        ++cancelled;
+        for (const std::function<void()>& close : std::exchange(waiting, {}))
+            close();
     }
 
     std::vector<std::string> texts;
+    std::vector<std::function<void()>> waiting;
+    int cancelled = 0;
+
+private:
+    void open(const platform::Message& box, std::function<void()> close) {
+        texts.push_back(box.text);
+        if (texts.size() == 1)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        waiting.push_back(std::move(close));
+    }
 };
 
 // The application quits while the build waits on its boxes: the box ends, the build is stopped
@@ -276,8 +290,8 @@ public:
 TEST_F(CreateInDialogTest, QuittingWhileTheBuildWaitsOnABoxStopsTheBuild) {
     const fs::path pidFile = root.path() / "compiler.pid";
     testing::useHangingCompiler(program, pidFile);
-    QuittingPrompt boxes;
-    auto dialog = startDialog(boxes);
+    QuittingBoxes quitting;
+    auto dialog = startDialog(quitting);
     dialog->show();
     chooser.addChoice(std::vector<std::string>{root.file("a1.png"), root.file("a2.png"),
                                                picture("b.png", 16, 16)});
@@ -296,9 +310,11 @@ TEST_F(CreateInDialogTest, QuittingWhileTheBuildWaitsOnABoxStopsTheBuild) {
     QCoreApplication::exec();
     dialog.reset();
 
-    ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_EQ(boxes.texts[0].rfind(root.file("a1.png") + ": ", 0), 0u) << boxes.texts[0];
-    EXPECT_LE(boxes.texts.size(), 2u);
+    // The build waited on its first box, which the going window closed; nothing came after.
+    ASSERT_EQ(quitting.texts.size(), 1u);
+    EXPECT_EQ(quitting.texts[0].rfind(root.file("a1.png") + ": ", 0), 0u) << quitting.texts[0];
+    EXPECT_EQ(quitting.cancelled, 1);
+    EXPECT_TRUE(quitting.waiting.empty());
     if (fs::exists(pidFile)) {
         const std::string compiler =
             "/proc/" + std::to_string(std::stoi(testing::readFile(pidFile)));

@@ -8,20 +8,46 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <utility>
+
 namespace tavrix::testing {
 
-ScriptedFileChooser::Choice ScriptedFileChooser::chooseFiles(const app::OpenFileRequest& request) {
+void ScriptedFileChooser::chooseFiles(const app::OpenFileRequest& request, Chosen chosen) {
     requests_.push_back(request);
+    if (std::exchange(holdNext_, false)) {
+        held_ = std::move(chosen);
+        return;
+    }
+    chosen(nextChoice());
+}
+
+void ScriptedFileChooser::closeHeld() {
+    ASSERT_TRUE(held_) << "no open dialog is held";
+    std::exchange(held_, nullptr)(nextChoice());
+}
+
+ScriptedFileChooser::Choice ScriptedFileChooser::nextChoice() {
     if (choices_.empty()) {
         ADD_FAILURE() << "an open dialog beyond the script";
         return std::nullopt;
     }
+    // Taken apart, since GCC takes a moved optional vector for one used uninitialized.
     const bool cancelled = !choices_.front().has_value();
     std::vector<std::string> paths = cancelled ? std::vector<std::string>{} : *choices_.front();
     choices_.pop_front();
     if (cancelled)
         return std::nullopt;
     return paths;
+}
+
+void AnsweringAtOnce::show(const platform::Message& message, std::function<void()> closed) {
+    inner_.show(message);
+    if (closed)
+        closed();
+}
+
+void AnsweringAtOnce::ask(const platform::Message& question, Answered answered) {
+    answered(inner_.ask(question));
 }
 
 void waitForWork(const app::SprayDialog& dialog) {
@@ -48,7 +74,7 @@ app::SprayDialog& DialogFixture::dialog() {
         dialog_ = std::make_unique<app::SprayDialog>(
             *app::Session::start(prompt, LanguageOnlyRegistry(),
                                  platform::Installation::portableAt(program.string())),
-            prompt, chooser);
+            boxes, chooser);
     }
     return *dialog_;
 }

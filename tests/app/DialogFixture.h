@@ -2,6 +2,7 @@
 
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
+#include "app/ui/WindowPrompt.h"
 #include "info/CstInfoPopup.h"
 #include "platform/Registry.h"
 
@@ -22,7 +23,8 @@
 
 namespace tavrix::testing {
 
-// Answers open dialogs from a script and keeps what each was asked.
+// Answers open dialogs from a script and keeps what each was asked. A dialog is answered at
+// once, or, once holdNext was called, kept open until closeHeld.
 class ScriptedFileChooser : public app::FileChooser {
 public:
     using Choice = std::optional<std::vector<std::string>>;
@@ -30,11 +32,35 @@ public:
     void addChoice(Choice choice) { choices_.push_back(std::move(choice)); }
     const std::vector<app::OpenFileRequest>& requests() const { return requests_; }
 
-    Choice chooseFiles(const app::OpenFileRequest& request) override;
+    void chooseFiles(const app::OpenFileRequest& request, Chosen chosen) override;
+
+    // The next dialog stays open until closeHeld.
+    void holdNext() { holdNext_ = true; }
+    bool holding() const { return static_cast<bool>(held_); }
+    // Closes the dialog held open with the script's next choice.
+    void closeHeld();
 
 private:
+    Choice nextChoice();
+
     std::deque<Choice> choices_;
     std::vector<app::OpenFileRequest> requests_;
+    bool holdNext_ = false;
+    Chosen held_;
+};
+
+// The window's boxes answered at once by a prompt of the core, as by a player who closes each
+// box as it comes.
+class AnsweringAtOnce : public app::WindowPrompt {
+public:
+    explicit AnsweringAtOnce(platform::Prompt& inner) : inner_(inner) {}
+
+    void show(const platform::Message& message, std::function<void()> closed) override;
+    void ask(const platform::Message& question, Answered answered) override;
+    void cancelAll() override {}
+
+private:
+    platform::Prompt& inner_;
 };
 
 // Waits until the dialog's work, and any work a drop just handed to it, has ended and told its
@@ -84,6 +110,7 @@ protected:
     TempDir root;
     std::filesystem::path program;
     ScriptedPrompt prompt;
+    AnsweringAtOnce boxes{prompt};
     ScriptedFileChooser chooser;
 
 private:

@@ -1,12 +1,7 @@
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 
-#include "ScriptedPrompt.h"
-#include "TempDir.h"
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace tavrix::app {
 namespace {
@@ -80,39 +75,28 @@ TEST(FrameList, RemoveSelectsTheEntryNowAtTheSameIndex) {
     EXPECT_EQ(list.entries(), Entries{"a"});
 }
 
-TEST(ImportedFrames, DeletesOnlyExactMatchesAndEverythingAtTheEnd) {
-    testing::TempDir dir;
-    const std::string first = dir.file("imports/f_i1f000.gif");
-    const std::string second = dir.file("imports/f_i1f001.gif");
-    const std::string upper = dir.file("imports/F_I1F001.GIF");
-    for (const std::string& path : {first, second, upper})
-        testing::writeFile(path, "GIF89a");
-    testing::ScriptedPrompt prompt;
-    fileops::FileOperation files(prompt);
+TEST(ImportedFrames, GivesOnlyExactMatchesAndEverythingAtTheEnd) {
+    const std::string first = "/imports/f_i1f000.gif";
+    const std::string second = "/imports/f_i1f001.gif";
+    const std::string upper = "/imports/F_I1F001.GIF";
 
     ImportedFrames frames;
     frames.add(first);
     frames.add(second);
-    frames.add(first);                   // the same frame imported twice
-    frames.deleteMatching(upper, files); // case matters
-    EXPECT_EQ(frames.paths().size(), 3u);
-    EXPECT_TRUE(std::filesystem::exists(upper));
+    frames.add(first); // the same frame imported twice
+    frames.add("");
+    EXPECT_TRUE(frames.takeMatching(upper).empty()); // case matters
+    EXPECT_EQ(frames.paths().size(), 4u);
 
-    frames.deleteMatching(first, files);
-    EXPECT_EQ(frames.paths(), Entries{second});
-    EXPECT_FALSE(std::filesystem::exists(first));
-    frames.deleteMatching(first, files); // already gone: nothing to report
-    frames.deleteAll(files);
+    EXPECT_EQ(frames.takeMatching(first), (Entries{first, first}));
+    EXPECT_EQ(frames.paths(), (Entries{second, ""}));
+    EXPECT_TRUE(frames.takeMatching(first).empty()); // already gone
+    EXPECT_EQ(frames.takeAll(), Entries{second});    // an empty element names no file
     EXPECT_TRUE(frames.paths().empty());
-    EXPECT_FALSE(std::filesystem::exists(second));
-    EXPECT_TRUE(std::filesystem::exists(upper));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 // The speed of a fit is known only when every entry is a GIF frame whose delay was kept.
 TEST(ImportedFrames, KnowTheDelaysOnlyOfListsOfGifFrames) {
-    testing::ScriptedPrompt prompt;
-    fileops::FileOperation files(prompt);
     ImportedFrames frames;
     frames.add("a", 4);
     frames.add("b", 6);
@@ -121,7 +105,7 @@ TEST(ImportedFrames, KnowTheDelaysOnlyOfListsOfGifFrames) {
     EXPECT_EQ(frames.delaysOf(Entries{"b", "a", "a"}), (Delays{{6, 4, 4}}));
     EXPECT_EQ(frames.delaysOf(Entries{"a", "spray.pcx"}), std::nullopt);
     EXPECT_EQ(frames.delaysOf(Entries{"a", "by hand.png"}), std::nullopt);
-    frames.deleteMatching("a", files);
+    frames.takeMatching("a");
     EXPECT_EQ(frames.delaysOf(Entries{"b"}), (Delays{{6}}));
     EXPECT_EQ(frames.delaysOf(Entries{"a"}), std::nullopt);
 }

@@ -174,7 +174,7 @@ protected:
             dialog_ = std::make_unique<SprayDialog>(
                 *Session::start(prompt, testing::LanguageOnlyRegistry(),
                                 platform::Installation::portableAt(program.string())),
-                prompt, chooser);
+                boxes, chooser);
         return *dialog_;
     }
 
@@ -226,6 +226,7 @@ protected:
     testing::TempDir root;
     fs::path program;
     testing::ScriptedPrompt prompt;
+    testing::AnsweringAtOnce boxes{prompt};
     testing::ScriptedFileChooser chooser;
     std::unique_ptr<SprayDialog> dialog_;
 };

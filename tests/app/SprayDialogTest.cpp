@@ -236,6 +236,36 @@ TEST_F(SprayDialogTest, ADropDuringAddWaitsItsTurn) {
     EXPECT_TRUE(enabled("createButton"));
 }
 
+// While Add's open dialog is up the window waits for the choice: pictures dropped meanwhile are
+// taken after it, and each work tells its result in that order.
+TEST_F(SprayDialogTest, ADropWhileTheOpenDialogIsUpWaitsForTheChoice) {
+    const std::string small = picture("small.png", 64, 64);
+    const std::string wide = picture("wide.png", 200, 100);
+    const std::string huge = picture("huge.png", 4, 4);
+    testing::claimSize(huge, 20000, 20000);
+    chooser.holdNext();
+    chooser.addChoice(Texts{small, wide});
+    click("addButton");
+    ASSERT_TRUE(chooser.holding());
+    EXPECT_TRUE(dialog().busy());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(huge))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(listBox()->viewport(), &drop);
+    QCoreApplication::processEvents(); // the drop is taken
+    EXPECT_TRUE(dialog().busy());
+    EXPECT_TRUE(prompt.shown().empty());
+
+    chooser.closeHeld();
+    waitForWork();
+    EXPECT_EQ(dialog().frameList().entries(), (Texts{small, wide}));
+    ASSERT_EQ(prompt.texts().size(), 2u);
+    EXPECT_TRUE(prompt.texts()[0].starts_with("The pictures you added have different sizes."));
+    EXPECT_TRUE(prompt.texts()[1].starts_with("Some pictures have a size that cannot be made"));
+}
+
 // Measuring that takes a while shows its progress window; most Adds end before it shows. (Its
 // Cancel is tried with the spray import's in AddMenuTest.)
 TEST_F(SprayDialogTest, AddShowsItsProgressAfterAMoment) {
@@ -327,15 +357,48 @@ TEST_F(SprayDialogTest, ImportedFramesGoWithTheirEntryAndWithTheDialogButHandAdd
 
     selectRow(0);
     click("removeButton");
+    waitForWork();
     EXPECT_FALSE(fs::exists(first));
     selectRow(1);
     click("removeButton");
+    waitForWork();
     EXPECT_TRUE(fs::exists(mine));
 
     closeDialog();
     EXPECT_FALSE(fs::exists(second));
     EXPECT_TRUE(fs::exists(mine));
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// A read-only frame file is asked about when its entry is removed and when the window is closed,
+// without the window waiting in a box: kept at No, gone at Yes, and the window closes once the
+// question is answered.
+TEST_F(SprayDialogTest, AReadOnlyImportedFrameIsAskedAboutOnRemoveAndOnClose) {
+    const std::string first = picture("imports/dance_i1f000.png", 16, 16);
+    const std::string second = picture("imports/dance_i1f001.png", 16, 16);
+    for (const std::string& frame : {first, second})
+        fs::permissions(frame, fs::perms::owner_write, fs::perm_options::remove);
+    dialog().addImportedFrame(first);
+    dialog().addImportedFrame(second);
+    dialog().updateButtons();
+    dialog().show();
+
+    prompt.addAnswer(platform::Answer::No);
+    selectRow(0);
+    click("removeButton");
+    waitForWork();
+    EXPECT_TRUE(fs::exists(first));
+    ASSERT_EQ(prompt.questionCount(), 1);
+    EXPECT_EQ(prompt.texts().back().rfind("dance_i1f000.png", 0), 0u) << prompt.texts().back();
+
+    prompt.addAnswer(platform::Answer::Yes);
+    click("closeButton");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog().isVisible(); }));
+    EXPECT_EQ(prompt.questionCount(), 2);
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(dialog().importedFrames().paths().empty());
+    closeDialog();
+    EXPECT_TRUE(fs::exists(first));
 }
 
 TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnce) {
@@ -558,16 +621,23 @@ TEST(OpenDialogChooser, OpensWhereFilesWereLastChosen) {
     const std::string shot = home.file("shots/a.png");
     testing::writeFile(shot, "picture");
     const OpenFileRequest request{"All Files (*.*)|*.*||", true};
+    // Opens the dialog, which is up when chooseFiles returns, and answers it.
     const auto openedIn = [&](const std::function<void(CFECFileDialog&)>& answer) {
-        std::string folder;
-        std::optional<std::vector<std::string>> chosen;
-        testing::answerNextModal<CFECFileDialog>(
-            [&](CFECFileDialog& dialog) {
-                folder = QFile::encodeName(dialog.directory().absolutePath()).toStdString();
-                answer(dialog);
-            },
-            [&] { chosen = chooser.chooseFiles(request); });
-        return std::pair{folder, chosen};
+        std::optional<std::optional<Texts>> chosen;
+        chooser.chooseFiles(request, [&](std::optional<Texts> paths) { chosen = paths; });
+        const QPointer<CFECFileDialog> dialog = chooser.openDialog();
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return std::pair{std::string(), std::optional<Texts>()};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == dialog; }));
+        EXPECT_FALSE(chosen.has_value());
+        const std::string folder =
+            QFile::encodeName(dialog->directory().absolutePath()).toStdString();
+        answer(*dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chosen.has_value(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull()); // deleted once closed
+        return std::pair{folder, chosen.value_or(std::nullopt)};
     };
     const auto first = openedIn([&](CFECFileDialog& dialog) {
         dialog.selectFile(QString::fromStdString(shot));

@@ -1,12 +1,16 @@
 #include "platform/FileSystem.h"
+#include "platform/FileWriting.h"
 #include "platform/FolderLock.h"
+#include "platform/UniqueFd.h"
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -215,6 +219,24 @@ TEST(FileSystem, ReadOnlyIsTheOwnersWriteBit) {
 
     ASSERT_EQ(errnoOf(makeWritable(dir.file("file"))), 0);
     EXPECT_EQ(modeOf(dir.file("file")), 0744u);
+}
+
+// A write goes on until every byte is out; a disk that is full names the file and keeps errno.
+TEST(FileWriting, WriteAllWritesEverythingOrNamesTheFile) {
+    const testing::TempDir dir;
+    const std::string path = dir.file("out.bin");
+    const std::vector<std::byte> bytes(100000, std::byte{7});
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(fd);
+    EXPECT_FALSE(writeAll(fd.get(), bytes, path));
+    EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
+
+    const testing::ScopedFileSizeLimit full(150000);
+    const Outcome failed = writeAll(fd.get(), bytes, path);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->file, path);
+    EXPECT_EQ(failed->error, EFBIG);
+    EXPECT_EQ(failed->line().rfind(path + ": cannot be written", 0), 0u) << failed->line();
 }
 
 } // namespace

@@ -25,26 +25,27 @@ ImportedFrames::delaysOf(std::span<const std::string> entries) const {
     return delays;
 }
 
-void ImportedFrames::deleteMatching(const std::string& removedEntry,
-                                    fileops::FileOperation& files) {
-    for (auto it = paths_.begin(); it != paths_.end();) {
-        if (*it != removedEntry) {
-            ++it;
+std::vector<std::string> ImportedFrames::takeMatching(const std::string& removedEntry) {
+    std::vector<std::string> taken;
+    for (std::size_t i = paths_.size(); i-- > 0;) {
+        if (paths_[i] != removedEntry)
             continue;
-        }
-        files.Delete(*it);
-        delays_.erase(delays_.begin() + (it - paths_.begin()));
-        it = paths_.erase(it);
+        taken.push_back(std::move(paths_[i]));
+        paths_.erase(paths_.begin() + static_cast<std::ptrdiff_t>(i));
+        delays_.erase(delays_.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    return taken;
 }
 
-void ImportedFrames::deleteAll(fileops::FileOperation& files) {
-    for (const std::string& path : paths_) {
+std::vector<std::string> ImportedFrames::takeAll() {
+    std::vector<std::string> taken;
+    for (std::string& path : paths_) {
         if (!path.empty())
-            files.Delete(path);
+            taken.push_back(std::move(path));
     }
     paths_.clear();
     delays_.clear();
+    return taken;
 }
 
 } // namespace tavrix::app

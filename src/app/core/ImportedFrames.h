@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fileops/FileOperation.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,12 +20,12 @@ public:
     // The delays of the entries when every one is a GIF frame of known delay; nothing otherwise.
     std::optional<std::vector<std::uint16_t>> delaysOf(std::span<const std::string> entries) const;
 
-    // Deletes the file of every element equal to the removed entry (byte for byte) and drops
-    // those elements; a failed delete is not reported.
-    void deleteMatching(const std::string& removedEntry, fileops::FileOperation& files);
+    // Drops every element equal to the removed entry (byte for byte) and gives their files,
+    // which the caller deletes.
+    std::vector<std::string> takeMatching(const std::string& removedEntry);
 
-    // Deletes every file and empties the array.
-    void deleteAll(fileops::FileOperation& files);
+    // Empties the array and gives every file to delete.
+    std::vector<std::string> takeAll();
 
 private:
     std::vector<std::string> paths_;

@@ -54,10 +54,15 @@ std::string sprayDoneText(const Session& session, const build::BuildReport& repo
     return text;
 }
 
+platform::Message sprayDoneMessage(const Session& session, const build::BuildReport& report,
+                                   bool animated) {
+    return {sprayDoneText(session, report, animated), platform::programName(),
+            platform::MessageIcon::None, platform::Owner::MainWindow};
+}
+
 void showSprayDone(platform::Prompt& prompt, const Session& session,
                    const build::BuildReport& report, bool animated) {
-    prompt.show({sprayDoneText(session, report, animated), platform::programName(),
-                 platform::MessageIcon::None, platform::Owner::MainWindow});
+    prompt.show(sprayDoneMessage(session, report, animated));
 }
 
 } // namespace tavrix::app

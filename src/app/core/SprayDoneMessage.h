@@ -14,7 +14,11 @@ namespace tavrix::app {
 // and that a changed spray reaches a server only after `retry`.
 std::string sprayDoneText(const Session& session, const build::BuildReport& report, bool animated);
 
-// Shows it as the plain confirmation of the language file's STATUS texts.
+// It as the plain confirmation of the language file's STATUS texts, owned by the main window.
+platform::Message sprayDoneMessage(const Session& session, const build::BuildReport& report,
+                                   bool animated);
+
+// Shows that message.
 void showSprayDone(platform::Prompt& prompt, const Session& session,
                    const build::BuildReport& report, bool animated);
 

@@ -37,10 +37,6 @@ CFECFileDialog::CFECFileDialog(const std::string& filter, bool multipleSelection
         selectNameFilter(filters.front());
 }
 
-bool CFECFileDialog::runModal() {
-    return exec() == QDialog::Accepted;
-}
-
 std::vector<std::string> CFECFileDialog::selectedPaths() const {
     std::vector<std::string> paths;
     for (const QString& file : selectedFiles())
@@ -48,16 +44,30 @@ std::vector<std::string> CFECFileDialog::selectedPaths() const {
     return paths;
 }
 
-std::optional<std::vector<std::string>>
-OpenDialogChooser::chooseFiles(const OpenFileRequest& request) {
-    CFECFileDialog dialog(request.filter, request.multipleSelection);
-    dialog.setDirectory(QFile::decodeName(startFolder().c_str()));
-    if (!dialog.runModal())
-        return std::nullopt;
-    std::vector<std::string> paths = dialog.selectedPaths();
-    if (!paths.empty())
-        lastFolder_ = platform::folderOf(paths.front());
-    return paths;
+OpenDialogChooser::~OpenDialogChooser() {
+    if (open_) {
+        QObject::disconnect(open_, nullptr, nullptr, nullptr);
+        delete open_.data();
+    }
+}
+
+void OpenDialogChooser::chooseFiles(const OpenFileRequest& request, Chosen chosen) {
+    // Owned by no window, so modal to the whole program while it is open.
+    auto* dialog = new CFECFileDialog(request.filter, request.multipleSelection);
+    dialog->setDirectory(QFile::decodeName(startFolder().c_str()));
+    open_ = dialog;
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [this, dialog, chosen = std::move(chosen)](int result) {
+                         dialog->deleteLater();
+                         std::optional<std::vector<std::string>> paths;
+                         if (result == QDialog::Accepted) {
+                             paths = dialog->selectedPaths();
+                             if (!paths->empty())
+                                 lastFolder_ = platform::folderOf(paths->front());
+                         }
+                         chosen(std::move(paths));
+                     });
+    dialog->open();
 }
 
 std::string OpenDialogChooser::startFolder() const {

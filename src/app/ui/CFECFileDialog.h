@@ -17,9 +17,6 @@ public:
     // they are, not as what they point to.
     CFECFileDialog(const std::string& filter, bool multipleSelection, QWidget* parent = nullptr);
 
-    // Runs modally; true when the user chose files.
-    bool runModal();
-
     // Full paths of the chosen files, in the order the dialog gives them.
     std::vector<std::string> selectedPaths() const;
 };

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -118,9 +119,13 @@ bool FadingSprayWindow::ready() const {
 }
 
 void FadingSprayWindow::choose(Picture& picture) {
-    const auto chosen = chooser_.chooseFiles(pictureRequest_);
-    if (chosen && !chosen->empty())
-        setPicture(picture, chosen->front());
+    // The open dialog may outlive this window.
+    chooser_.chooseFiles(pictureRequest_,
+                         [window = QPointer<FadingSprayWindow>(this),
+                          &picture](const std::optional<std::vector<std::string>>& chosen) {
+                             if (window && chosen && !chosen->empty())
+                                 window->setPicture(picture, chosen->front());
+                         });
 }
 
 void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "app/ui/CFECFileDialog.h"
+
+#include <QPointer>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,23 +21,35 @@ struct OpenFileRequest {
 // script.
 class FileChooser {
 public:
+    // The chosen full paths in the order the dialog gives them, or nothing when cancelled.
+    using Chosen = std::function<void(std::optional<std::vector<std::string>>)>;
+
     virtual ~FileChooser() = default;
 
-    // The chosen full paths in the order the dialog gives them, or nothing when cancelled.
-    virtual std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) = 0;
+    // Opens the dialog and returns without waiting for it; `chosen` runs once it is closed.
+    virtual void chooseFiles(const OpenFileRequest& request, Chosen chosen) = 0;
 };
 
-// Runs a CFECFileDialog in the folder where the user last chose files, for this run of the
+// Opens a CFECFileDialog in the folder where the user last chose files, for this run of the
 // program; at first in the pictures folder when there is one, else in the home folder.
 class OpenDialogChooser : public FileChooser {
 public:
-    std::optional<std::vector<std::string>> chooseFiles(const OpenFileRequest& request) override;
+    OpenDialogChooser() = default;
+    // A dialog still open goes without an answer.
+    ~OpenDialogChooser() override;
+    OpenDialogChooser(const OpenDialogChooser&) = delete;
+    OpenDialogChooser& operator=(const OpenDialogChooser&) = delete;
+
+    void chooseFiles(const OpenFileRequest& request, Chosen chosen) override;
 
     // Where the next dialog opens.
     std::string startFolder() const;
+    // The dialog open now, if any.
+    CFECFileDialog* openDialog() const { return open_; }
 
 private:
     std::string lastFolder_;
+    QPointer<CFECFileDialog> open_;
 };
 
 } // namespace tavrix::app

@@ -3,9 +3,11 @@
 #include "config/LanguageTexts.h"
 
 #include <QAbstractButton>
-
 #include <QMessageBox>
 #include <QString>
+
+#include <memory>
+#include <utility>
 
 namespace tavrix::app {
 
@@ -41,26 +43,21 @@ void nameButtons(QMessageBox& box, const config::IniFile* texts) {
     }
 }
 
-} // namespace
-
-QWidget* MessageBoxPrompt::owner(platform::Owner owner) const {
-    return owner == platform::Owner::MainWindow ? mainWindow_ : nullptr;
+std::unique_ptr<QMessageBox> makeBox(const platform::Message& message, bool question,
+                                     QWidget* owner, const config::IniFile* texts) {
+    const QMessageBox::StandardButtons buttons =
+        question ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok;
+    auto box = std::make_unique<QMessageBox>(boxIcon(message.icon),
+                                             QString::fromStdString(message.caption),
+                                             QString::fromStdString(message.text), buttons, owner);
+    nameButtons(*box, texts);
+    return box;
 }
 
-void MessageBoxPrompt::show(const platform::Message& message) {
-    QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
-                    QString::fromStdString(message.text), QMessageBox::Ok, owner(message.owner));
-    nameButtons(box, texts_);
-    box.exec();
-}
-
-platform::Answer MessageBoxPrompt::ask(const platform::Message& question) {
-    QMessageBox box(boxIcon(question.icon), QString::fromStdString(question.caption),
-                    QString::fromStdString(question.text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    owner(question.owner));
-    nameButtons(box, texts_);
-    switch (box.exec()) {
+// Closed without a click on Yes or No (Cancel, Escape, the window's close button, cancelAll):
+// Cancel.
+platform::Answer answerOf(const QMessageBox& box) {
+    switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
         return platform::Answer::Yes;
     case QMessageBox::No:
@@ -68,6 +65,73 @@ platform::Answer MessageBoxPrompt::ask(const platform::Message& question) {
     default:
         return platform::Answer::Cancel;
     }
+}
+
+} // namespace
+
+MessageBoxPrompt::~MessageBoxPrompt() {
+    if (open_) {
+        QObject::disconnect(open_, nullptr, nullptr, nullptr);
+        delete open_.data();
+    }
+}
+
+void MessageBoxPrompt::show(const platform::Message& message, std::function<void()> closed) {
+    enqueue({message, false, [closed = std::move(closed)](platform::Answer) {
+                 if (closed)
+                     closed();
+             }});
+}
+
+void MessageBoxPrompt::ask(const platform::Message& question, Answered answered) {
+    enqueue({question, true, std::move(answered)});
+}
+
+void MessageBoxPrompt::cancelAll() {
+    // Taken first, so that closing the open box shows none of them.
+    std::deque<Waiting> dropped = std::exchange(waiting_, {});
+    if (open_)
+        open_->reject();
+    for (Waiting& box : dropped) {
+        if (box.answered)
+            box.answered(platform::Answer::Cancel);
+    }
+}
+
+void MessageBoxPrompt::enqueue(Waiting box) {
+    waiting_.push_back(std::move(box));
+    showNext();
+}
+
+void MessageBoxPrompt::showNext() {
+    if (open_ || waiting_.empty())
+        return;
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    QWidget* owner =
+        next.message.owner == platform::Owner::MainWindow ? mainWindow_.data() : nullptr;
+    QMessageBox* box = makeBox(next.message, next.question, owner, texts_).release();
+    open_ = box;
+    QObject::connect(box, &QDialog::finished, box,
+                     [this, box, answered = std::move(next.answered)] {
+                         const platform::Answer answer = answerOf(*box);
+                         open_ = nullptr;
+                         box->deleteLater();
+                         if (answered)
+                             answered(answer);
+                         showNext();
+                     });
+    box->open();
+}
+
+void StartUpPrompt::show(const platform::Message& message) {
+    makeBox(message, false, nullptr, nullptr)->exec();
+}
+
+platform::Answer StartUpPrompt::ask(const platform::Message& question) {
+    const std::unique_ptr<QMessageBox> box = makeBox(question, true, nullptr, nullptr);
+    box->exec();
+    return answerOf(*box);
 }
 
 } // namespace tavrix::app

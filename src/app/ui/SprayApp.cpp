@@ -19,9 +19,9 @@ SprayApp::SprayApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int SprayApp::run() {
-    MessageBoxPrompt prompt;
-    OpenDialogChooser fileChooser;
-    std::optional<Session> session = Session::start(prompt);
+    // Before the window's loop a box may wait in a loop of its own: none runs yet.
+    StartUpPrompt startUp;
+    std::optional<Session> session = Session::start(startUp);
     if (!session)
         return 1;
     // Qt's own windows (the open dialog) speak the language file's language where Qt has it.
@@ -31,18 +31,16 @@ int SprayApp::run() {
     if (qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(qtLanguage),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts);
+    MessageBoxPrompt prompt;
+    OpenDialogChooser fileChooser;
     SprayDialog dialog(std::move(*session), prompt, fileChooser);
     prompt.setMainWindow(&dialog);
-    // Kept until the end: the dialog's last questions come while it is destroyed.
     prompt.setLanguageReader(&dialog.session().languageReader());
     // The application's own loop, which a quit from the session ends as well as closing does;
     // work still running is stopped as the dialog goes.
     connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
     dialog.show();
     exec();
-    // The imported frames are deleted as the dialog goes; a question about one must not belong
-    // to a window that is being destroyed.
-    prompt.setMainWindow(nullptr);
     return 0;
 }
 

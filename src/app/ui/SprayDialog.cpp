@@ -30,7 +30,7 @@ constexpr int kGaugeIntervalMs = 250;
 
 } // namespace
 
-SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser& fileChooser,
+SprayDialog::SprayDialog(Session session, WindowPrompt& prompt, FileChooser& fileChooser,
                          QWidget* parent)
     : QDialog(parent), session_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -52,17 +52,15 @@ SprayDialog::SprayDialog(Session session, platform::Prompt& prompt, FileChooser&
     controls_.setCaptions(session_.languageReader(), this);
 }
 
-// A file operation whose read-only question speaks the player's language.
-fileops::FileOperation SprayDialog::fileOperation() {
-    return fileops::FileOperation(prompt_, [this](const std::string& name) {
-        return config::readOnlyQuestion(session_.languageReader(), name);
-    });
+fileops::FileOperation::ReadOnlyQuestion SprayDialog::readOnlyQuestion() const {
+    return [&texts = session_.languageReader()](const std::string& name) {
+        return config::readOnlyQuestion(texts, name);
+    };
 }
 
 SprayDialog::~SprayDialog() {
     works_.stopForGood();
-    fileops::FileOperation files = fileOperation();
-    importedFrames_.deleteAll(files);
+    works_.deleteFilesNow(importedFrames_.takeAll());
 }
 
 void SprayDialog::connectControls() {
@@ -125,16 +123,21 @@ void SprayDialog::setBusy(bool busy) {
         focusBeforeWork_->setFocus();
     // Closed meanwhile: now that the work has told what came of it.
     if (const std::optional<int> result = std::exchange(closeWhenDone_, std::nullopt))
-        QTimer::singleShot(0, this, [this, result] { QDialog::done(*result); });
+        QTimer::singleShot(0, this, [this, result] { done(*result); });
 }
 
 void SprayDialog::done(int result) {
-    if (!busy_) {
+    if (busy_) {
+        closeWhenDone_ = result;
+        works_.stop();
+        return;
+    }
+    if (importedFrames_.paths().empty()) {
         QDialog::done(result);
         return;
     }
     closeWhenDone_ = result;
-    works_.stop();
+    works_.deleteFiles(importedFrames_.takeAll(), readOnlyQuestion());
 }
 
 MappedSize SprayDialog::knownFirstFrameSize() {
@@ -177,7 +180,8 @@ void SprayDialog::onAdd() {
         const FilterNames names{config::languageText(texts, config::lang::kFilterAllImages),
                                 config::languageText(texts, config::lang::kFilterAllFiles)};
         const OpenFileRequest request{imageFileFilter(readableFormats(), names), true};
-        addImages(fileChooser_.chooseFiles(request).value_or(std::vector<std::string>{}));
+        works_.choose(fileChooser_, request,
+                      [this](std::vector<std::string> paths) { addImages(paths); });
     });
 }
 
@@ -191,10 +195,11 @@ void SprayDialog::onRemove() {
     const std::optional<std::string> removed = listEditor_.removeSelected();
     if (!removed)
         return;
-    fileops::FileOperation files = fileOperation();
-    importedFrames_.deleteMatching(*removed, files);
     updateButtons();
     updateSizeGauge();
+    // Off the window's thread, since a read-only frame is asked about.
+    if (std::vector<std::string> files = importedFrames_.takeMatching(*removed); !files.empty())
+        works_.deleteFiles(std::move(files), readOnlyQuestion());
 }
 
 void SprayDialog::onMoveUp() {
@@ -262,7 +267,7 @@ void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
 void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        showSprayDone(prompt_, session_, report, animated);
+        prompt_.show(sprayDoneMessage(session_, report, animated));
     } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
                !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,

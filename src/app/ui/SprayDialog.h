@@ -11,9 +11,9 @@
 #include "app/ui/FrameListEditor.h"
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
+#include "app/ui/WindowPrompt.h"
 #include "build/AnimationSettings.h"
 #include "fileops/FileOperation.h"
-#include "platform/Prompt.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,18 +31,20 @@ namespace tavrix::app {
 
 // The program's one window: the frame list, the account and game boxes, the buttons, the
 // animation box and the size gauge. It turns clicks into calls on the core and shows the
-// results; messages go through the prompt, file choices through the chooser. Builds, imports
-// and the measuring of pictures run on other threads, one at a time, while the window goes on
-// answering: each handler starts its work and returns, and the result comes back by signal.
-// The controls that would change a work's input wait meanwhile, and so does the gauge; drops
-// and clicks that arrive meanwhile wait their turn.
+// results; messages go through the window's boxes, file choices through the chooser, neither
+// waiting for its answer. Builds, imports, deletes and the measuring of pictures run on other
+// threads, one at a time, while the window goes on answering: each handler starts its work and
+// returns, and the result comes back by signal. The controls that would change a work's input
+// wait meanwhile, and so does the gauge; drops and clicks that arrive meanwhile, or while an open
+// dialog of a work is up, wait their turn.
 class SprayDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SprayDialog(Session session, platform::Prompt& prompt, FileChooser& fileChooser,
+    SprayDialog(Session session, WindowPrompt& prompt, FileChooser& fileChooser,
                 QWidget* parent = nullptr);
-    // Stops the work and deletes the imported frames' files.
+    // Stops the work and deletes the imported frames' files still left, keeping read-only ones:
+    // nobody can be asked any more.
     ~SprayDialog() override;
 
     const Session& session() const { return session_; }
@@ -97,7 +99,8 @@ public slots:
     void onFilesDropped(const std::vector<std::string>& paths);
     // The fit window for the frame list; a line chosen there is used for the animation.
     void onFitToSize();
-    // Closing while work runs stops the work; the window closes once it has ended.
+    // Closing while work runs stops the work; the window closes once it has ended. The imported
+    // frames' files are deleted first, while the window can still ask about a read-only one.
     void done(int result) override;
 
 protected:
@@ -108,8 +111,8 @@ private:
     void connectControls();
     void fillAccountBox();
     void setBusy(bool busy);
-    // A file operation whose read-only question speaks the player's language.
-    fileops::FileOperation fileOperation();
+    // The read-only question in the player's language.
+    fileops::FileOperation::ReadOnlyQuestion readOnlyQuestion() const;
 
     // The first entry's mapped size as the gauge last measured it; 0 x 0 before.
     MappedSize knownFirstFrameSize();
@@ -119,7 +122,8 @@ private:
     void showAdded(const AddedPictures& added);
     void showGifImported(const import::GifImport& result, const std::string& path);
     void importHalfLifeSpray(const std::string& path);
-    std::optional<std::string> chooseOneFile(const OpenFileRequest& request);
+    // Lets the player choose one file; `then` gets it unless the dialog was cancelled.
+    void chooseOneFile(const OpenFileRequest& request, std::function<void(std::string)> then);
 
     // The frame list and the animation as Create would build it, for the fit window.
     FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
@@ -134,7 +138,7 @@ private:
     void showBuilt(const build::BuildReport& report, bool animated);
 
     Session session_;
-    platform::Prompt& prompt_;
+    WindowPrompt& prompt_;
     FileChooser& fileChooser_;
     FrameList frameList_;
     ImportedFrames importedFrames_;

@@ -33,16 +33,14 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
         return;
     case AddMenuCommand::ImportAnimatedGif:
         works_.post([this] {
-            if (const std::optional<std::string> chosen =
-                    chooseOneFile(animatedGifRequest(session_.languageReader())))
-                importAnimatedGif(*chosen);
+            chooseOneFile(animatedGifRequest(session_.languageReader()),
+                          [this](const std::string& chosen) { importAnimatedGif(chosen); });
         });
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
         works_.post([this] {
-            if (const std::optional<std::string> chosen =
-                    chooseOneFile(halfLifeSprayRequest(session_.languageReader())))
-                importHalfLifeSpray(*chosen);
+            chooseOneFile(halfLifeSprayRequest(session_.languageReader()),
+                          [this](const std::string& chosen) { importHalfLifeSpray(chosen); });
         });
         break;
     case AddMenuCommand::FitToSize:
@@ -51,11 +49,13 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
     }
 }
 
-std::optional<std::string> SprayDialog::chooseOneFile(const OpenFileRequest& request) {
-    const std::optional<std::vector<std::string>> chosen = fileChooser_.chooseFiles(request);
-    if (!chosen || chosen->empty())
-        return std::nullopt;
-    return chosen->front();
+void SprayDialog::chooseOneFile(const OpenFileRequest& request,
+                                std::function<void(std::string)> then) {
+    works_.choose(fileChooser_, request,
+                  [then = std::move(then)](const std::vector<std::string>& chosen) {
+                      if (!chosen.empty())
+                          then(chosen.front());
+                  });
 }
 
 void SprayDialog::importAnimatedGif(const std::string& path) {

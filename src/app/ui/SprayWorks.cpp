@@ -7,8 +7,8 @@
 
 namespace tavrix::app {
 
-SprayWorks::SprayWorks(const Session& session, platform::Prompt& prompt, QWidget* window)
-    : session_(session), prompt_(prompt, window), window_(window),
+SprayWorks::SprayWorks(const Session& session, WindowPrompt& boxes, QWidget* window)
+    : session_(session), prompt_(boxes, window), window_(window),
       importCounter_(import::lastImportNumber(session.programDirectory())) {
     connect(&queue_, &WorkQueue::busyChanged, this, &SprayWorks::busyChanged);
 }
@@ -42,6 +42,17 @@ void SprayWorks::runWithProgress(WorkProgressDialog::Kind kind, MakeWork makeWor
             delete progress_;
             done(std::move(result));
         });
+}
+
+void SprayWorks::choose(FileChooser& chooser, const OpenFileRequest& request,
+                        Done<std::vector<std::string>> chosen) {
+    queue_.pause();
+    // The dialog may outlive the window, whose queue then has gone.
+    chooser.chooseFiles(request, [queue = QPointer<WorkQueue>(&queue_), chosen = std::move(chosen)](
+                                     std::optional<std::vector<std::string>> paths) {
+        if (queue)
+            queue->resume([&] { chosen(paths.value_or(std::vector<std::string>{})); });
+    });
 }
 
 void SprayWorks::measure(std::string path, Done<MappedSize> done) {
@@ -102,6 +113,29 @@ void SprayWorks::build(build::BuildRequest request, bool animated, Done<build::B
     const auto kind =
         animated ? WorkProgressDialog::Kind::Animation : WorkProgressDialog::Kind::Sprays;
     runWithProgress(kind, makeWork, std::move(done));
+}
+
+void SprayWorks::deleteFiles(std::vector<std::string> paths,
+                             fileops::FileOperation::ReadOnlyQuestion question,
+                             std::function<void()> done) {
+    queue_.start(
+        [this, paths = std::move(paths), question = std::move(question)] {
+            fileops::FileOperation files(prompt_, question);
+            for (const std::string& path : paths)
+                files.Delete(path);
+            return paths.size();
+        },
+        [done = std::move(done)](std::size_t) {
+            if (done)
+                done();
+        });
+}
+
+void SprayWorks::deleteFilesNow(const std::vector<std::string>& paths) {
+    // On the window's thread the prompt answers every question with Cancel.
+    fileops::FileOperation files(prompt_);
+    for (const std::string& path : paths)
+        files.Delete(path);
 }
 
 } // namespace tavrix::app

@@ -4,10 +4,12 @@
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
 #include "app/core/SingleFits.h"
+#include "app/ui/FileChooser.h"
 #include "app/ui/WindowThreadPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "app/ui/WorkQueue.h"
 #include "build/SprayBuild.h"
+#include "fileops/FileOperation.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFlow.h"
 
@@ -37,8 +39,8 @@ class SprayWorks : public QObject {
 public:
     template <typename Result> using Done = std::function<void(Result)>;
 
-    // `window` owns the progress windows; `prompt` shows the boxes of the works.
-    SprayWorks(const Session& session, platform::Prompt& prompt, QWidget* window);
+    // `window` owns the progress windows; `boxes` shows the boxes of the works.
+    SprayWorks(const Session& session, WindowPrompt& boxes, QWidget* window);
     // Stops the work and waits until it has ended.
     ~SprayWorks() override;
 
@@ -51,6 +53,11 @@ public:
         queue_.ask(window, std::move(answered));
     }
 
+    // Lets the player choose files with `chooser`; `chosen` gets the paths, none when the dialog
+    // was cancelled. What is posted meanwhile waits.
+    void choose(FileChooser& chooser, const OpenFileRequest& request,
+                Done<std::vector<std::string>> chosen);
+
     void measure(std::string path, Done<MappedSize> done);
     // The pictures whose single sprays would be over `limit`, from their headers.
     void measureFits(std::vector<std::string> paths, std::int64_t limit,
@@ -59,6 +66,14 @@ public:
     void importGif(std::string path, Done<import::GifImport> done);
     void importSpray(std::string path, Done<import::ImportResult> done);
     void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
+    // Deletes files of the program's own, asking with `question` before a read-only one goes;
+    // `done` runs once all are deleted or kept. A failed delete is not reported.
+    void deleteFiles(std::vector<std::string> paths,
+                     fileops::FileOperation::ReadOnlyQuestion question,
+                     std::function<void()> done = {});
+    // The same at once on the window's thread, for a window that goes: nobody can be asked any
+    // more, so a read-only file stays.
+    void deleteFilesNow(const std::vector<std::string>& paths);
 
     bool busy() const { return queue_.busy(); }
     // Asks the running work to stop, cancels a window that asks and forgets the works waiting.

@@ -26,8 +26,8 @@ struct Box {
 
 } // namespace
 
-WindowThreadPrompt::WindowThreadPrompt(platform::Prompt& inner, QObject* window)
-    : inner_(inner), window_(window), waits_(std::make_shared<Waits>()) {}
+WindowThreadPrompt::WindowThreadPrompt(WindowPrompt& boxes, QObject* window)
+    : boxes_(boxes), window_(window), waits_(std::make_shared<Waits>()) {}
 
 WindowThreadPrompt::~WindowThreadPrompt() {
     cancel();
@@ -42,37 +42,42 @@ platform::Answer WindowThreadPrompt::ask(const platform::Message& question) {
 }
 
 void WindowThreadPrompt::cancel() {
-    const std::lock_guard lock(waits_->mutex);
-    waits_->cancelled = true;
-    waits_->answered.notify_all();
+    {
+        const std::lock_guard lock(waits_->mutex);
+        if (waits_->cancelled)
+            return;
+        waits_->cancelled = true;
+        waits_->answered.notify_all();
+    }
+    boxes_.cancelAll();
 }
 
 platform::Answer WindowThreadPrompt::onWindowThread(const platform::Message& message,
                                                     bool question) {
     if (QThread::currentThread() == window_->thread()) {
-        if (question)
-            return inner_.ask(message);
-        inner_.show(message);
-        return platform::Answer::Cancel; // a message has no answer
+        if (!question)
+            boxes_.show(message);
+        return platform::Answer::Cancel;
     }
     auto box = std::make_shared<Box>();
     QMetaObject::invokeMethod(
         window_,
-        [waits = waits_, box, message, question, inner = &inner_] {
+        [waits = waits_, box, message, question, boxes = &boxes_] {
             {
                 const std::lock_guard lock(waits->mutex);
                 if (waits->cancelled)
                     return;
             }
-            platform::Answer answer = platform::Answer::Cancel;
+            const auto answered = [waits, box](platform::Answer answer) {
+                const std::lock_guard lock(waits->mutex);
+                box->answer = answer;
+                box->done = true;
+                waits->answered.notify_all();
+            };
             if (question)
-                answer = inner->ask(message);
+                boxes->ask(message, answered);
             else
-                inner->show(message);
-            const std::lock_guard lock(waits->mutex);
-            box->answer = answer;
-            box->done = true;
-            waits->answered.notify_all();
+                boxes->show(message, [answered] { answered(platform::Answer::Cancel); });
         },
         Qt::QueuedConnection);
     std::unique_lock lock(waits_->mutex);

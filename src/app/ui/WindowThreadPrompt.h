@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/WindowPrompt.h"
 #include "platform/Prompt.h"
 
 #include <memory>
@@ -8,14 +9,15 @@ class QObject;
 
 namespace tavrix::app {
 
-// A prompt for work on other threads: every box is shown on the window's thread while the
-// thread that asked waits for it to be closed, so that questions get their answer and messages
-// keep their order. On the window's thread itself it passes straight on. The window thread
-// never waits for the asker: a window that goes away cancels the waits instead.
+// A prompt for work on other threads: every box goes to the window's boxes on the window's
+// thread while the thread that asked waits for it to be closed, so that questions get their
+// answer and messages keep their order. The window thread never waits: on it a message is only
+// queued, and a question, which could not be answered without waiting, is answered with Cancel.
+// A window that goes away cancels the waits instead.
 class WindowThreadPrompt : public platform::Prompt {
 public:
-    // `window` lives on the window's thread.
-    WindowThreadPrompt(platform::Prompt& inner, QObject* window);
+    // `window` lives on the window's thread; `boxes` shows the boxes there and outlives this.
+    WindowThreadPrompt(WindowPrompt& boxes, QObject* window);
     ~WindowThreadPrompt() override;
     WindowThreadPrompt(const WindowThreadPrompt&) = delete;
     WindowThreadPrompt& operator=(const WindowThreadPrompt&) = delete;
@@ -23,8 +25,9 @@ public:
     void show(const platform::Message& message) override;
     platform::Answer ask(const platform::Message& question) override;
 
-    // Ends every wait at once, questions answered with Cancel, and lets later boxes of other
-    // threads pass unshown: the window is going.
+    // Ends every wait at once, questions answered with Cancel, closes the open box, drops the
+    // boxes waiting and lets later boxes of other threads pass unshown: the window is going.
+    // Only on the window's thread.
     void cancel();
 
 private:
@@ -32,7 +35,7 @@ private:
 
     platform::Answer onWindowThread(const platform::Message& message, bool question);
 
-    platform::Prompt& inner_;
+    WindowPrompt& boxes_;
     QObject* window_;
     std::shared_ptr<Waits> waits_;
 };

@@ -35,20 +35,26 @@ void WorkQueue::launch(QFuture<void> future, std::function<void()> handOn) {
         tellBusy();
 }
 
-void WorkQueue::open(QDialog* window, std::function<void(int)> answered) {
+void WorkQueue::pause() {
     asking_ = true;
+    if (!stepping_)
+        tellBusy();
+}
+
+void WorkQueue::resume(const std::function<void()>& step) {
+    asking_ = false;
+    handOnThenRunWaiting(step);
+}
+
+void WorkQueue::open(QDialog* window, std::function<void(int)> answered) {
     askingWindow_ = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(
         window, &QDialog::finished, this,
-        [this, answered = std::move(answered)](int result) {
-            asking_ = false;
-            handOnThenRunWaiting([&] { answered(result); });
-        },
+        [this, answered = std::move(answered)](int result) { resume([&] { answered(result); }); },
         Qt::SingleShotConnection);
     window->open();
-    if (!stepping_)
-        tellBusy();
+    pause();
 }
 
 void WorkQueue::cancelAsking() {

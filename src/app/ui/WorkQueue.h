@@ -44,6 +44,12 @@ public:
     // meanwhile waits for that. The window deletes itself after `answered`.
     template <typename Window, typename Answered> void ask(Window* window, Answered answered);
 
+    // The flow goes on from an answer the player gives outside the queue (an open dialog, a
+    // question): until `resume`, the queue is busy and what is posted waits.
+    void pause();
+    // Runs `step`, with which the flow goes on from the answer, then what waited.
+    void resume(const std::function<void()>& step);
+
     // A work runs, or a window asks.
     bool busy() const { return running_ || asking_; }
     // Forgets the steps and works waiting; the running work goes on.
