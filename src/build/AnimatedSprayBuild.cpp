@@ -70,7 +70,7 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
 void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t count) {
     const std::string target = steps.sprayPath(animation.name, ".vtf");
     if (const auto failure = writeFrameRangeFile(steps.work().frameRange(), animation.frames)) {
-        steps.showError(target, failure->line());
+        steps.showError(target, steps.failureLine(*failure));
         return;
     }
     // The far picture is still: the compiler takes it once for every frame.

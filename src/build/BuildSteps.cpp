@@ -35,6 +35,10 @@ std::string BuildSteps::text(const config::LanguageKey& key,
     return config::languageText(languageReader_, key, values);
 }
 
+std::string BuildSteps::failureLine(const platform::Failure& failure) const {
+    return config::failureLine(languageReader_, failure);
+}
+
 // A write into the game that failed: the system's text, and for a full drive which drive it is
 // and what to do, since nothing in the text says where room must be made.
 std::string BuildSteps::writeFailureText(const std::string& systemText, int error,
@@ -158,8 +162,7 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
     tell(BuildStep::Installing, stage.index, stage.count, stage.shown);
     const platform::Result<std::int64_t> size = fileSizeOf(work_.compiledTexture());
     if (!size.ok()) {
-        showError(file, text(config::lang::kNoTexture,
-                             {config::failureLine(languageReader_, size.failure())}));
+        showError(file, text(config::lang::kNoTexture, {failureLine(size.failure())}));
         return;
     }
     if (!installTexture(sprayPath(sprayName, ".vtf"), file))
@@ -199,7 +202,7 @@ void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& 
     const std::string texture =
         logoTextureName(request_.gameFolder, request_.logoFolder, sprayName);
     if (const auto failure = writeMaterialFile(material, texture))
-        showError(file, writeFailureText(failure->line(), failure->error, material));
+        showError(file, writeFailureText(failureLine(*failure), failure->error, material));
 }
 
 void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {

@@ -50,6 +50,8 @@ public:
     // A text of the build's language file with its placeholders filled in.
     std::string text(const config::LanguageKey& key,
                      std::initializer_list<std::string_view> values = {}) const;
+    // "FILE: REASON" of a failure, its reason in the build's language where it names its text.
+    std::string failureLine(const platform::Failure& failure) const;
 
     // Tells whoever follows the build that a step begins.
     void tell(BuildStep step, std::size_t index, std::size_t count, const std::string& path);

@@ -35,6 +35,15 @@ platform::Failure notStarted(const std::string& program, int error) {
     return failure;
 }
 
+// The decoder program cannot be found for `why`: its system's reason where it has one, since the
+// line it would make names a file of its own and speaks English.
+platform::Failure notFound(const platform::Failure& why) {
+    const std::string reason = why.error != 0 ? platform::systemErrorText(why.error) : why.reason;
+    platform::Failure failure = decoderFailure({}, config::lang::kDecoderNotFound, {reason});
+    failure.error = why.error;
+    return failure;
+}
+
 enum class Step { Done, Ended, TimedOut, Cancelled, Broken };
 
 // One decoder program that decodes picture after picture, each sent through a socket: starting
@@ -84,7 +93,7 @@ private:
         const platform::Result<std::string> program =
             platform::companionProgramPath(kDecoderProgram);
         if (!program.ok())
-            return decoderFailure({}, config::lang::kDecoderNotFound, {program.failure().line()});
+            return notFound(program.failure());
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return notStarted(program.value(), errno);

@@ -135,6 +135,10 @@ inline constexpr LanguageKey kReasonNotMapped{"REASONS", "NotMapped"};
 inline constexpr LanguageKey kReasonNotListed{"REASONS", "NotListed"};
 // No home folder, named by platform as written there.
 inline constexpr LanguageKey kReasonNoHome{"REASONS", "NoHome"};
+// Named by platform's safe writing and copying as written there: a file that cannot be written,
+// %1 the system's reason; a file not copied to %2, the system's reason as %1.
+inline constexpr LanguageKey kReasonNotWritten{"REASONS", "NotWritten"};
+inline constexpr LanguageKey kReasonNotCopiedTo{"REASONS", "NotCopiedTo"};
 
 inline constexpr std::array kReasonKeys{
     kReasonCompilerStopped,    kReasonCompilerTimedOut, kReasonCompilerTimedOutMs,
@@ -142,7 +146,7 @@ inline constexpr std::array kReasonKeys{
     kReasonOutsideGameFolder,  kReasonFolderNotMade,    kReasonNotAFolder,
     kReasonNotCopiedIn,        kReasonNoHome,           kReasonNotStarted,
     kReasonNotMeasured,        kReasonNotLocked,        kReasonNotMapped,
-    kReasonNotListed,
+    kReasonNotListed,          kReasonNotWritten,       kReasonNotCopiedTo,
 };
 } // namespace lang
 

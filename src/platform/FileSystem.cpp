@@ -315,7 +315,11 @@ Outcome replaceFile(const std::string& from, const std::string& to) {
 }
 
 Outcome copyFileExclusive(const std::string& from, const std::string& to) {
-    return failureOf(from, "cannot be copied to " + to, copyToNewFile(from, to, {}));
+    const int error = copyToNewFile(from, to, {});
+    if (error == 0)
+        return std::nullopt;
+    // The language file's text, named as written there.
+    return systemFailure(from, "cannot be copied to " + to, error, "REASONS", "NotCopiedTo", {to});
 }
 
 Outcome removeFile(const std::string& path) {

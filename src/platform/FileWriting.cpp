@@ -14,6 +14,11 @@ namespace tavrix::platform {
 
 namespace {
 
+// The language file's texts, named as written there.
+Failure notWritten(const std::string& file, int error) {
+    return systemFailure(file, "cannot be written", error, "REASONS", "NotWritten");
+}
+
 // A fresh hidden file beside `path`, named after it, this process and a counter.
 UniqueFd createTemporaryBeside(const std::string& path, std::string& temporary) {
     static std::atomic<unsigned> counter{0};
@@ -55,7 +60,7 @@ Outcome writeAll(int fd, std::span<const std::byte> bytes, const std::string& fi
             continue;
         // A write that takes nothing would never end: the device is failing.
         if (written <= 0)
-            return systemFailure(file, "cannot be written", written < 0 ? errno : EIO);
+            return notWritten(file, written < 0 ? errno : EIO);
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return std::nullopt;
@@ -66,13 +71,15 @@ Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> 
     std::string temporary;
     UniqueFd fd = createTemporaryBeside(path, temporary);
     if (!fd)
-        return systemFailure(path, "cannot be written", errno);
+        return notWritten(path, errno);
     int error = fill(fd, bytes, path);
     if (error == 0)
         error = renameIntoPlace(temporary, path, existing);
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return systemFailure(path, error == EEXIST ? "already exists" : "cannot be written", error);
+        if (error == EEXIST)
+            return systemFailure(path, "already exists", error, "READERS", "AlreadyExists");
+        return notWritten(path, error);
     }
     return std::nullopt;
 }

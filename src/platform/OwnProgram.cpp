@@ -29,7 +29,8 @@ Result<std::string> ownProgramPath() {
     std::error_code error;
     std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
     if (error)
-        return systemFailure("/proc/self/exe", "cannot be read", error.value());
+        return systemFailure("/proc/self/exe", "cannot be read", error.value(), "READERS",
+                             "NotRead");
     return path;
 }
 

@@ -17,9 +17,11 @@ Failure systemFailure(const std::string& file, const std::string& what, int erro
 }
 
 Failure systemFailure(const std::string& file, const std::string& what, int error,
-                      std::string_view section, std::string_view key) {
+                      std::string_view section, std::string_view key,
+                      std::vector<std::string> further) {
     Failure failure = systemFailure(file, what, error);
-    failure.text = ReasonKey{section, key, {systemErrorText(error)}};
+    further.insert(further.begin(), systemErrorText(error));
+    failure.text = ReasonKey{section, key, std::move(further)};
     return failure;
 }
 

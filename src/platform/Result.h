@@ -69,8 +69,9 @@ inline int errnoOf(const Outcome& outcome) {
 // A failure caused by a system call: "WHAT (strerror text)", keeping the errno.
 Failure systemFailure(const std::string& file, const std::string& what, int error);
 // The same naming its reason as the language file's text `key` of `section` (text that lives as
-// long as the program), whose %1 is the system's text.
+// long as the program), whose %1 is the system's text and %2, %3, ... the `further` values.
 Failure systemFailure(const std::string& file, const std::string& what, int error,
-                      std::string_view section, std::string_view key);
+                      std::string_view section, std::string_view key,
+                      std::vector<std::string> further = {});
 
 } // namespace tavrix::platform

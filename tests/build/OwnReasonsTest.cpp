@@ -2,6 +2,7 @@
 #include "build/TextureCompiler.h"
 #include "config/LanguageTexts.h"
 #include "platform/FileSystem.h"
+#include "platform/FileWriting.h"
 #include "platform/KeyValues.h"
 #include "platform/RegularFile.h"
 
@@ -21,12 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tavrix's own reasons for a failed compile, logo folder, Steam file or opened file are the
-// language file's texts, with their numbers and the system's words filled in after the look-up.
+// Tavrix's own reasons for a failed compile, logo folder, Steam file, opened, written or copied
+// file are the language file's texts, with their numbers and the system's words filled in after
+// the look-up.
 TEST(OwnReasons, AreSaidInThePlayersLanguage) {
     const testing::TempDir program;
     fs::create_directories(program.path() / "convt");
     testing::writeFile(program.path() / "game/materials", "a file where a folder should be");
+    testing::writeFile(program.path() / "taken", "a file whose name is taken");
     const config::IniFile russian(std::string(TAVRIX_SOURCE_DIR) +
                                   "/resources/languages/russian.ini");
     const auto compile = [&program](const char* script, std::chrono::milliseconds limit,
@@ -79,6 +82,25 @@ TEST(OwnReasons, AreSaidInThePlayersLanguage) {
         {"a missing folder",
          [&] { return platform::Outcome(platform::listFolder(program.str() + "/gone").failure()); },
          "не удаётся получить список содержимого (" + std::string(std::strerror(ENOENT)) + ")"},
+        {"a file written into a missing folder",
+         [&] {
+             return platform::writeTextAtomically(program.str() + "/gone/x.vmt", "x",
+                                                  platform::ExistingFile::Replace);
+         },
+         "не удаётся записать (" + std::string(std::strerror(ENOENT)) + ")"},
+        {"a file written over one it must keep",
+         [&] {
+             return platform::writeTextAtomically(program.str() + "/taken", "x",
+                                                  platform::ExistingFile::Keep);
+         },
+         "уже существует"},
+        {"a copy onto a taken name",
+         [&] {
+             return platform::copyFileExclusive(program.str() + "/taken",
+                                                program.str() + "/game/materials");
+         },
+         "не удаётся скопировать в " + program.str() + "/game/materials (" +
+             std::string(std::strerror(EEXIST)) + ")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
