@@ -3,10 +3,6 @@
 # Warnings are errors only where the project's own scripts build (TAVRIX_WERROR): another
 # compiler's new warning must not stop a user's or packager's build.
 set(TAVRIX_WARNINGS -Wall -Wextra -Wpedantic)
-# GCC 12 at -O3 sees overlapping copies inside std::string's own appends (its bug 105651).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND TAVRIX_WARNINGS -Wno-restrict)
-endif()
 if(TAVRIX_WERROR)
   list(APPEND TAVRIX_WARNINGS -Werror)
 endif()
