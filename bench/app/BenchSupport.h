@@ -1,10 +1,15 @@
 #pragma once
 
-// What the benchmarks of the windows share: one application object, and a folder of the run.
+// What the benchmarks of the windows share: one application object, a folder of the run, and
+// boxes that close as they come.
 
 #include "TempDir.h"
+#include "app/ui/WindowPrompt.h"
+#include "platform/Prompt.h"
 
 #include <QApplication>
+
+#include <functional>
 
 namespace tavrix::bench {
 
@@ -20,5 +25,25 @@ inline QApplication& application() {
 
 // A new folder below the temporary folder (TMPDIR), removed with its files when it goes.
 using RunFolder = testing::TempDir;
+
+// The core's boxes, answered No.
+class SilentPrompt : public platform::Prompt {
+public:
+    void show(const platform::Message&) override {}
+    platform::Answer ask(const platform::Message&) override { return platform::Answer::No; }
+};
+
+// The window's boxes, closed as they come.
+class SilentBoxes : public app::WindowPrompt {
+public:
+    void show(const platform::Message&, std::function<void()> closed) override {
+        if (closed)
+            closed();
+    }
+    void ask(const platform::Message&, Answered answered) override {
+        answered(platform::Answer::No);
+    }
+    void cancelAll() override {}
+};
 
 } // namespace tavrix::bench

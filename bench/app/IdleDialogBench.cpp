@@ -6,7 +6,6 @@
 #include "app/core/Session.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/SprayDialog.h"
-#include "app/ui/WindowPrompt.h"
 #include "build/FramePicture.h"
 #include "platform/Registry.h"
 
@@ -40,27 +39,6 @@ public:
     void chooseFiles(const tavrix::app::OpenFileRequest&, Chosen chosen) override {
         chosen(std::nullopt);
     }
-};
-
-class SilentPrompt : public tavrix::platform::Prompt {
-public:
-    void show(const tavrix::platform::Message&) override {}
-    tavrix::platform::Answer ask(const tavrix::platform::Message&) override {
-        return tavrix::platform::Answer::No;
-    }
-};
-
-// The window's boxes, closed as they come.
-class SilentBoxes : public tavrix::app::WindowPrompt {
-public:
-    void show(const tavrix::platform::Message&, std::function<void()> closed) override {
-        if (closed)
-            closed();
-    }
-    void ask(const tavrix::platform::Message&, Answered answered) override {
-        answered(tavrix::platform::Answer::No);
-    }
-    void cancelAll() override {}
 };
 
 // A folder of this run with a 4000 x 4000 PNG in it, removed when the run ends.
@@ -102,8 +80,8 @@ void idleDialogCpu(benchmark::State& state) {
     tavrix::bench::application();
     const fs::path program = benchFolder().folder() / "program";
     fs::create_directories(program);
-    SilentPrompt prompt;
-    SilentBoxes boxes;
+    tavrix::bench::SilentPrompt prompt;
+    tavrix::bench::SilentBoxes boxes;
     NoFiles files;
     tavrix::app::SprayDialog dialog(
         *tavrix::app::Session::start(prompt, NoSteam(),

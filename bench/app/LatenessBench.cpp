@@ -11,7 +11,6 @@
 #include "app/ui/FileChooser.h"
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
-#include "app/ui/WindowPrompt.h"
 #include "steam/SteamRegistry.h"
 
 #include <FreeImage.h>
@@ -128,27 +127,6 @@ Workload& workload() {
     return instance;
 }
 
-class SilentPrompt : public tavrix::platform::Prompt {
-public:
-    void show(const tavrix::platform::Message&) override {}
-    tavrix::platform::Answer ask(const tavrix::platform::Message&) override {
-        return tavrix::platform::Answer::No;
-    }
-};
-
-// The window's boxes, closed as they come.
-class SilentBoxes : public tavrix::app::WindowPrompt {
-public:
-    void show(const tavrix::platform::Message&, std::function<void()> closed) override {
-        if (closed)
-            closed();
-    }
-    void ask(const tavrix::platform::Message&, Answered answered) override {
-        answered(tavrix::platform::Answer::No);
-    }
-    void cancelAll() override {}
-};
-
 class GivenFiles : public tavrix::app::FileChooser {
 public:
     void chooseFiles(const tavrix::app::OpenFileRequest&, Chosen chosen) override { chosen(files); }
@@ -205,8 +183,8 @@ void measure(benchmark::State& state, Prepare prepare, Work work) {
     Workload& w = workload();
     double worst = 0;
     for (auto _ : state) {
-        SilentPrompt prompt;
-        SilentBoxes boxes;
+        tavrix::bench::SilentPrompt prompt;
+        tavrix::bench::SilentBoxes boxes;
         GivenFiles files;
         tavrix::app::SprayDialog dialog(
             *tavrix::app::Session::start(
