@@ -7,6 +7,15 @@
 
 namespace tavrix::app {
 
+namespace {
+
+void deleteEach(fileops::FileOperation& files, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        files.Delete(path);
+}
+
+} // namespace
+
 SprayWorks::SprayWorks(const Session& session, WindowPrompt& boxes, QWidget* window)
     : session_(session), prompt_(boxes, window), window_(window),
       importCounter_(import::lastImportNumber(session.programDirectory())) {
@@ -121,8 +130,7 @@ void SprayWorks::deleteFiles(std::vector<std::string> paths,
     queue_.start(
         [this, paths = std::move(paths), question = std::move(question)] {
             fileops::FileOperation files(prompt_, question);
-            for (const std::string& path : paths)
-                files.Delete(path);
+            deleteEach(files, paths);
             return paths.size();
         },
         [done = std::move(done)](std::size_t) {
@@ -134,8 +142,7 @@ void SprayWorks::deleteFiles(std::vector<std::string> paths,
 void SprayWorks::deleteFilesNow(const std::vector<std::string>& paths) {
     // On the window's thread the prompt answers every question with Cancel.
     fileops::FileOperation files(prompt_);
-    for (const std::string& path : paths)
-        files.Delete(path);
+    deleteEach(files, paths);
 }
 
 } // namespace tavrix::app
