@@ -31,9 +31,8 @@ std::optional<std::string> WindowsRegistry::value(Hive hive, std::string_view ke
                                                   std::string_view name) const {
     const std::wstring wideKey = toWide(key);
     const std::wstring wideName = toWide(name);
-    // RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ with expansion: a text, with %VARIABLES% filled in.
-    const DWORD flags = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
-                        (hive == Hive::LocalMachine ? RRF_SUBKEY_WOW6432KEY : 0);
+    // A text; one of REG_EXPAND_SZ comes with its %VARIABLES% filled in, as a REG_SZ.
+    const DWORD flags = RRF_RT_REG_SZ | (hive == Hive::LocalMachine ? RRF_SUBKEY_WOW6432KEY : 0);
     DWORD bytes = 0;
     if (::RegGetValueW(rootOf(hive), wideKey.c_str(), wideName.c_str(), flags, nullptr, nullptr,
                        &bytes) != ERROR_SUCCESS)

@@ -15,9 +15,10 @@ namespace tavrix::platform {
 namespace {
 
 const std::vector<std::string> kArguments = {
-    "plain",          "with space",      "",          "quote\"inside", "ends\\",
-    "ends space\\",   "two\\\\\"quoted", "tab\there", "C:\\Program Files\\Steam\\",
-    "dir_é",          "кот 猫",          "\\\\server\\share"};
+    "plain",           "with space", "",
+    "quote\"inside",   "ends\\",     "ends space\\",
+    "two\\\\\"quoted", "tab\there",  "C:\\Program Files\\Steam\\",
+    "dir_é",           "кот 猫",     "\\\\server\\share"};
 
 std::string echoed(const std::vector<std::string>& arguments) {
     std::string lines;
@@ -50,8 +51,8 @@ TEST(WindowsChildProcess, CommandLinesReadBackAsTheyWereGiven) {
 }
 
 TEST(WindowsChildProcess, AChildGetsItsArgumentsAndGivesItsOutputAndExitCode) {
-    const Result<ChildEnd> end = runForOutput(TAVRIX_ARGUMENT_ECHO, kArguments,
-                                              std::chrono::minutes(2), CancelToken::never(), 1 << 20);
+    const Result<ChildEnd> end = runForOutput(
+        TAVRIX_ARGUMENT_ECHO, kArguments, std::chrono::minutes(2), CancelToken::never(), 1 << 20);
     ASSERT_TRUE(end.ok()) << end.failure().line();
     EXPECT_EQ(end.value().kind, ChildEnd::Kind::Exited);
     EXPECT_EQ(end.value().code, 7);
@@ -67,10 +68,11 @@ TEST(WindowsChildProcess, ChildrenThatRunTooLongOrTooMuchAreKilled) {
         const CancelToken* cancel;
         ChildEnd::Kind kind;
     } cases[] = {
-        {{"--wait"}, std::chrono::milliseconds(0), &CancelToken::never(),
-         ChildEnd::Kind::TimedOut},
+        {{"--wait"}, std::chrono::milliseconds(0), &CancelToken::never(), ChildEnd::Kind::TimedOut},
         {{"--wait"}, std::chrono::minutes(2), &cancelled, ChildEnd::Kind::Cancelled},
-        {{"--flood"}, std::chrono::minutes(2), &CancelToken::never(),
+        {{"--flood"},
+         std::chrono::minutes(2),
+         &CancelToken::never(),
          ChildEnd::Kind::TooMuchOutput},
     };
     for (const auto& c : cases) {
@@ -85,8 +87,8 @@ TEST(WindowsChildProcess, ChildrenThatRunTooLongOrTooMuchAreKilled) {
 TEST(WindowsChildProcess, AMissingProgramIsNeverSearchedFor) {
     // "cmd.exe" lies on the search path; a bare name is not a full path and must not be found.
     for (const char* program : {"C:\\nonexistent\\program.exe", "cmd.exe"}) {
-        const Result<ChildEnd> end = runForOutput(program, {}, std::chrono::minutes(1),
-                                                  CancelToken::never(), 10);
+        const Result<ChildEnd> end =
+            runForOutput(program, {}, std::chrono::minutes(1), CancelToken::never(), 10);
         ASSERT_FALSE(end.ok()) << program;
         EXPECT_EQ(end.failure().file, program);
         EXPECT_EQ(end.failure().error, ENOENT);

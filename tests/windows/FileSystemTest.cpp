@@ -1,7 +1,7 @@
 // Safe writes, moves, copies, the folder lock, mappings and the process list on Windows.
+#include "platform/FileSystem.h"
 #include "platform/FileReading.h"
 #include "platform/FileStamp.h"
-#include "platform/FileSystem.h"
 #include "platform/FileWriting.h"
 #include "platform/FolderLock.h"
 #include "platform/MappedFile.h"

@@ -1,9 +1,9 @@
 // Paths on Windows: UTF-8 names reach the system intact, paths past MAX_PATH work, and drive
 // letters, UNC shares and both separators are understood.
+#include "platform/Paths.h"
 #include "platform/FileReading.h"
 #include "platform/FileSystem.h"
 #include "platform/FileWriting.h"
-#include "platform/Paths.h"
 #include "platform/Utf8Path.h"
 #include "platform/WindowsText.h"
 

@@ -35,8 +35,8 @@ protected:
     static void set(HKEY root, const char* key, REGSAM view, const char* name,
                     const std::string& text) {
         HKEY opened = nullptr;
-        ASSERT_EQ(::RegCreateKeyExW(root, toWide(key).c_str(), 0, nullptr, 0,
-                                    KEY_WRITE | view, nullptr, &opened, nullptr),
+        ASSERT_EQ(::RegCreateKeyExW(root, toWide(key).c_str(), 0, nullptr, 0, KEY_WRITE | view,
+                                    nullptr, &opened, nullptr),
                   ERROR_SUCCESS);
         const std::wstring wide = toWide(text);
         ::RegSetValueExW(opened, toWide(name).c_str(), 0, REG_SZ,

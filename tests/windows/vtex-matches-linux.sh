@@ -3,7 +3,7 @@
 # Targa files: a single spray, an animated one and a fading one.
 # usage: vtex-matches-linux.sh LINUX_VTEX WINDOWS_VTEX WINE
 set -euo pipefail
-linux_vtex=$1 windows_vtex=$2 wine=$3
+linux_vtex=$(realpath "$1") windows_vtex=$(realpath "$2") wine=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
