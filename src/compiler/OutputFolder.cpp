@@ -15,9 +15,11 @@ platform::Outcome prepareFolder(const std::string& folder, bool create) {
         return std::nullopt;
     if (std::filesystem::exists(status))
         return platform::Failure{path, "the output folder is not a folder", ENOTDIR};
-    if (status.type() != std::filesystem::file_type::not_found || !create)
-        return platform::systemFailure(path, "the output folder cannot be used",
-                                       error ? platform::errnoOf(error) : ENOENT);
+    // Only a folder that is not there yet may be made: one below a file is refused.
+    const int lookError = error ? platform::errnoOf(error) : ENOENT;
+    if (lookError != ENOENT || !create)
+        return platform::systemFailure(path, "the output folder cannot be used", lookError);
+    error.clear();
     std::filesystem::create_directories(platform::utf8Path(path), error);
     if (error)
         return platform::systemFailure(path, "the output folder cannot be created",
