@@ -31,6 +31,10 @@ find_package(TIFF REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Heif REQUIRED IMPORTED_TARGET libheif)
 pkg_check_modules(Seccomp REQUIRED IMPORTED_TARGET libseccomp)
+# Clips (videos, APNG) decode through FFmpeg (libavformat-dev, libavcodec-dev, libswscale-dev,
+# libavutil-dev) and animated WebP through libwebpdemux (libwebp-dev), in the decoder only.
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+pkg_check_modules(WebpDemux REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
 
 # stb (libstb-dev), built from its headers: the DXT block encoder of stb_dxt.h and the BMP decoder
 # of stb_image.h.
