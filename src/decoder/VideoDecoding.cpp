@@ -141,13 +141,16 @@ public:
         return av_rescale_q(time - start, stream()->time_base, AVRational{1, 1000});
     }
 
-    // The clip's length: the container's, the stream's, or the end of its last packet.
+    // The video's length: its stream's, or the end of its last packet, or the container's. A
+    // container's length also covers its audio, which may run on after the last frame.
     std::int64_t durationMs() {
-        if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
-            return format_->duration / 1000;
         if (stream()->duration != AV_NOPTS_VALUE && stream()->duration > 0)
             return av_rescale_q(stream()->duration, stream()->time_base, AVRational{1, 1000});
-        return lastPacketEnd();
+        if (const std::int64_t end = lastPacketEnd(); end > 0)
+            return end;
+        if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
+            return format_->duration / 1000;
+        return 0;
     }
 
 private:
