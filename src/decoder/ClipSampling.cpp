@@ -21,7 +21,7 @@ std::vector<std::uint32_t> SampleTimes::takeBefore(std::int64_t endMs) {
 
 std::uint32_t sampledFrames(std::uint32_t durationMs, std::uint32_t stepMs) {
     SampleTimes times(0, durationMs, stepMs);
-    return static_cast<std::uint32_t>(times.takeBefore(durationMs).size());
+    return static_cast<std::uint32_t>(times.takeBefore(durationMs - kEndSlackMs).size());
 }
 
 FrameSides scaledSides(int width, int height, std::uint32_t longest) {

@@ -9,6 +9,11 @@ namespace tavrix::decoder {
 // frame shown for days stops here instead of sending the same frame millions of times.
 inline constexpr std::uint32_t kMostClipFrames = 3000;
 
+// How far past its true end a clip's end may lie where the file's frame times are rounded
+// fractions (an APNG of 60 frames a second counts in 100000ths): a time this close to the end of
+// the last frame is not sampled, so that 3 seconds give 15 frames and not a 16th at 3.000 s.
+inline constexpr std::int64_t kEndSlackMs = 2;
+
 // The times at which a clip is sampled: from, from + step, ... before `to`, at most
 // kMostClipFrames of them. Frames are fed in the order they show; the frame shown until `endMs`
 // is the one at every sampled time before it that no earlier frame took.
@@ -29,7 +34,8 @@ private:
     std::uint32_t given_ = 0;
 };
 
-// The frames at `stepMs` over a clip of `durationMs`, as many as the sampling gives.
+// The frames at `stepMs` over a clip of `durationMs` (its end less the slack), as many as the
+// sampling gives.
 std::uint32_t sampledFrames(std::uint32_t durationMs, std::uint32_t stepMs);
 
 // The sides of a frame scaled down (never up) so that neither is longer than `longest`, keeping

@@ -232,7 +232,7 @@ public:
             const AVRational rate = input_.stream()->avg_frame_rate;
             length = rate.num > 0 && rate.den > 0 ? av_rescale(1000, rate.den, rate.num) : 1;
         }
-        return give(times_.takeBefore(heldStart_ + length));
+        return give(times_.takeBefore(heldStart_ + length - kEndSlackMs));
     }
 
 private:

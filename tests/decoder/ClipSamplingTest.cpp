@@ -34,6 +34,8 @@ TEST(SampleTimes, StopAtTheMostFramesAClipGives) {
     EXPECT_TRUE(times.done());
     EXPECT_EQ(sampledFrames(3000, 200), 15u);
     EXPECT_EQ(sampledFrames(2990, 200), 15u);
+    EXPECT_EQ(sampledFrames(3001, 200), 15u); // rounded frame times
+    EXPECT_EQ(sampledFrames(3010, 200), 16u);
     EXPECT_EQ(sampledFrames(0, 200), 0u);
 }
 
