@@ -31,9 +31,9 @@ TEST(OwnReaders, OrientationTurnsAsExifDrawsIt) {
         Corner topLeft;
         Corner topRight;
     } cases[] = {
-        {0, TopLeft, TopRight},     {1, TopLeft, TopRight},       {2, TopRight, TopLeft},
+        {0, TopLeft, TopRight},       {1, TopLeft, TopRight},       {2, TopRight, TopLeft},
         {3, BottomRight, BottomLeft}, {4, BottomLeft, BottomRight}, {5, TopLeft, BottomLeft},
-        {6, TopRight, BottomRight}, {7, BottomRight, TopRight},   {8, BottomLeft, TopLeft},
+        {6, TopRight, BottomRight},   {7, BottomRight, TopRight},   {8, BottomLeft, TopLeft},
         {9, TopLeft, TopRight},
     };
     const compiler::Image stored = numbered(3, 2);
@@ -58,9 +58,9 @@ TEST(OwnReaders, OrientationTurnsAsExifDrawsIt) {
 
 // FreeImage's reading of a PCX file, as the Linux decoder gives it.
 compiler::Image freeImagePcx(platform::Bytes file) {
-    FIMEMORY* memory = FreeImage_OpenMemory(
-        const_cast<BYTE*>(reinterpret_cast<const BYTE*>(file.data())),
-        static_cast<DWORD>(file.size()));
+    FIMEMORY* memory =
+        FreeImage_OpenMemory(const_cast<BYTE*>(reinterpret_cast<const BYTE*>(file.data())),
+                             static_cast<DWORD>(file.size()));
     FIBITMAP* loaded = FreeImage_LoadFromMemory(FIF_PCX, memory, 0);
     FIBITMAP* converted = FreeImage_ConvertTo32Bits(loaded);
     const int width = static_cast<int>(FreeImage_GetWidth(converted));
