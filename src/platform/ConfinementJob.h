@@ -37,14 +37,19 @@ public:
     // Puts the process (a HANDLE with the rights to be assigned and ended) into the job.
     [[nodiscard]] Outcome add(void* process) const;
 
-    // The limits as Windows reads them back from the job.
+    // The limits as Windows reads them back from the job. Wine keeps only some of them: the
+    // others read as not set there.
     [[nodiscard]] Result<JobLimits> limits() const;
+
+    // The limits as the requests that made the job put them to Windows.
+    const JobLimits& asked() const { return asked_; }
 
     void* handle() const { return handle_; }
 
 private:
-    explicit ConfinementJob(void* handle) : handle_(handle) {}
+    ConfinementJob(void* handle, const JobLimits& asked) : handle_(handle), asked_(asked) {}
     void* handle_ = nullptr;
+    JobLimits asked_;
 };
 
 // A copy of this process's token for a confined helper: every privilege dropped and the

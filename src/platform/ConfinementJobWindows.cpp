@@ -47,32 +47,51 @@ JOBOBJECT_EXTENDED_LIMIT_INFORMATION extendedLimits(const JobLimits& limits) {
     return info;
 }
 
+// The limits that the two requests to Windows put, or that Windows gives back.
+JobLimits limitsOf(const JOBOBJECT_EXTENDED_LIMIT_INFORMATION& info,
+                   const JOBOBJECT_BASIC_UI_RESTRICTIONS& ui) {
+    const DWORD flags = info.BasicLimitInformation.LimitFlags;
+    JobLimits limits;
+    if (flags & JOB_OBJECT_LIMIT_PROCESS_MEMORY)
+        limits.memoryBytes = info.ProcessMemoryLimit;
+    if (flags & JOB_OBJECT_LIMIT_PROCESS_TIME)
+        limits.processorSeconds = static_cast<std::uint64_t>(
+                                      info.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart) /
+                                  kTicksPerSecond;
+    if (flags & JOB_OBJECT_LIMIT_ACTIVE_PROCESS)
+        limits.processes = info.BasicLimitInformation.ActiveProcessLimit;
+    limits.killOnClose = (flags & JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE) != 0;
+    limits.quietCrash = (flags & JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION) != 0;
+    limits.noUserInterface = (ui.UIRestrictionsClass & kUiRestrictions) == kUiRestrictions;
+    return limits;
+}
+
 } // namespace
 
 Result<ConfinementJob> ConfinementJob::create(const JobLimits& limits) {
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
     if (job == nullptr)
         return jobFailure("the confinement cannot be made");
-    ConfinementJob made(job);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION info = extendedLimits(limits);
+    JOBOBJECT_BASIC_UI_RESTRICTIONS ui{limits.noUserInterface ? kUiRestrictions : 0};
+    ConfinementJob made(job, limitsOf(info, ui));
     if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &info, sizeof info))
         return jobFailure("the confinement's limits cannot be set");
-    if (limits.noUserInterface) {
-        JOBOBJECT_BASIC_UI_RESTRICTIONS ui{kUiRestrictions};
-        if (!SetInformationJobObject(job, JobObjectBasicUIRestrictions, &ui, sizeof ui))
-            return jobFailure("the confinement's window limits cannot be set");
-    }
+    if (limits.noUserInterface &&
+        !SetInformationJobObject(job, JobObjectBasicUIRestrictions, &ui, sizeof ui))
+        return jobFailure("the confinement's window limits cannot be set");
     return made;
 }
 
 ConfinementJob::ConfinementJob(ConfinementJob&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)) {}
+    : handle_(std::exchange(other.handle_, nullptr)), asked_(other.asked_) {}
 
 ConfinementJob& ConfinementJob::operator=(ConfinementJob&& other) noexcept {
     if (this != &other) {
         if (handle_ != nullptr)
             CloseHandle(handle_);
         handle_ = std::exchange(other.handle_, nullptr);
+        asked_ = other.asked_;
     }
     return *this;
 }
@@ -93,23 +112,11 @@ Result<JobLimits> ConfinementJob::limits() const {
     if (!QueryInformationJobObject(handle_, JobObjectExtendedLimitInformation, &info, sizeof info,
                                    nullptr))
         return jobFailure("the confinement's limits cannot be read");
+    // Wine takes the window limits but cannot tell them back: they then read as not set.
     JOBOBJECT_BASIC_UI_RESTRICTIONS ui{};
     if (!QueryInformationJobObject(handle_, JobObjectBasicUIRestrictions, &ui, sizeof ui, nullptr))
-        return jobFailure("the confinement's window limits cannot be read");
-    const DWORD flags = info.BasicLimitInformation.LimitFlags;
-    JobLimits limits;
-    if (flags & JOB_OBJECT_LIMIT_PROCESS_MEMORY)
-        limits.memoryBytes = info.ProcessMemoryLimit;
-    if (flags & JOB_OBJECT_LIMIT_PROCESS_TIME)
-        limits.processorSeconds = static_cast<std::uint64_t>(
-                                      info.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart) /
-                                  kTicksPerSecond;
-    if (flags & JOB_OBJECT_LIMIT_ACTIVE_PROCESS)
-        limits.processes = info.BasicLimitInformation.ActiveProcessLimit;
-    limits.killOnClose = (flags & JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE) != 0;
-    limits.quietCrash = (flags & JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION) != 0;
-    limits.noUserInterface = (ui.UIRestrictionsClass & kUiRestrictions) == kUiRestrictions;
-    return limits;
+        ui.UIRestrictionsClass = 0;
+    return limitsOf(info, ui);
 }
 
 void* confinedHelperToken() {
