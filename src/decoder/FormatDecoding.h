@@ -1,10 +1,13 @@
 #pragma once
 
 #include "compiler/Image.h"
-#include "picture/PictureDecoder.h"
-#include "picture/PictureHeader.h"
 #include "platform/ByteReader.h"
 #include "platform/Result.h"
+
+namespace tavrix::picture {
+struct NeededSize;
+struct PictureHeader;
+} // namespace tavrix::picture
 
 namespace tavrix::decoder {
 
