@@ -13,7 +13,7 @@ namespace {
 TEST(DxtDecoder, DecodesAsTheReferenceDecoder) {
     std::mt19937 random(36);
     for (const BlockFormat format : {BlockFormat::Dxt1, BlockFormat::Dxt5}) {
-        for (const auto [width, height] : {std::pair{64, 64}, {6, 10}, {1, 1}}) {
+        for (const auto& [width, height] : {std::pair{64, 64}, {6, 10}, {1, 1}}) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             std::vector<std::byte> blocks(blockDataSize(width, height, format));
             for (std::byte& b : blocks)
