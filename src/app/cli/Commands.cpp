@@ -21,7 +21,8 @@ constexpr std::array kCreateForms{
     CommandForm{"create --fade FAR [--fade-level N] [--animated] FILE...",
                 lang::kCliHelpCreateFade},
 };
-constexpr std::array kImportGifForms{CommandForm{"import-gif FILE", lang::kCliHelpImportGif}};
+constexpr std::array kImportGifForms{CommandForm{
+    "import-gif [--from S] [--to S] [--all] [--by-time] FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};
 
 } // namespace
