@@ -95,6 +95,36 @@ TEST(GaugePresenter, FollowsTheAnimationAsItWillBeBuiltAgainstTheChosenLimit) {
     }
 }
 
+// The gauge forgets the frame size chosen and the step with the list emptied or the box unticked,
+// and reads the first picture only when the animation takes its sides.
+TEST(SizeGaugePresenter, ForgetsTheChoicesWithAnEmptyListOrTheBoxUnticked) {
+    build::AnimationSettings s = settings(true, 64, false, 3);
+    SizeGaugePresenter gauge(s);
+    int asked = 0;
+    const auto first = [&asked] {
+        ++asked;
+        return build::PictureSides{512, 256};
+    };
+    EXPECT_EQ(gauge.update(7, first).bytes, 16656); // three of 64 x 64: the 1st, 4th and 7th
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(s.chosenFrameSize, 64); // kept while the box is ticked and the list full
+
+    s.animationMode = false;
+    const GaugeState unticked = gauge.update(7, first);
+    EXPECT_FALSE(unticked.barShown);
+    EXPECT_FALSE(unticked.markerShown);
+    EXPECT_EQ(s.chosenFrameSize, 0);
+    EXPECT_EQ(s.frameStep, 1);
+
+    s.animationMode = true;
+    EXPECT_TRUE(gauge.update(3, first).markerShown); // the first picture's sides now
+    EXPECT_EQ(asked, 1);
+    s.chosenFrameSize = 64;
+    gauge.update(0, first);
+    EXPECT_EQ(s.chosenFrameSize, 0);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(InfoPopupPresenter, ShowsTheSidesAndSizeCreateBuilds) {
     const struct {
         const char* what;

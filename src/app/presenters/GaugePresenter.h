@@ -1,8 +1,10 @@
 #pragma once
 
+#include "build/AnimationSettings.h"
 #include "build/SpraySize.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace tavrix::app {
 
@@ -18,5 +20,21 @@ struct GaugeState {
 
 // The gauge for the animation Create would build (see animationSize).
 GaugeState gaugeState(const build::SpraySize& animation, bool animationMode);
+
+// The gauge of the main dialog over the animation settings: shows the animation Create would
+// build of the frame list, and forgets the chosen frame size and step when the list is empty or
+// the animation box unticked.
+class SizeGaugePresenter {
+public:
+    explicit SizeGaugePresenter(build::AnimationSettings& settings) : settings_(settings) {}
+
+    // `firstFrame` gives the first entry's sides; it is asked only when the animation takes them.
+    const GaugeState& update(int entries, const std::function<build::PictureSides()>& firstFrame);
+    const GaugeState& state() const { return state_; }
+
+private:
+    build::AnimationSettings& settings_;
+    GaugeState state_;
+};
 
 } // namespace tavrix::app

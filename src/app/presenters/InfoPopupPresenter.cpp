@@ -59,8 +59,9 @@ void InfoPopupPresenter::showSizes() {
     const build::PictureSides sides = picture_.tooLarge
                                           ? build::PictureSides{}
                                           : build::PictureSides{picture_.width, picture_.height};
+    const build::PictureSides first = animation_.firstEntry ? sides : animation_.firstFrame;
     spray_ = settings_.animationMode
-                 ? animationSize(settings_, animation_.entries, animation_.firstFrame)
+                 ? animationSize(settings_, animation_.entries, first)
                  : build::builtSize({.picture = sides, .limit = chosenLimit(settings_)});
     if (sizeChosenHere_) {
         state_.width = state_.height = build::chosenSizeLine(settings_.chosenFrameSize);

@@ -33,6 +33,8 @@ struct InfoPopupState {
 struct PopupAnimation {
     int entries = 0;
     build::PictureSides firstFrame;
+    // The popup shows the first entry: its own sides, once read, are the animation's.
+    bool firstEntry = false;
 };
 
 // Decides what the popup shows of one frame: in single mode the spray of that picture, fitted to

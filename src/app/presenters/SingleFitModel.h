@@ -42,6 +42,7 @@ public:
                    std::int64_t gameLimit, bool olderGames);
 
     std::string intro() const;
+    const config::IniFile& texts() const { return texts_; }
     const LimitBoxState& limitBox() const { return limitBox_; }
     std::int64_t limit() const { return chosenLimit(gameLimit_, olderGamesLimit()); }
     bool olderGamesLimit() const { return limitBox_.current == kOlderGamesItem; }
