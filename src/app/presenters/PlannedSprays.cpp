@@ -8,8 +8,6 @@ namespace tavrix::app {
 
 namespace {
 
-constexpr std::string_view kAnimatedSuffix = "_ani";
-
 // The picture's sides, or the build's reason for refusing it.
 platform::Result<build::PictureSides> sidesOf(const std::string& path) {
     build::PictureHeader header = build::readPictureHeader(path);
@@ -58,7 +56,7 @@ SprayPlan animatedSpray(const build::BuildRequest& request) {
     }
     if (!first)
         return plan;
-    plan.sprays.push_back({build::deriveSprayName(*first) + std::string(kAnimatedSuffix),
+    plan.sprays.push_back({build::animatedSprayName(*first),
                            build::builtSize({.animated = true,
                                              .picture = firstSides,
                                              .entries = readable,
