@@ -8,6 +8,8 @@
 #include "build/PictureHeader.h"
 
 #include "CreateCommandFixture.h"
+#include "PictureMaking.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,33 @@ TEST_F(SizeAgreement, PopupGaugeFitPagesDryRunAndBuildAgreeToTheByte) {
         EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(spray(c.spray))), c.bytes);
         fs::remove(spray(c.spray));
     }
+}
+
+// The dry run reads headers, not pixels: a PNG whose header claims 4032 x 3024 over a few pixels
+// is planned from the header alone. A picture that cannot be read gets its failure line, the
+// other sprays their lines, and the status says not everything would be made; nothing is built.
+TEST_F(SizeAgreement, TheDryRunReadsHeadersAndNamesWhatTheBuildWouldRefuse) {
+    const std::string claimed = picture("claimed.png", 8, 8);
+    testing::claimSize(claimed, 4032, 3024);
+    const std::string broken = (root.path() / "pictures" / "broken.png").string();
+    testing::writeFile(broken, "no PNG here");
+    const std::string small = picture("small.png", 100, 100);
+
+    EXPECT_EQ(run({"--dry-run", claimed, small}), kExitOk);
+    EXPECT_EQ(output, "claimed.vtf: 512 x 256, 174928 bytes (limit 524288)\n"
+                      "small.vtf: 128 x 128, 22064 bytes (limit 524288)\n");
+    EXPECT_EQ(prompt.texts().front(),
+              "fit: " + claimed + ": 512 x 256, 174928 bytes (limit 524288)");
+
+    EXPECT_EQ(run({"--dry-run", broken, small}), kExitFailed);
+    EXPECT_EQ(output, "small.vtf: 128 x 128, 22064 bytes (limit 524288)\n");
+    EXPECT_EQ(prompt.texts().back().rfind(broken + ": ", 0), 0u) << prompt.texts().back();
+
+    // As it is, the claimed photo would be over the limit; a far picture changes no size.
+    EXPECT_EQ(run({"--dry-run", "--as-is", "--fade", small, claimed}), kExitFailed);
+    EXPECT_EQ(output, "claimed.vtf: 4096 x 2048, 11184976 bytes (limit 524288)\n");
+    EXPECT_FALSE(fs::exists(spray("claimed.vtf")));
+    EXPECT_FALSE(fs::exists(spray("small.vtf")));
 }
 
 } // namespace
