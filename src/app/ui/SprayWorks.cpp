@@ -70,10 +70,9 @@ void SprayWorks::measure(std::string path, Done<MappedSize> done) {
     queue_.start([path = std::move(path)] { return readMappedSize(path); }, std::move(done));
 }
 
-void SprayWorks::measureFits(std::vector<std::string> paths, std::int64_t limit,
-                             Done<std::vector<PictureOverLimit>> done) {
-    queue_.start([paths = std::move(paths), limit] { return picturesOverLimit(paths, limit); },
-                 std::move(done));
+void SprayWorks::measureSides(std::vector<std::string> paths,
+                              Done<std::vector<SizedPicture>> done) {
+    queue_.start([paths = std::move(paths)] { return sizedPictures(paths); }, std::move(done));
 }
 
 void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
