@@ -23,7 +23,7 @@ compiler::Image numbered(int width, int height) {
 }
 
 // Where the stored top-left and top-right pixels stand in the upright picture, as the EXIF
-// specification draws each orientation; 0 and 9 are not orientations and change nothing.
+// standard draws each orientation; 0 and 9 are not orientations and change nothing.
 TEST(OwnReaders, OrientationTurnsAsExifDrawsIt) {
     enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
     const struct {
