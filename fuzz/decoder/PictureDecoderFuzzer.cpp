@@ -2,9 +2,9 @@
 // picture but Targa: whatever the third-party decoders do with them (crash, hang, write
 // garbage), Tavrix gets a picture within the limit or one failure naming the file. The same bytes
 // are also read as the decoder's reply, which a taken-over decoder could write.
-#include "build/DecoderReply.h"
-#include "build/PictureDecoder.h"
 #include "compiler/PictureLimit.h"
+#include "picture/DecoderReply.h"
+#include "picture/PictureDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +50,7 @@ struct ScratchFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavrix::platform::Bytes bytes(reinterpret_cast<const std::byte*>(data), size);
-    checkPicture(tavrix::build::readDecoderReply(bytes, "reply"), "reply");
+    checkPicture(tavrix::picture::readDecoderReply(bytes, "reply"), "reply");
 
     static const ScratchFile scratch;
     const std::string& path = scratch.path;
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!out)
             std::abort();
     }
-    checkPicture(tavrix::build::decodeApart(path, {64, 64}, tavrix::platform::CancelToken::never(),
-                                            kDecodeLimit),
+    checkPicture(tavrix::picture::decodeApart(path, {64, 64},
+                                              tavrix::platform::CancelToken::never(), kDecodeLimit),
                  path);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "decoder/ReplyWriting.h"
 
-#include "build/DecoderReasons.h"
-#include "build/DecoderReply.h"
+#include "picture/DecoderReasons.h"
+#include "picture/DecoderReply.h"
 #include "platform/FileWriting.h"
 
 #include <span>
@@ -17,10 +17,10 @@ constexpr const char* kReplyName = "reply to the program";
 
 platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result) {
     if (!result.ok()) {
-        const auto reply = build::failureReply(build::reasonReplyText(result.failure()));
+        const auto reply = picture::failureReply(picture::reasonReplyText(result.failure()));
         return platform::writeAll(fd, reply, kReplyName);
     }
-    const auto header = build::pictureReplyHeader(result.value());
+    const auto header = picture::pictureReplyHeader(result.value());
     if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName))
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);

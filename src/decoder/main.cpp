@@ -2,10 +2,10 @@
 // sent to its standard input (build/DecoderReply.h) and writes one reply for each to its standard
 // output, until its input ends. Tavrix starts it by its full path and talks to it through a
 // socket; it opens no file itself.
-#include "build/DecoderReply.h"
 #include "decoder/Confinement.h"
 #include "decoder/PictureDecoding.h"
 #include "decoder/ReplyWriting.h"
+#include "picture/DecoderReply.h"
 #include "platform/FileReading.h"
 #include "platform/MemoryReuse.h"
 
@@ -49,10 +49,10 @@ int main() {
     decoder::prepareDecoders();
     decoder::confineDecoder();
     for (;;) {
-        std::vector<std::byte> header(build::kRequestHeader);
+        std::vector<std::byte> header(picture::kRequestHeader);
         if (!readExact(STDIN_FILENO, header))
             return 0; // Tavrix has no more pictures
-        const auto request = build::readRequestHeader(header, platform::kDefaultReadLimit);
+        const auto request = picture::readRequestHeader(header, platform::kDefaultReadLimit);
         if (!request)
             return 1;
         std::vector<std::byte> body(request->nameLength + request->dataLength);

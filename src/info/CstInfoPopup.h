@@ -1,10 +1,10 @@
 #pragma once
 
-#include "build/AnimationFit.h"
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
 #include "platform/Result.h"
+#include "sizing/AnimationFit.h"
+#include "spray/FadeChoice.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -61,11 +61,11 @@ public:
     // For a fading entry: the far picture's preview below the near one's, with a line naming it
     // and the level it shows from. The predicted size stays the near picture's: a fading spray
     // is as large as a plain one.
-    void showFarPicture(const build::FadeChoice& fade);
+    void showFarPicture(const spray::FadeChoice& fade);
     bool hasFarPreview() const;
     QString farText() const;
     // In animation mode: plays the animation as it will be built in place of the preview.
-    void playAnimation(const build::AnimationPlan& plan);
+    void playAnimation(const sizing::AnimationPlan& plan);
 
     // For tests and for the frame list: the texts shown.
     QString pathText() const;
@@ -104,7 +104,7 @@ private:
 
     // What the worker thread read of the picture.
     struct Reading {
-        build::FrameInspection picture;
+        picture::FrameInspection picture;
         platform::Result<std::int64_t> fileBytes = std::int64_t{0};
     };
 
@@ -126,7 +126,7 @@ private:
     AnimationPreview* animation_ = nullptr;
     QLabel* farPreview_ = nullptr;
     QLabel* farLine_ = nullptr;
-    QFutureWatcher<build::FrameInspection> farReading_;
+    QFutureWatcher<picture::FrameInspection> farReading_;
     int heightWithoutFit_ = 0;
     QFutureWatcher<Reading> reading_;
     bool animationMode_ = false;

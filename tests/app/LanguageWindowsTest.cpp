@@ -6,11 +6,11 @@
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "app/ui/WorkProgressDialog.h"
-#include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/CstInfoPopup.h"
 #include "platform/OwnProgram.h"
+#include "spray/BuildSummary.h"
 
 #include "DialogFixture.h"
 #include "MenuChoice.h"
@@ -194,7 +194,7 @@ protected:
         fit.show();
         QApplication::processEvents();
         look(fit, "fit window");
-        const build::SingleFit over{{1024, 1024}, 1398320, {512, 512}, 349744};
+        const sizing::SingleFit over{{1024, 1024}, 1398320, {512, 512}, 349744};
         SingleFitWindow single(language, {{0, picture("frame.png", 32, 32), over}}, 524288);
         single.show();
         QApplication::processEvents();
@@ -202,7 +202,7 @@ protected:
         for (const auto kind :
              {WorkProgressDialog::Kind::Sprays, WorkProgressDialog::Kind::Animation}) {
             WorkProgressDialog progress(kind, language, nullptr);
-            progress.showStage({build::BuildStep::Compiling, 0, 2, picture("frame.png", 32, 32)});
+            progress.showStage({spray::BuildStep::Compiling, 0, 2, picture("frame.png", 32, 32)});
             QApplication::processEvents();
             look(progress, "progress window");
             progress.requestStop();
@@ -293,10 +293,10 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
     testing::waitForWork(dialog());
     dialog().findChild<QPushButton*>(QStringLiteral("createButton"))->click();
     testing::waitForWork(dialog());
-    build::BuildReport report;
+    spray::BuildReport report;
     report.installed = {"/logos/a.vtf"};
     report.failures = {{small, "x"}, {large, "y"}};
-    prompt.show({build::buildSummary(report, texts()), "tavrix"});
+    prompt.show({spray::buildSummary(report, texts()), "tavrix"});
     const fs::path readOnly = program / "kept.tga";
     testing::writeFile(readOnly, "x");
     fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);

@@ -80,7 +80,7 @@ TEST(SizeGauge, MeasuresAgainstTheChosenGamesLimit) {
     EXPECT_FALSE(readSizeGauge(524223, true, 524288).markerShown);
     EXPECT_TRUE(readSizeGauge(524224, true, 524288).markerShown);
 
-    build::AnimationSettings settings{true, 256};
+    sizing::AnimationSettings settings{true, 256};
     SizeGauge gauge(settings);
     FrameList frames;
     frames.add("/a.png");
@@ -92,7 +92,7 @@ TEST(SizeGauge, MeasuresAgainstTheChosenGamesLimit) {
 }
 
 TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
-    build::AnimationSettings settings{true, 64};
+    sizing::AnimationSettings settings{true, 64};
     SizeGauge gauge(settings);
     FrameList frames;
     gauge.update(frames, unknownSize); // empty list
@@ -112,7 +112,7 @@ TEST(SizeGauge, ForgetsTheChosenSizeWithAnEmptyListOrTheBoxUnticked) {
 }
 
 TEST(SizeGauge, CountsTheFramesTheStepKeepsAndForgetsTheStepWithTheSize) {
-    build::AnimationSettings settings{true, 64, 3};
+    sizing::AnimationSettings settings{true, 64, 3};
     SizeGauge gauge(settings);
     FrameList frames;
     for (const char* name : {"/m/a", "/m/b", "/m/c", "/m/d", "/m/e", "/m/f", "/m/g"})

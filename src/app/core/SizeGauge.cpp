@@ -1,7 +1,7 @@
 #include "app/core/SizeGauge.h"
 
-#include "build/AnimationFit.h"
-#include "build/SpraySizeRules.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/SpraySizeRules.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@ namespace tavrix::app {
 std::int32_t predictAnimatedSize(int frameCount, int chosenFrameSize,
                                  const std::function<MappedSize()>& firstFrameSize) {
     if (chosenFrameSize > 0 || frameCount == 0)
-        return build::expectedVtfSize(chosenFrameSize, chosenFrameSize, frameCount);
+        return sizing::expectedVtfSize(chosenFrameSize, chosenFrameSize, frameCount);
     const MappedSize first = firstFrameSize();
-    return build::expectedVtfSize(first.width, first.height, frameCount);
+    return sizing::expectedVtfSize(first.width, first.height, frameCount);
 }
 
 GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked,
@@ -30,7 +30,7 @@ GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked,
 
 GaugeReading SizeGauge::update(const FrameList& frames,
                                const std::function<MappedSize()>& firstFrameSize) {
-    const int kept = build::keptFrameCount(static_cast<int>(frames.size()), settings_.frameStep);
+    const int kept = sizing::keptFrameCount(static_cast<int>(frames.size()), settings_.frameStep);
     const std::int32_t predicted =
         predictAnimatedSize(kept, settings_.chosenFrameSize, firstFrameSize);
     const GaugeReading reading =

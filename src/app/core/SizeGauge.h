@@ -2,8 +2,8 @@
 
 #include "app/core/FrameList.h"
 #include "app/core/PictureSize.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,7 +34,7 @@ GaugeReading readSizeGauge(std::int32_t predictedSize, bool animationBoxChecked,
 // empty or the box unticked.
 class SizeGauge {
 public:
-    explicit SizeGauge(build::AnimationSettings& settings) : settings_(settings) {}
+    explicit SizeGauge(sizing::AnimationSettings& settings) : settings_(settings) {}
 
     // `firstFrameSize` gives the first entry's mapped size; it is asked only when the prediction
     // needs it. The gauge measures against the chosen game's limit.
@@ -43,7 +43,7 @@ public:
     std::int32_t predictedSize() const { return predictedSize_; }
 
 private:
-    build::AnimationSettings& settings_;
+    sizing::AnimationSettings& settings_;
     std::int32_t predictedSize_ = 0;
 };
 

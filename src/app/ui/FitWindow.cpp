@@ -1,9 +1,9 @@
 #include "app/ui/FitWindow.h"
 
 #include "app/core/AnimationFitting.h"
-#include "build/PlaybackSpeed.h"
 #include "config/LanguageTexts.h"
 #include "info/AnimationPreview.h"
+#include "sizing/PlaybackSpeed.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -43,7 +43,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 FitWindow::FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent)
     : QDialog(parent), texts_(texts), request_(std::move(request)),
       choices_(static_cast<int>(request_.entries.size()), request_.delays,
-               request_.olderGamesLimit ? build::kSprayLimit : request_.gameLimit) {
+               request_.olderGamesLimit ? sizing::kSprayLimit : request_.gameLimit) {
     setWindowTitle(text(config::lang::kFitTitle));
     createControls();
     layOutControls();
@@ -125,11 +125,11 @@ void FitWindow::layOutControls() {
 void FitWindow::fillTable() {
     const QSignalBlocker quiet(table_);
     table_->setRowCount(0);
-    const std::vector<build::FitLine>& lines = choices_.lines();
+    const std::vector<sizing::FitLine>& lines = choices_.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i);
         table_->insertRow(row);
-        const build::FitLine& line = lines[i];
+        const sizing::FitLine& line = lines[i];
         table_->setItem(row, kSizeColumn, cell(sizeText(line.frameSize, line.frameSize)));
         auto* step = new QSpinBox(table_);
         step->setRange(choices_.smallestStep(i), std::max(choices_.frames(), line.step));
@@ -152,7 +152,7 @@ void FitWindow::fillRow(int row, int framesKept, std::int64_t bytes) {
     QString speed;
     if (const std::optional<double> times = choices_.speed(framesKept)) {
         speed = text(config::lang::kFitPlaysAt) + QLatin1Char(' ') +
-                QString::fromStdString(build::speedText(*times)) + QStringLiteral(" x");
+                QString::fromStdString(sizing::speedText(*times)) + QStringLiteral(" x");
     }
     table_->setItem(row, kSpeedColumn, cell(speed, Qt::AlignLeft));
 }
@@ -161,13 +161,13 @@ void FitWindow::fillRow(int row, int framesKept, std::int64_t bytes) {
 void FitWindow::addAsIsRow() {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const build::AnimationPlan& asIs = request_.asIs;
+    const sizing::AnimationPlan& asIs = request_.asIs;
     table_->setItem(
         row, kSizeColumn,
         cell(text(config::lang::kFitAsIs) + QLatin1Char(' ') + sizeText(asIs.width, asIs.height),
              Qt::AlignLeft));
     table_->setItem(row, kStepColumn, cell(QString::number(request_.asIsStep)));
-    const std::int64_t bytes = build::plannedBytes(asIs);
+    const std::int64_t bytes = sizing::plannedBytes(asIs);
     fillRow(row, static_cast<int>(asIs.frames.size()), bytes);
     if (bytes > choices_.limit())
         table_->item(row, kBytesColumn)->setForeground(QBrush(Qt::red));
@@ -176,7 +176,7 @@ void FitWindow::addAsIsRow() {
 void FitWindow::onLimitChosen(int index) {
     if (index != kGameLimitItem && index != kOlderGamesItem)
         return;
-    choices_.setLimit(index == kOlderGamesItem ? build::kSprayLimit : request_.gameLimit);
+    choices_.setLimit(index == kOlderGamesItem ? sizing::kSprayLimit : request_.gameLimit);
     fillTable();
 }
 
@@ -185,7 +185,7 @@ bool FitWindow::olderGamesLimit() const {
 }
 
 void FitWindow::onStepChanged(int row, int step) {
-    const build::FitLine& line = choices_.setStep(static_cast<std::size_t>(row), step);
+    const sizing::FitLine& line = choices_.setStep(static_cast<std::size_t>(row), step);
     fillRow(row, line.framesKept, line.bytes);
     if (selectedRow() == row)
         onSelectionChanged();
@@ -196,7 +196,7 @@ int FitWindow::selectedRow() const {
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
-std::optional<build::FitLine> FitWindow::selectedLine() const {
+std::optional<sizing::FitLine> FitWindow::selectedLine() const {
     const int row = selectedRow();
     if (row < 0 || row >= static_cast<int>(choices_.lines().size()))
         return std::nullopt;
@@ -208,16 +208,16 @@ QSpinBox* FitWindow::stepBox(int row) const {
 }
 
 void FitWindow::onSelectionChanged() {
-    const std::optional<build::FitLine> line = selectedLine();
+    const std::optional<sizing::FitLine> line = selectedLine();
     useButton_->setEnabled(line.has_value());
     preview_->play(line ? animationOfLine(request_.entries, *line) : request_.asIs);
 }
 
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings) {
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings) {
     settings.olderGamesLimit = window.olderGamesLimit();
     if (result == FitWindow::kBuildAsIs)
         return FitOutcome::BuildAsIs;
-    const std::optional<build::FitLine> line = window.selectedLine();
+    const std::optional<sizing::FitLine> line = window.selectedLine();
     if (result != QDialog::Accepted || !line)
         return FitOutcome::Cancelled;
     useFitLine(settings, *line);

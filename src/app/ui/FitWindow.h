@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/FitChoices.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
 #include "config/LanguageTexts.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 
@@ -27,10 +27,10 @@ namespace tavrix::app {
 // What the fit window is opened with.
 struct FitRequest {
     std::vector<std::string> entries;                 // the frame list
-    build::AnimationPlan asIs;                        // what Create builds without a line
+    sizing::AnimationPlan asIs;                       // what Create builds without a line
     int asIsStep = 1;                                 // the step it takes
     std::optional<std::vector<std::uint16_t>> delays; // of a GIF's frames, when every entry has one
-    std::int64_t gameLimit = build::kGameClientLimit; // the chosen game's limit
+    std::int64_t gameLimit = sizing::kGameClientLimit; // the chosen game's limit
     bool olderGamesLimit = false; // measured against 120 KB, older games, instead
     bool offerBuildAsIs = false;  // opened by Create, which builds once the window is done
 };
@@ -50,7 +50,7 @@ public:
 
     const FitChoices& choices() const { return choices_; }
     // The line selected with its step; nothing while the row of the animation as it is is.
-    std::optional<build::FitLine> selectedLine() const;
+    std::optional<sizing::FitLine> selectedLine() const;
 
     QTableWidget* table() const { return table_; }
     QComboBox* limitBox() const { return limitBox_; }
@@ -93,6 +93,6 @@ enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
 
 // What the fit window that ended with `result` came to; a chosen line's frame size and step, and
 // the limit chosen (the game's or that of older games), go into the settings.
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings);
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings);
 
 } // namespace tavrix::app

@@ -20,7 +20,7 @@ namespace {
 enum Column { kPictureColumn, kFittedColumn, kAsIsColumn, kColumns };
 
 // "512 x 256, 174928 bytes", the number of bytes as the language says it.
-QString spraySize(build::SpraySides sides, std::int64_t bytes, const config::IniFile& texts) {
+QString spraySize(sizing::SpraySides sides, std::int64_t bytes, const config::IniFile& texts) {
     return QStringLiteral("%1 x %2, %3")
         .arg(sides.width)
         .arg(sides.height)

@@ -6,11 +6,11 @@
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
-#include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/FrameListBox.h"
 #include "platform/ProgramName.h"
+#include "spray/BuildSummary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,7 +185,7 @@ void SprayDialog::onAdd() {
     });
 }
 
-void SprayDialog::addFadingSpray(const std::string& near, const build::FadeChoice& fade) {
+void SprayDialog::addFadingSpray(const std::string& near, const spray::FadeChoice& fade) {
     listEditor_.insertFading(near, fade);
     updateButtons();
     updateSizeGauge();
@@ -249,7 +249,7 @@ void SprayDialog::onCreate() {
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     session_.selectGame(controls_.gameBox->currentText().toStdString());
     const steam::TargetFolders target = session_.targetFolders();
-    build::BuildRequest request;
+    spray::BuildRequest request;
     request.programDirectory = session_.programDirectory();
     request.compiler = session_.compilerPath();
     request.gameFolder = target.gameFolder;
@@ -261,14 +261,14 @@ void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     request.sizeLimit = session_.selectedGameLimit();
     request.asIs = std::move(asIs);
     works_.build(std::move(request), animated,
-                 [this, animated](build::BuildReport report) { showBuilt(report, animated); });
+                 [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
 
-void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
+void SprayDialog::showBuilt(const spray::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         prompt_.show(sprayDoneMessage(session_, report, animated));
-    } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
+    } else if (const std::string summary = spray::buildSummary(report, session_.languageReader());
                !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -289,7 +289,7 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit()) {
+    if (sizing::plannedBytes(request.asIs) <= animationSettings_.fitLimit()) {
         startBuild(true);
         return;
     }

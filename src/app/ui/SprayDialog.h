@@ -12,8 +12,8 @@
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
 #include "app/ui/WindowPrompt.h"
-#include "build/AnimationSettings.h"
 #include "fileops/FileOperation.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,7 +50,7 @@ public:
     const Session& session() const { return session_; }
     const FrameList& frameList() const { return frameList_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
-    build::AnimationSettings& animationSettings() { return animationSettings_; }
+    sizing::AnimationSettings& animationSettings() { return animationSettings_; }
     std::int32_t predictedSize() const { return gauge_.predictedSize(); }
 
     // Adds pictures the way Add adds what the open dialog gives: each at its sorted place but
@@ -63,7 +63,7 @@ public:
     void importAnimatedGif(const std::string& path);
 
     // A fading spray's entry: the near picture, shown with the far one's name.
-    void addFadingSpray(const std::string& near, const build::FadeChoice& fade);
+    void addFadingSpray(const std::string& near, const spray::FadeChoice& fade);
 
     // Work runs or waits to run.
     bool busy() const { return busy_; }
@@ -135,14 +135,14 @@ private:
     void fitThenBuildSingles(std::vector<PictureOverLimit> over);
     // Single sprays are built as the size rule gives them where asIs says so, else fitted.
     void startBuild(bool animated, std::vector<bool> asIs = {});
-    void showBuilt(const build::BuildReport& report, bool animated);
+    void showBuilt(const spray::BuildReport& report, bool animated);
 
     Session session_;
     WindowPrompt& prompt_;
     FileChooser& fileChooser_;
     FrameList frameList_;
     ImportedFrames importedFrames_;
-    build::AnimationSettings animationSettings_;
+    sizing::AnimationSettings animationSettings_;
     SizeGauge gauge_{animationSettings_};
     SprayDialogControls controls_{this};
     FrameListEditor listEditor_{frameList_, controls_.frameListBox};

@@ -27,7 +27,7 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
     case AddMenuCommand::FadingSpray:
         openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
                               session_.selectedGameLimit(),
-                              [this](const std::string& near, const build::FadeChoice& fade) {
+                              [this](const std::string& near, const spray::FadeChoice& fade) {
                                   addFadingSpray(near, fade);
                               });
         return;
