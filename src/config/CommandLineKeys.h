@@ -13,6 +13,9 @@ inline constexpr LanguageKey kCliUnknownCommand{"COMMANDLINE", "UnknownCommand"}
 inline constexpr LanguageKey kCliUnexpectedArgument{"COMMANDLINE", "UnexpectedArgument"};
 inline constexpr LanguageKey kCliNoPicture{"COMMANDLINE", "NoPicture"};
 inline constexpr LanguageKey kCliOneFile{"COMMANDLINE", "OneFile"};
+// A clip too long to import without --all (%1 its seconds, %2 the limit), and a wrong part of it.
+inline constexpr LanguageKey kCliClipTooLong{"COMMANDLINE", "ClipTooLong"};
+inline constexpr LanguageKey kCliClipRange{"COMMANDLINE", "ClipRange"};
 inline constexpr LanguageKey kCliNeedsName{"COMMANDLINE", "NeedsName"};
 inline constexpr LanguageKey kCliFrameSizeValues{"COMMANDLINE", "FrameSizeValues"};
 inline constexpr LanguageKey kCliFitLimitBytes{"COMMANDLINE", "FitLimitBytes"};
@@ -40,6 +43,7 @@ inline constexpr LanguageKey kCliHelpImportWad{"COMMANDLINE", "HelpImportWad"};
 inline constexpr LanguageKey kCliHelpHelp{"COMMANDLINE", "HelpHelp"};
 inline constexpr LanguageKey kCliHelpVersion{"COMMANDLINE", "HelpVersion"};
 inline constexpr LanguageKey kCliHelpCreateFade{"COMMANDLINE", "HelpCreateFade"};
+inline constexpr LanguageKey kCliHelpCreateDryRun{"COMMANDLINE", "HelpCreateDryRun"};
 // What is wrong with --fade and --fade-level.
 inline constexpr LanguageKey kCliFadeNeedsPicture{"COMMANDLINE", "FadeNeedsPicture"};
 inline constexpr LanguageKey kCliFadeLevelNeedsLevel{"COMMANDLINE", "FadeLevelNeedsLevel"};
@@ -53,6 +57,8 @@ inline constexpr std::array kCommandLineKeys{
     kCliUnexpectedArgument,
     kCliNoPicture,
     kCliOneFile,
+    kCliClipTooLong,
+    kCliClipRange,
     kCliNeedsName,
     kCliFrameSizeValues,
     kCliFitLimitBytes,
@@ -77,6 +83,7 @@ inline constexpr std::array kCommandLineKeys{
     kCliHelpHelp,
     kCliHelpVersion,
     kCliHelpCreateFade,
+    kCliHelpCreateDryRun,
     kCliFadeNeedsPicture,
     kCliFadeLevelNeedsLevel,
     kCliFadeLevelNumber,

@@ -3,10 +3,10 @@
 #include "config/ReaderTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Path.h"
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -59,10 +59,10 @@ platform::Outcome fillFolder(const std::string& staging, const PlayerFolderSourc
 
 platform::Outcome makeParents(const std::string& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(platform::utf8Path(folder), error);
     if (error)
         return keyedSystemFailure(folder, lang::kReasonFolderNotMade, "cannot be made",
-                                  error.value());
+                                  platform::errnoOf(error));
     return std::nullopt;
 }
 
@@ -84,9 +84,12 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
 
     if (auto failure = makeParents(sources.dataHome))
         return *failure;
-    std::string staging = platform::joinPath(sources.dataHome, ".tavrix-new-XXXXXX");
-    if (!::mkdtemp(staging.data()))
-        return keyedSystemFailure(target, lang::kReasonFolderNotMade, "cannot be made", errno);
+    const platform::Result<std::string> made =
+        platform::makeUniqueFolder(platform::joinPath(sources.dataHome, ".tavrix-new-"));
+    if (!made.ok())
+        return keyedSystemFailure(target, lang::kReasonFolderNotMade, "cannot be made",
+                                  made.failure().error);
+    const std::string& staging = made.value();
     platform::Outcome failure = fillFolder(staging, sources);
     if (!failure) {
         const platform::Outcome moved = platform::renameNoReplace(staging, target);
@@ -98,7 +101,8 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
                                          moved->error);
     }
     std::error_code ignored;
-    std::filesystem::remove_all(staging, ignored); // only what this start put there
+    std::filesystem::remove_all(platform::utf8Path(staging),
+                                ignored); // only what this start put there
     if (failure)
         return *failure;
     return target;

@@ -3,6 +3,7 @@
 #include "config/LanguageTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Path.h"
 
 #include <filesystem>
 
@@ -14,7 +15,7 @@ namespace {
 std::string relativeTo(const std::string& base, const std::string& path) {
     if (path.empty())
         return base;
-    if (path.front() == platform::kSeparator)
+    if (platform::isAbsolutePath(path))
         return path;
     return platform::joinPath(base, path);
 }
@@ -35,7 +36,7 @@ platform::Outcome unreadableSettings(const IniFile& settings, const std::string&
 
 bool isFolder(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(platform::utf8Path(path), error);
 }
 
 } // namespace

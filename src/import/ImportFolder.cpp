@@ -3,6 +3,7 @@
 #include "config/ReaderTexts.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Utf8Path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +29,7 @@ int importNumberOf(std::string_view name) {
         number = platform::isAllDigits(stem) ? stem
                  : mark == stem.npos         ? ""
                                              : stem.substr(mark + 2);
-    } else if (name.ends_with(".gif")) {
+    } else if (name.ends_with(".gif") || name.ends_with(".png")) { // a GIF's or a clip's frames
         const std::string_view stem = name.substr(0, name.size() - 4);
         const auto mark = stem.rfind("_i");
         const auto frame = stem.rfind('f');
@@ -47,9 +48,10 @@ int importNumberOf(std::string_view name) {
 int lastImportNumber(std::string_view programDirectory) {
     int last = 0;
     std::error_code ec;
-    std::filesystem::directory_iterator it(importFolderPath(programDirectory, ""), ec);
+    std::filesystem::directory_iterator it(
+        platform::utf8Path(importFolderPath(programDirectory, "")), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        last = std::max(last, importNumberOf(it->path().filename().string()));
+        last = std::max(last, importNumberOf(platform::utf8Text(it->path().filename())));
     return last;
 }
 

@@ -74,10 +74,6 @@ CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
     setModal(false);
     preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const sizing::NewSizeChoice& choice : sizing::kNewSizeChoices)
-        newSizeBox_->addItem(
-            QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
-    newSizeBox_->setCurrentIndex(-1);
     connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
     connect(fitButton_, &QPushButton::clicked, this, &CstInfoPopup::fitRequested);
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &CstInfoPopup::fill);
@@ -130,15 +126,13 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
-                             std::int64_t limit) {
+void CstInfoPopup::showFrame(const std::string& path, const sizing::AnimationSettings& settings,
+                             app::PopupAnimation animation) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
-    animationMode_ = animationMode;
-    chosenFrameSize_ = chosenFrameSize;
-    limit_ = limit;
+    presenter_.emplace(captions_.texts, settings, animation);
     filled_ = false;
-    offerSizesThatFit();
+    offerSizes();
     for (QLabel* line : {formatLine_, widthLine_, heightLine_, sizeLine_})
         line->clear();
     preview_->clear();
@@ -147,25 +141,17 @@ void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int ch
         return Reading{picture::inspectFrame(path, kPreviewWidth, kPreviewHeight),
                        sizing::fileSizeOf(path)};
     }));
-    newSizeCaption_->setVisible(animationMode);
-    newSizeBox_->setVisible(animationMode);
-    fitButton_->setVisible(animationMode);
-    setFixedHeight(animationMode ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
+    const bool newSizeShown = presenter_->state().newSizeShown;
+    newSizeCaption_->setVisible(newSizeShown);
+    newSizeBox_->setVisible(newSizeShown);
+    fitButton_->setVisible(newSizeShown);
+    setFixedHeight(newSizeShown ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
 }
 
 void CstInfoPopup::fill() {
     const Reading reading = reading_.result();
-    const sizing::FrameInfoLines lines = sizing::frameInfoLines(
-        reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_, captions_.texts);
-    formatLine_->setText(fromUtf8(lines.format));
-    // A size picked while the picture was read stays in the two lines.
-    if (!sizeChosenHere_) {
-        widthLine_->setText(fromUtf8(lines.width));
-        heightLine_->setText(fromUtf8(lines.height));
-    }
-    sizeLine_->setText(fromUtf8(lines.size));
-    overLimit_ = lines.sprayBytes > limit_;
-    sizeLine_->setStyleSheet(overLimit_ ? QStringLiteral("color: red") : QString());
+    presenter_->pictureRead(reading.picture, reading.fileBytes);
+    showState();
     const picture::PreviewPixels& preview = reading.picture.preview;
     // The animation plays in the preview's place.
     if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
@@ -178,14 +164,21 @@ void CstInfoPopup::fill() {
     emit frameFilled();
 }
 
-void CstInfoPopup::offerSizesThatFit() {
+void CstInfoPopup::showState() {
+    const app::InfoPopupState& state = presenter_->state();
+    formatLine_->setText(fromUtf8(state.format));
+    widthLine_->setText(fromUtf8(state.width));
+    heightLine_->setText(fromUtf8(state.height));
+    sizeLine_->setText(fromUtf8(state.size));
+    sizeLine_->setStyleSheet(state.sizeOverLimit ? QStringLiteral("color: red") : QString());
+}
+
+void CstInfoPopup::offerSizes() {
     const QSignalBlocker quiet(newSizeBox_);
-    for (int i = newSizeBox_->count() - 1; i >= 0; --i) {
-        const std::optional<std::int32_t> edge =
-            sizing::newSizeEdge(newSizeBox_->itemText(i).toStdString());
-        if (edge && sizing::animationBytes(*edge, *edge, 1) > limit_)
-            newSizeBox_->removeItem(i);
-    }
+    newSizeBox_->clear();
+    for (const sizing::NewSizeChoice& choice : presenter_->state().newSizes)
+        newSizeBox_->addItem(
+            QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
     newSizeBox_->setCurrentIndex(-1);
 }
 
@@ -271,13 +264,16 @@ void CstInfoPopup::showElidedPath() {
 void CstInfoPopup::onNewSizeSelected(int index) {
     const std::optional<std::int32_t> edge =
         sizing::newSizeEdge(newSizeBox_->itemText(index).toStdString());
-    if (!edge)
+    if (!edge || !presenter_)
         return;
-    // Only the two dimension lines change; the size line keeps its prediction.
-    const QString line = fromUtf8(sizing::chosenSizeLine(*edge));
-    sizeChosenHere_ = true;
-    widthLine_->setText(line);
-    heightLine_->setText(line);
+    presenter_->chooseFrameSize(*edge);
+    // Before the picture is read only the two side lines have something to say.
+    if (filled_) {
+        showState();
+    } else {
+        widthLine_->setText(fromUtf8(sizing::chosenSizeLine(*edge)));
+        heightLine_->setText(widthLine_->text());
+    }
     emit frameSizeChosen(*edge);
 }
 

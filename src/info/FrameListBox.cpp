@@ -148,12 +148,17 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     if (path.empty())
         return;
     closeInfoPopup();
-    const bool animationMode = settings_ != nullptr && settings_->animationMode;
-    const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
+    const sizing::AnimationSettings settings =
+        settings_ != nullptr ? *settings_ : sizing::AnimationSettings{};
+    const bool animationMode = settings.animationMode;
     auto* popup = new CstInfoPopup(captions_, this);
-    const std::int64_t limit =
-        settings_ != nullptr ? settings_->gameLimit : sizing::kGameClientLimit;
-    popup->showFrame(path, animationMode, chosenFrameSize, limit);
+    // The animation as Create would build it: its first frame's sides come with its plan.
+    app::PopupAnimation animation{count(), {}, row(selected.front()) == 0};
+    if (animationMode && animationSource_) {
+        const sizing::AnimationPlan plan = animationSource_();
+        animation.firstFrame = {plan.width, plan.height};
+    }
+    popup->showFrame(path, settings, animation);
     if (const auto fade = entryFade(row(selected.front())))
         popup->showFarPicture(*fade);
     if (settings_ != nullptr) {

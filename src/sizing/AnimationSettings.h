@@ -15,13 +15,11 @@ struct AnimationSettings {
     int chosenFrameSize = 0;
     // The build takes every frameStep-th entry of the frame list, from the first.
     int frameStep = 1;
-    // The chosen game's limit: the gauge, the popup and the fit window measure against it.
+    // The chosen game's limit.
     std::int64_t gameLimit = kGameClientLimit;
-    // The fit window measures against 120 KB, the limit of older games, as last chosen there.
+    // The player chose 120 KB, the limit of older games, in a fit page instead: the gauge, the
+    // popup, both fit pages and the build measure against the limit chosen.
     bool olderGamesLimit = false;
-
-    // The limit the fit window measures against.
-    std::int64_t fitLimit() const { return olderGamesLimit ? kSprayLimit : gameLimit; }
 };
 
 } // namespace tavrix::sizing

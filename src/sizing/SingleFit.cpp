@@ -1,7 +1,7 @@
 #include "sizing/SingleFit.h"
 
 #include "compiler/VtfSize.h"
-#include "sizing/SpraySizeRules.h"
+#include "sizing/SpraySize.h"
 
 #include <algorithm>
 
@@ -22,10 +22,7 @@ SpraySides fittedSides(SpraySides sides, std::int64_t limit) {
 }
 
 std::optional<SingleFit> singleFit(std::int64_t width, std::int64_t height, std::int64_t limit) {
-    const auto side = [](std::int64_t dimension) {
-        return dimension > INT32_MAX ? 0 : spraySize(static_cast<std::int32_t>(dimension));
-    };
-    const SpraySides asIs{side(width), side(height)};
+    const SpraySides asIs = ruleSides({width, height});
     if (asIs.width < 1 || asIs.height < 1)
         return std::nullopt;
     const SpraySides fitted = fittedSides(asIs, limit);

@@ -1,5 +1,5 @@
 #include "sizing/AnimationFit.h"
-#include "sizing/SpraySizeRules.h"
+#include "sizing/SpraySize.h"
 #include "spray/BuildSteps.h"
 #include "spray/FadingSteps.h"
 #include "spray/FrameRangeFile.h"
@@ -16,7 +16,6 @@ SizeLimit animatedSprayLimit(const BuildRequest& request) {
     return {request.sizeLimit, config::lang::kWrongAnifileSize, config::lang::kCaptionWarning,
             config::lang::kFewerFrames};
 }
-constexpr std::string_view kAnimatedSuffix = "_ani";
 
 // What the frames so far have settled.
 struct Animation {
@@ -43,7 +42,8 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
     const WorkTree& work = steps.work();
     TargaSize own{0, 0};
     const auto sizing = [&](std::int32_t width, std::int32_t height) {
-        own = {sizing::spraySize(width), sizing::spraySize(height)};
+        const sizing::SpraySides rule = sizing::ruleSides({width, height});
+        own = {rule.width, rule.height};
         return frameSize(animation, steps.request().chosenFrameSize, own);
     };
     TargaSize written{0, 0};
@@ -61,7 +61,7 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
     }
     ++animation.frames;
     if (animation.frames == 1) {
-        animation.name = deriveSprayName(path) + std::string(kAnimatedSuffix);
+        animation.name = animatedSprayName(path);
         animation.written = written;
     }
 }

@@ -1,4 +1,4 @@
-#include "sizing/SingleFit.h"
+#include "sizing/SpraySize.h"
 #include "sizing/SpraySizeRules.h"
 #include "spray/BuildSteps.h"
 #include "spray/FadingSteps.h"
@@ -14,17 +14,16 @@ SizeLimit singleSprayLimit(const BuildRequest& request) {
             config::lang::kSmallerPicture};
 }
 
-// The sides a picture is built at: the size rule's, fitted to the game's limit unless the picture
-// is to be built as it is.
+// The sides a picture is built at: the size rule's, fitted to the limit unless the picture is
+// to be built as it is.
 TargaSize singleSides(const BuildRequest& request, std::size_t index, std::int32_t width,
                       std::int32_t height) {
-    const std::optional<sizing::SingleFit> fit =
-        sizing::singleFit(width, height, request.sizeLimit);
-    if (!fit)
-        return {sizing::spraySize(width), sizing::spraySize(height)};
     const bool asIs = index < request.asIs.size() && request.asIs[index];
-    const sizing::SpraySides sides = asIs ? fit->asIs : fit->fitted;
-    return {sides.width, sides.height};
+    const sizing::SpraySize size =
+        sizing::builtSize({.picture = {width, height}, .asIs = asIs, .limit = request.sizeLimit});
+    if (!size.buildable())
+        return {sizing::spraySize(width), sizing::spraySize(height)};
+    return {size.sides.width, size.sides.height};
 }
 
 // One picture's pass: picture, Targa, compiler, spray and material, then the work tree is empty

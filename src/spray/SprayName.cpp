@@ -79,4 +79,8 @@ std::vector<std::string> uniqueSprayNames(std::span<const std::string> paths) {
     return names;
 }
 
+std::string animatedSprayName(std::string_view path) {
+    return deriveSprayName(path) + "_ani";
+}
+
 } // namespace tavrix::spray

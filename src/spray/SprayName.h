@@ -28,4 +28,8 @@ std::string deriveSprayName(std::string_view path);
 // "_3", ... (the first free one), so that no spray of the build replaces another.
 std::vector<std::string> uniqueSprayNames(std::span<const std::string> paths);
 
+// The name of an animated spray whose first frame is the picture at `path`: its spray name
+// followed by "_ani".
+std::string animatedSprayName(std::string_view path);
+
 } // namespace tavrix::spray

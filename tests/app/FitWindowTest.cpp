@@ -113,10 +113,32 @@ TEST(FitWindowLimit, OpensAtTheChosenGamesLimit) {
 TEST(SingleFitWindow, SaysTheBytesInThePlayersLanguage) {
     const config::IniFile russian{std::string(TAVRIX_SOURCE_DIR) +
                                   "/resources/languages/russian.ini"};
-    const sizing::SingleFit fit{{1024, 512}, 699056, {512, 256}, 174928};
-    const SingleFitWindow window(russian, {PictureOverLimit{0, "/gone/wide.png", fit}}, 524288);
+    const SingleFitWindow window(
+        SingleFitModel(russian, {{0, "/gone/wide.png", {1024, 512}}}, 524288, false));
     EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "512 x 256, 174928 байт");
-    EXPECT_EQ(window.asIsBox(0)->text().toStdString(), "1024 x 512, 699056 байт");
+    EXPECT_EQ(window.asIsBox(0)->text().toStdString(), "1024 x 512, 699216 байт");
+}
+
+// The single sprays' page shows what its model says: the limit box fits the pictures anew, and
+// the boxes ticked are the pictures built as they are.
+TEST(SingleFitWindow, TheLimitChosenFitsThePicturesAnew) {
+    const config::IniFile texts{std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini"};
+    SingleFitWindow window(SingleFitModel(
+        texts, {{0, "/gone/photo.jpg", {4032, 3024}}, {1, "/gone/square.png", {512, 512}}}, 524288,
+        false));
+    EXPECT_EQ(window.limitBox()->currentText(), "512 KB, the chosen game's limit");
+    ASSERT_EQ(window.table()->rowCount(), 1);
+    EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "512 x 256, 174928 bytes");
+
+    window.limitBox()->setCurrentIndex(1);
+    EXPECT_TRUE(window.model().olderGamesLimit());
+    EXPECT_TRUE(window.intro()->text().contains("122880 bytes"));
+    ASSERT_EQ(window.table()->rowCount(), 2);
+    EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "256 x 128, 43856 bytes");
+    EXPECT_EQ(window.table()->item(1, 0)->text().toStdString(), "square.png");
+    window.asIsBox(1)->setChecked(true);
+    EXPECT_EQ(window.asIs(QDialog::Accepted, 2), (std::vector<bool>{false, true}));
+    EXPECT_EQ(window.asIs(QDialog::Rejected, 2), std::nullopt);
 }
 
 // What each way out of the window leaves in the settings; only a line changes the animation.

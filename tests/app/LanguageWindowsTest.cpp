@@ -183,7 +183,9 @@ protected:
         config::IniFile language = texts();
         look(dialog(), "main dialog");
         info::CstInfoPopup popup(info::InfoPopupCaptions::read(language), nullptr);
-        popup.showFrame(picture("frame.png", 32, 32), true, 0, 524288);
+        sizing::AnimationSettings settings;
+        settings.animationMode = true;
+        popup.showFrame(picture("frame.png", 32, 32), settings);
         look(popup, "information popup");
         FitRequest request;
         for (int i = 0; i < 12; ++i)
@@ -194,8 +196,8 @@ protected:
         fit.show();
         QApplication::processEvents();
         look(fit, "fit window");
-        const sizing::SingleFit over{{1024, 1024}, 1398320, {512, 512}, 349744};
-        SingleFitWindow single(language, {{0, picture("frame.png", 32, 32), over}}, 524288);
+        SingleFitWindow single(SingleFitModel(
+            language, {{0, picture("frame.png", 32, 32), {1024, 1024}}}, 524288, false));
         single.show();
         QApplication::processEvents();
         look(single, "fit page for single sprays");

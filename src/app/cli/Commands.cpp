@@ -20,8 +20,10 @@ constexpr std::array kCreateForms{
     CommandForm{"create --animated --fit [--fit-limit BYTES] FILE...", lang::kCliHelpCreateFit},
     CommandForm{"create --fade FAR [--fade-level N] [--animated] FILE...",
                 lang::kCliHelpCreateFade},
+    CommandForm{"create --dry-run [OPTION...] FILE...", lang::kCliHelpCreateDryRun},
 };
-constexpr std::array kImportGifForms{CommandForm{"import-gif FILE", lang::kCliHelpImportGif}};
+constexpr std::array kImportGifForms{CommandForm{
+    "import-gif [--from S] [--to S] [--all] [--by-time] FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
+#include "app/cli/DryRun.h"
 #include "app/cli/FadeOption.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
 #include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
+#include "app/presenters/CreateRequest.h"
 #include "config/LanguageTexts.h"
 #include "picture/PictureDecoder.h"
 #include "platform/Paths.h"
@@ -31,13 +33,16 @@ namespace {
 
 constexpr const char* kUsage =
     "tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
-    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--account NAME] [--game NAME] FILE...";
+    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--dry-run] [--account NAME] [--game "
+    "NAME] "
+    "FILE...";
 
 struct CreateOptions {
     bool animated = false;
     int frameSize = 0;
     bool fit = false;
     bool asIs = false;
+    bool dryRun = false;
     std::optional<std::int64_t> fitLimit;
     std::optional<std::string> account;
     std::optional<std::string> game;
@@ -120,6 +125,8 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.fit = true;
         } else if (argument == "--as-is") {
             options.asIs = true;
+        } else if (argument == "--dry-run") {
+            options.dryRun = true;
         } else if (argument == "--fit-limit") {
             const std::string* value = valueOf(arguments, i);
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
@@ -249,24 +256,24 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportFailure(prompt, session.languageReader(), {{}, *unknown});
         return kExitUsage;
     }
-    const steam::TargetFolders folders = session.targetFolders();
-    spray::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
-                                fullPaths(options->files),
-                                options->animated ? options->frameSize : 0};
-    // The game's limit, unless the player named one to fit single sprays to.
-    request.sizeLimit = session.selectedGameLimit();
-    request.compiler = session.compilerPath();
-    if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit),
-                                   session.languageReader(), prompt))
+    // The game's limit, unless the player named one to fit to.
+    spray::BuildRequest request =
+        createRequest(session, {.framePaths = fullPaths(options->files),
+                                .chosenFrameSize = options->animated ? options->frameSize : 0,
+                                .limit = options->fitLimit.value_or(session.selectedGameLimit())});
+    if (options->fit && !chooseFit(request, request.sizeLimit, session.languageReader(), prompt))
         return kExitFailed;
-    if (!options->animated) {
-        request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
+    if (!options->animated)
         chooseSingleFits(request, options->files, options->asIs, session.languageReader(), prompt);
-    }
     if (const auto wrong =
             applyFade(request, options->fade, options->animated, session.languageReader())) {
         reportUsageError(prompt, session.languageReader(), "create", *wrong, kUsage);
         return kExitUsage;
+    }
+    if (options->dryRun) {
+        const int status =
+            printDryRun(request, options->animated, out, prompt, session.languageReader());
+        return startUp.warned() ? kExitFailed : status;
     }
     ProgressLine line(progressTerminal);
     // Every box of the build is a line of its own, as the dialog would show it; the report

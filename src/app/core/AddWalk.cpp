@@ -1,7 +1,7 @@
 #include "app/core/AddWalk.h"
 
+#include "app/core/DifferingSizes.h"
 #include "app/core/PictureSize.h"
-#include "app/core/SizeGauge.h"
 #include "config/LanguageTexts.h"
 #include "picture/PictureHeader.h"
 #include "picture/PictureRefusal.h"

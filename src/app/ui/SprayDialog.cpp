@@ -3,6 +3,8 @@
 #include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/SprayDoneMessage.h"
+#include "app/presenters/AnimationSize.h"
+#include "app/presenters/CreateRequest.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
@@ -221,10 +223,12 @@ void SprayDialog::onAnimationToggled(bool checked) {
 void SprayDialog::updateSizeGauge() {
     if (busy_)
         return; // the gauge waits for the work to end
-    const GaugeReading reading =
-        gauge_.update(frameList_, [this] { return knownFirstFrameSize(); });
-    controls_.overLimitMarker->setVisible(reading.markerShown);
-    controls_.gaugeBar->setValue(reading.barPosition);
+    const GaugeState& gauge = gauge_.update(static_cast<int>(frameList_.size()), [this] {
+        const MappedSize first = knownFirstFrameSize();
+        return sizing::PictureSides{first.width, first.height};
+    });
+    controls_.overLimitMarker->setVisible(gauge.markerShown);
+    controls_.gaugeBar->setValue(gauge.value);
 }
 
 void SprayDialog::updateButtons() {
@@ -236,10 +240,9 @@ void SprayDialog::updateButtons() {
 void SprayDialog::onCreate() {
     works_.post([this] {
         if (!controls_.animationBox->isChecked()) {
-            works_.measureFits(frameList_.entries(), animationSettings_.gameLimit,
-                               [this](std::vector<PictureOverLimit> over) {
-                                   fitThenBuildSingles(std::move(over));
-                               });
+            works_.measureSides(frameList_.entries(), [this](std::vector<SizedPicture> pictures) {
+                fitThenBuildSingles(std::move(pictures));
+            });
             return;
         }
         withFirstFrameSize([this](MappedSize first) { fitThenBuildAnimation(first); });
@@ -248,18 +251,9 @@ void SprayDialog::onCreate() {
 
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     session_.selectGame(controls_.gameBox->currentText().toStdString());
-    const steam::TargetFolders target = session_.targetFolders();
-    spray::BuildRequest request;
-    request.programDirectory = session_.programDirectory();
-    request.compiler = session_.compilerPath();
-    request.gameFolder = target.gameFolder;
-    request.logoFolder = target.logoFolder;
-    request.framePaths = frameList_.entries();
-    request.fades = frameList_.fades();
-    request.chosenFrameSize = animationSettings_.chosenFrameSize;
-    request.frameStep = animationSettings_.frameStep;
-    request.sizeLimit = session_.selectedGameLimit();
-    request.asIs = std::move(asIs);
+    spray::BuildRequest request = createRequest(
+        session_, {frameList_.entries(), frameList_.fades(), animationSettings_.chosenFrameSize,
+                   animationSettings_.frameStep, chosenLimit(animationSettings_), std::move(asIs)});
     works_.build(std::move(request), animated,
                  [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
@@ -289,7 +283,10 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (sizing::plannedBytes(request.asIs) <= animationSettings_.fitLimit()) {
+    const sizing::SpraySize size =
+        animationSize(animationSettings_, static_cast<int>(frameList_.size()),
+                      {firstFrame.width, firstFrame.height});
+    if (!size.overLimit()) {
         startBuild(true);
         return;
     }
@@ -302,18 +299,22 @@ void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
                });
 }
 
-void SprayDialog::fitThenBuildSingles(std::vector<PictureOverLimit> over) {
-    if (over.empty()) {
+void SprayDialog::fitThenBuildSingles(std::vector<SizedPicture> pictures) {
+    SingleFitModel model(session_.languageReader(), std::move(pictures),
+                         animationSettings_.gameLimit, animationSettings_.olderGamesLimit);
+    if (!model.anyOverLimit()) {
         startBuild(false);
         return;
     }
-    works_.ask(new SingleFitWindow(session_.languageReader(), std::move(over),
-                                   animationSettings_.gameLimit, this),
-               [this](const SingleFitWindow& window, int result) {
-                   if (std::optional<std::vector<bool>> asIs =
-                           window.asIs(result, frameList_.size()))
-                       startBuild(false, std::move(*asIs));
-               });
+    works_.ask(new SingleFitWindow(std::move(model), this), [this](const SingleFitWindow& window,
+                                                                   int result) {
+        // The limit chosen there is the one the gauge, the popup and the fit window
+        // follow from now on.
+        animationSettings_.olderGamesLimit = window.model().olderGamesLimit();
+        updateSizeGauge();
+        if (std::optional<std::vector<bool>> asIs = window.asIs(result, frameList_.size()))
+            startBuild(false, std::move(*asIs));
+    });
 }
 
 void SprayDialog::onFitToSize() {

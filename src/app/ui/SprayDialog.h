@@ -3,7 +3,8 @@
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
-#include "app/core/SizeGauge.h"
+#include "app/presenters/GaugePresenter.h"
+#include "app/presenters/SingleFitModel.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/FirstFrameWatch.h"
@@ -51,7 +52,8 @@ public:
     const FrameList& frameList() const { return frameList_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
     sizing::AnimationSettings& animationSettings() { return animationSettings_; }
-    std::int32_t predictedSize() const { return gauge_.predictedSize(); }
+    // The animation's exact size as the gauge last showed it.
+    std::int64_t predictedSize() const { return gauge_.state().bytes; }
 
     // Adds pictures the way Add adds what the open dialog gives: each at its sorted place but
     // those above the picture limit, which are named in a warning; the warning when neighbours
@@ -131,8 +133,8 @@ private:
     // player cancels there.
     void fitThenBuildAnimation(MappedSize firstFrame);
     // Builds the single sprays, after the fit window's page when pictures would be over the
-    // game's limit: each is fitted unless the player keeps it as it is; nothing when cancelled.
-    void fitThenBuildSingles(std::vector<PictureOverLimit> over);
+    // chosen limit: each is fitted unless the player keeps it as it is; nothing when cancelled.
+    void fitThenBuildSingles(std::vector<SizedPicture> pictures);
     // Single sprays are built as the size rule gives them where asIs says so, else fitted.
     void startBuild(bool animated, std::vector<bool> asIs = {});
     void showBuilt(const spray::BuildReport& report, bool animated);
@@ -143,7 +145,7 @@ private:
     FrameList frameList_;
     ImportedFrames importedFrames_;
     sizing::AnimationSettings animationSettings_;
-    SizeGauge gauge_{animationSettings_};
+    SizeGaugePresenter gauge_{animationSettings_};
     SprayDialogControls controls_{this};
     FrameListEditor listEditor_{frameList_, controls_.frameListBox};
     SprayWorks works_{session_, prompt_, this};

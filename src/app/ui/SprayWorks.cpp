@@ -1,5 +1,7 @@
 #include "app/ui/SprayWorks.h"
 
+#include "app/core/AnimationImport.h"
+
 #include "app/ui/WorkProgressDialog.h"
 #include "import/ImportFolder.h"
 
@@ -68,10 +70,9 @@ void SprayWorks::measure(std::string path, Done<MappedSize> done) {
     queue_.start([path = std::move(path)] { return readMappedSize(path); }, std::move(done));
 }
 
-void SprayWorks::measureFits(std::vector<std::string> paths, std::int64_t limit,
-                             Done<std::vector<PictureOverLimit>> done) {
-    queue_.start([paths = std::move(paths), limit] { return picturesOverLimit(paths, limit); },
-                 std::move(done));
+void SprayWorks::measureSides(std::vector<std::string> paths,
+                              Done<std::vector<SizedPicture>> done) {
+    queue_.start([paths = std::move(paths)] { return sizedPictures(paths); }, std::move(done));
 }
 
 void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
@@ -91,8 +92,10 @@ void SprayWorks::importGif(std::string path, Done<import::GifImport> done) {
     const auto makeWork = [this, path = std::move(path)](WorkProgressDialog& progress) {
         progress.startImport(path);
         return [this, path, told = progress.importProgress(), cancel = &progress.cancelToken()] {
-            return import::importAnimatedGif(path, session_.programDirectory(), importCounter_,
-                                             told, *cancel);
+            const AnimationImportChoice choice{
+                std::nullopt, false, askAboutLongClip(prompt_, session_.languageReader(), path)};
+            return importAnimation(path, session_.programDirectory(), importCounter_, choice, told,
+                                   *cancel);
         };
     };
     runWithProgress(WorkProgressDialog::Kind::GifImport, makeWork, std::move(done));

@@ -3,7 +3,7 @@
 #include "app/core/AddWalk.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
-#include "app/core/SingleFits.h"
+#include "app/presenters/SingleFitModel.h"
 #include "app/ui/FileChooser.h"
 #include "app/ui/WindowThreadPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
@@ -59,9 +59,8 @@ public:
                 Done<std::vector<std::string>> chosen);
 
     void measure(std::string path, Done<MappedSize> done);
-    // The pictures whose single sprays would be over `limit`, from their headers.
-    void measureFits(std::vector<std::string> paths, std::int64_t limit,
-                     Done<std::vector<PictureOverLimit>> done);
+    // The sides of the pictures, from their headers, for the single sprays' fit page.
+    void measureSides(std::vector<std::string> paths, Done<std::vector<SizedPicture>> done);
     void add(std::vector<std::string> paths, Done<AddedPictures> done);
     void importGif(std::string path, Done<import::GifImport> done);
     void importSpray(std::string path, Done<import::ImportResult> done);

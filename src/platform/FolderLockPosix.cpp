@@ -8,10 +8,10 @@ namespace tavrix::platform {
 
 Result<FolderLock> FolderLock::take(const std::string& folder) {
     // Each open is a lock of its own: a second take in the same process is refused as well.
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    NativeFile fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
         return systemFailure(folder, "cannot be opened", errno, "READERS", "NotOpened");
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+    if (::flock(static_cast<int>(fd.native()), LOCK_EX | LOCK_NB) != 0)
         return systemFailure(folder, "cannot be locked", errno, "REASONS", "NotLocked");
     return FolderLock(std::move(fd));
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -76,10 +77,14 @@ int copyToNewFile(const std::string& from, const std::string& to, CopyOptions op
     const Result<RegularFile> in = openRegularFile(from);
     if (!in.ok())
         return in.failure().error;
+    const int source = static_cast<int>(in.value().file.native());
+    struct stat status {};
+    if (::fstat(source, &status) != 0)
+        return errno;
     UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out)
         return errno;
-    int error = fillNewFile(in.value().fd.get(), in.value().status, out.get(), to, options);
+    int error = fillNewFile(source, status, out.get(), to, options);
     const int closeError = out.close();
     if (error == 0)
         error = closeError;
@@ -336,6 +341,13 @@ Outcome makeFolder(const std::string& path) {
         return std::nullopt;
     // The language file's text, named as written there.
     return systemFailure(path, "cannot be made", error, "REASONS", "FolderNotMade");
+}
+
+Result<std::string> makeUniqueFolder(const std::string& stem) {
+    std::string path = stem + "XXXXXX";
+    if (!::mkdtemp(path.data()))
+        return systemFailure(stem, "cannot be made", errno, "REASONS", "FolderNotMade");
+    return path;
 }
 
 Outcome makeWritable(const std::string& path) {
