@@ -27,7 +27,7 @@ constexpr const char* kSource = "hl2/materialsrc/animated";
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
     const auto bytes = tavrix::picture::encodePicture(image, path.string());
-    if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()))
+    if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()).failed())
         throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -39,7 +39,7 @@ void prepareTarga(const std::string& picture, const fs::path& targa, int side = 
     const int width = side > 0 ? side : tavrix::sizing::powerOfTwoSize(image.value().width);
     const int height = side > 0 ? side : tavrix::sizing::powerOfTwoSize(image.value().height);
     fs::create_directories(targa.parent_path());
-    if (tavrix::picture::writeFrameTarga(image.value(), width, height, targa.string()))
+    if (tavrix::picture::writeFrameTarga(image.value(), width, height, targa.string()).failed())
         throw std::runtime_error("cannot write " + targa.string());
 }
 

@@ -27,7 +27,7 @@ constexpr int kSprays = 30;
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
     const auto bytes = tavrix::picture::encodePicture(image, path.string());
-    if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()))
+    if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()).failed())
         throw std::runtime_error("cannot write " + path.string());
 }
 

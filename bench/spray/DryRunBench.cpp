@@ -6,6 +6,7 @@
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "picture/FramePicture.h"
+#include "picture/PictureFile.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

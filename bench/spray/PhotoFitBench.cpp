@@ -66,7 +66,8 @@ struct Workload {
             throw std::runtime_error(image.failure().line());
         fs::create_directories(compilerOnly / kSource);
         if (tavrix::picture::writeFrameTarga(image.value(), kFittedSide, kFittedSide,
-                                             (compilerOnly / kSource / "spray.tga").string()))
+                                             (compilerOnly / kSource / "spray.tga").string())
+                .failed())
             throw std::runtime_error("cannot write the Targa file");
     }
     ~Workload() { fs::remove_all(root); }

@@ -53,7 +53,7 @@ void checkClip(const std::string& path) {
         if (frame.image.width > 512 || frame.image.height > 512 || frame.timeMs >= 2000)
             std::abort();
         ++frames;
-        return std::nullopt;
+        return {};
     };
     const auto given = tavrix::picture::decodeClipApart(
         path, {0, 2000}, taken, tavrix::platform::CancelToken::never(), kDecodeLimit);

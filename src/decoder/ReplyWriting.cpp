@@ -24,7 +24,7 @@ platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& re
     if (!result.ok())
         return writeFailure(fd, result.failure());
     const auto header = picture::pictureReplyHeader(result.value());
-    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName))
+    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName); failed.failed())
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);
 }
@@ -37,7 +37,8 @@ platform::Outcome writeClipFacts(int fd, const platform::Result<picture::ClipFac
 
 platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::Image& image) {
     if (platform::Outcome failed =
-            platform::writeAll(fd, picture::clipFrameReplyHeader(timeMs, image), kReplyName))
+            platform::writeAll(fd, picture::clipFrameReplyHeader(timeMs, image), kReplyName);
+        failed.failed())
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(image.rgba)), kReplyName);
 }

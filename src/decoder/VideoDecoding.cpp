@@ -126,7 +126,7 @@ public:
                 format->streams[i]->discard = AVDISCARD_ALL;
         }
         decoder_ = decoder;
-        return std::nullopt;
+        return {};
     }
 
     AVFormatContext* format() const { return format_.get(); }
@@ -205,12 +205,12 @@ public:
         for (;;) {
             const int received = avcodec_receive_frame(codec, decoded_.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-                return std::nullopt;
+                return {};
             if (received < 0)
                 return clipFailure(received);
             const std::int64_t start = startOf(decoded_.get());
             if (holding_) {
-                if (platform::Outcome failed = give(times_.takeBefore(start)))
+                if (platform::Outcome failed = give(times_.takeBefore(start)); failed.failed())
                     return failed;
             }
             av_frame_unref(held_.get());
@@ -223,7 +223,7 @@ public:
     // The last frame shows to its own end.
     platform::Outcome finish() {
         if (!holding_)
-            return std::nullopt;
+            return {};
         std::int64_t length =
             held_->pkt_duration > 0
                 ? av_rescale_q(held_->pkt_duration, input_.stream()->time_base, AVRational{1, 1000})
@@ -248,16 +248,16 @@ private:
     // The held frame, once for each of `times`.
     platform::Outcome give(const std::vector<std::uint32_t>& times) {
         if (times.empty())
-            return std::nullopt;
+            return {};
         const platform::Result<compiler::Image> image =
             scaler_.scale(held_->data, held_->linesize, held_->width, held_->height, held_->format);
         if (!image.ok())
             return image.failure();
         for (const std::uint32_t time : times) {
-            if (platform::Outcome failed = sink_(time, image.value()))
+            if (platform::Outcome failed = sink_(time, image.value()); failed.failed())
                 return failed;
         }
-        return std::nullopt;
+        return {};
     }
 
     const VideoInput& input_;
@@ -285,7 +285,7 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
             av_packet_unref(packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN))
                 return clipFailure(sent);
-            if (platform::Outcome failed = picker.receive(codec))
+            if (platform::Outcome failed = picker.receive(codec); failed.failed())
                 return failed;
         } else {
             av_packet_unref(packet.get());
@@ -294,7 +294,7 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
     // What the codec still holds: frames reordered or delayed by its threads.
     if (!picker.done()) {
         avcodec_send_packet(codec, nullptr);
-        if (platform::Outcome failed = picker.receive(codec))
+        if (platform::Outcome failed = picker.receive(codec); failed.failed())
             return failed;
     }
     return picker.finish();
@@ -304,8 +304,8 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
 
 platform::Result<picture::ClipFacts> describeVideo(platform::Bytes data, std::uint32_t stepMs) {
     VideoInput input(data);
-    if (platform::Outcome failed = input.open())
-        return *failed;
+    if (platform::Outcome failed = input.open(); failed.failed())
+        return failed.failure();
     const AVCodecParameters* parameters = input.stream()->codecpar;
     const auto duration =
         static_cast<std::uint32_t>(std::clamp<std::int64_t>(input.durationMs(), 0, 0xFFFFFFFFll));
@@ -317,14 +317,14 @@ platform::Result<picture::ClipFacts> describeVideo(platform::Bytes data, std::ui
 platform::Result<std::uint32_t>
 decodeVideo(platform::Bytes data, const picture::ClipRequest& request, const FrameSink& sink) {
     VideoInput input(data);
-    if (platform::Outcome failed = input.open())
-        return *failed;
+    if (platform::Outcome failed = input.open(); failed.failed())
+        return failed.failure();
     auto codec = openCodec(input);
     if (!codec.ok())
         return codec.failure();
     FramePicker picker(input, request, sink);
-    if (platform::Outcome failed = decodeAll(input, codec.value().get(), picker))
-        return *failed;
+    if (platform::Outcome failed = decodeAll(input, codec.value().get(), picker); failed.failed())
+        return failed.failure();
     return picker.given();
 }
 

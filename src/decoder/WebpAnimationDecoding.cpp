@@ -38,7 +38,7 @@ platform::Outcome checkCanvas(std::uint32_t width, std::uint32_t height) {
         return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     if (auto above = compiler::sizeAboveLimit(width, height, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -51,8 +51,8 @@ platform::Result<picture::ClipFacts> describeWebpAnimation(platform::Bytes data,
         return unreadable();
     const std::uint32_t width = WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH);
     const std::uint32_t height = WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT);
-    if (platform::Outcome refused = checkCanvas(width, height))
-        return *refused;
+    if (platform::Outcome refused = checkCanvas(width, height); refused.failed())
+        return refused.failure();
     std::uint64_t duration = 0;
     WebPIterator frame;
     if (WebPDemuxGetFrame(demuxer.get(), 1, &frame)) {
@@ -78,8 +78,9 @@ platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes data,
     WebPAnimInfo info;
     if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info))
         return unreadable();
-    if (platform::Outcome refused = checkCanvas(info.canvas_width, info.canvas_height))
-        return *refused;
+    if (platform::Outcome refused = checkCanvas(info.canvas_width, info.canvas_height);
+        refused.failed())
+        return refused.failure();
     const int width = static_cast<int>(info.canvas_width);
     const int height = static_cast<int>(info.canvas_height);
     SampleTimes times(request.fromMs, request.toMs, request.stepMs);
@@ -98,8 +99,8 @@ platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes data,
         if (!image.ok())
             return image.failure();
         for (const std::uint32_t time : taken) {
-            if (platform::Outcome failed = sink(time, image.value()))
-                return *failed;
+            if (platform::Outcome failed = sink(time, image.value()); failed.failed())
+                return failed.failure();
         }
     }
     return times.given();

@@ -57,7 +57,7 @@ bool answerPicture(const std::vector<std::byte>& header) {
     const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
     const auto image =
         decoder::decodePicture(data, name, {request->neededWidth, request->neededHeight});
-    return !decoder::writeReply(STDOUT_FILENO, image);
+    return !decoder::writeReply(STDOUT_FILENO, image).failed();
 }
 
 // A clip's request: its facts, or its frames one reply each as they are decoded, then the end.
@@ -74,13 +74,13 @@ bool answerClip(std::vector<std::byte> header) {
         return false;
     const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
     if (request->action == picture::ClipAction::Describe)
-        return !decoder::writeClipFacts(STDOUT_FILENO,
-                                        decoder::describeClip(data, request->stepMs));
+        return !decoder::writeClipFacts(STDOUT_FILENO, decoder::describeClip(data, request->stepMs))
+                    .failed();
     const auto frames =
         decoder::decodeClip(data, *request, [](std::uint32_t time, const compiler::Image& image) {
             return decoder::writeClipFrame(STDOUT_FILENO, time, image);
         });
-    return !decoder::writeClipEnd(STDOUT_FILENO, frames);
+    return !decoder::writeClipEnd(STDOUT_FILENO, frames).failed();
 }
 
 } // namespace

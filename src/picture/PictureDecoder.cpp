@@ -64,9 +64,9 @@ public:
         // A decoder that ended by itself between two pictures is started again once.
         for (int attempt = 0;; ++attempt) {
             if (!socket_) {
-                if (auto failure = start()) {
+                if (auto failure = start(); failure.failed()) {
                     failure->file = path;
-                    return *failure;
+                    return failure.failure();
                 }
             }
             std::vector<std::byte> reply;
@@ -89,9 +89,9 @@ public:
                                              std::chrono::milliseconds limit) {
         for (int attempt = 0;; ++attempt) {
             if (!socket_) {
-                if (auto failure = start()) {
+                if (auto failure = start(); failure.failed()) {
                     failure->file = path;
-                    return *failure;
+                    return failure.failure();
                 }
             }
             const std::vector<std::byte> header = clipRequestHeader(request);
@@ -114,10 +114,10 @@ public:
                 platform::Result<ClipReply> read = readClipReply(reply, path);
                 if (!read.ok() || !std::holds_alternative<ClipFrame>(read.value()))
                     return read;
-                if (platform::Outcome refused =
-                        frame(std::move(std::get<ClipFrame>(read.value())))) {
+                if (platform::Outcome refused = frame(std::move(std::get<ClipFrame>(read.value())));
+                    refused.failed()) {
                     end(true);
-                    return *refused;
+                    return refused.failure();
                 }
             }
             const int status = end(step != Step::Ended);
@@ -154,7 +154,7 @@ private:
         pid_ = child.value().pid;
         pidFd_ = std::move(child.value().pidFd);
         socket_ = std::move(ours);
-        return std::nullopt;
+        return {};
     }
 
     // Ends the session (killing the decoder when asked) and gives its wait status.
@@ -351,7 +351,7 @@ platform::Result<ClipFacts> describeClipApart(const std::string& path,
     ClipRequest request;
     request.action = ClipAction::Describe;
     request.stepMs = kClipStepMs;
-    const auto noFrames = [](ClipFrame&&) -> platform::Outcome { return std::nullopt; };
+    const auto noFrames = [](ClipFrame&&) -> platform::Outcome { return {}; };
     platform::Result<ClipReply> reply =
         clipExchange(path, request, noFrames, cancel, kDecoderTimeLimit);
     if (!reply.ok())

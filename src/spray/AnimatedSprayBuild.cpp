@@ -69,8 +69,9 @@ void addFrame(BuildSteps& steps, Animation& animation, const std::string& path) 
 // Compiles the frames written and installs the spray with its material.
 void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t count) {
     const std::string target = steps.sprayPath(animation.name, ".vtf");
-    if (const auto failure = writeFrameRangeFile(steps.work().frameRange(), animation.frames)) {
-        steps.showError(target, steps.failureLine(*failure));
+    if (const auto failure = writeFrameRangeFile(steps.work().frameRange(), animation.frames);
+        failure.failed()) {
+        steps.showError(target, steps.failureLine(failure.failure()));
         return;
     }
     // The far picture is still: the compiler takes it once for every frame.

@@ -82,8 +82,9 @@ bool BuildSteps::start() {
         refuse({request_.gameFolder, text(config::lang::kGameFolderMissing)});
         return false;
     }
-    if (const auto failure = ensureLogoFolders(request_.gameFolder, request_.logoFolder)) {
-        refuse(*failure);
+    if (const auto failure = ensureLogoFolders(request_.gameFolder, request_.logoFolder);
+        failure.failed()) {
+        refuse(failure.failure());
         return false;
     }
     return true;
@@ -134,7 +135,8 @@ bool BuildSteps::preparePicture(const std::string& path, const std::string& targ
         std::swap(size.width, size.height);
     // The Targa file is ours; the message names the user's picture.
     if (const auto failure =
-            picture::writeFrameTarga(image.value(), size.width, size.height, targa)) {
+            picture::writeFrameTarga(image.value(), size.width, size.height, targa);
+        failure.failed()) {
         pictureFailed({path, failure->reason, failure->error, failure->text});
         return false;
     }
@@ -151,7 +153,8 @@ void BuildSteps::compileAndInstall(std::string_view parameters, const std::strin
     tell(BuildStep::Compiling, stage.index, stage.count, stage.shown);
     if (const auto failure =
             runTextureCompiler(request_.compiler, request_.programDirectory, parameters,
-                               request_.compilerTimeLimit, cancel_, request_.otherCompilerWait)) {
+                               request_.compilerTimeLimit, cancel_, request_.otherCompilerWait);
+        failure.failed()) {
         if (stopRequested())
             return; // ended because it was asked to: no failure of the picture
         // The compiler names its work file; the box names the user's picture or spray.
@@ -203,8 +206,8 @@ void BuildSteps::writeMaterial(const std::string& sprayName, const std::string& 
         return;
     const std::string texture =
         logoTextureName(request_.gameFolder, request_.logoFolder, sprayName);
-    if (const auto failure = writeMaterialFile(material, texture))
-        showError(file, writeFailureText(failureLine(*failure), failure->error, material));
+    if (const auto failure = writeMaterialFile(material, texture); failure.failed())
+        showError(file, writeFailureText(failureLine(failure.failure()), failure->error, material));
 }
 
 void BuildSteps::deleteFiles(std::initializer_list<std::string> files) {

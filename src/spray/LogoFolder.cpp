@@ -27,8 +27,9 @@ platform::Outcome ensureFolder(const std::string& folder) {
     platform::Outcome failure = platform::makeFolder(folder);
     std::error_code ec;
     // A link to a folder serves as well as the folder.
-    if (!failure || (failure->error == EEXIST && std::filesystem::is_directory(folder, ec)))
-        return std::nullopt;
+    if (!failure.failed() ||
+        (failure->error == EEXIST && std::filesystem::is_directory(folder, ec)))
+        return {};
     if (failure->error == EEXIST)
         return config::keyedSystemFailure(folder, config::lang::kReasonFolderNotMade,
                                           "cannot be made", ENOTDIR);
@@ -47,11 +48,11 @@ platform::Outcome ensureLogoFolders(std::string_view gameFolder, std::string_vie
     while (!rest->empty()) {
         const std::size_t end = std::min(rest->find(platform::kSeparator), rest->size());
         folder = platform::joinPath(folder, rest->substr(0, end));
-        if (auto failure = ensureFolder(folder))
+        if (auto failure = ensureFolder(folder); failure.failed())
             return failure;
         rest->remove_prefix(std::min(end + 1, rest->size()));
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string logoTextureName(std::string_view gameFolder, std::string_view logoFolder,

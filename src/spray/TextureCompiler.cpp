@@ -265,7 +265,7 @@ platform::Outcome runTextureCompiler(const std::string& program,
     if (wait == Wait::TimedOut)
         return timedOut(limit);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return std::nullopt;
+        return {};
     return compilerFailure(status, errorOutput);
 }
 

@@ -34,7 +34,7 @@ platform::Result<std::uint32_t> decode(const fs::path& path, Decoded& decoded,
         const auto& image = frame.image;
         decoded.levels.push_back(image.pixel(image.width / 2, image.height / 2)[0]);
         decoded.sides.emplace_back(image.width, image.height);
-        return std::nullopt;
+        return {};
     });
 }
 

@@ -63,7 +63,7 @@ TEST(FramePicture, TheScaledFrameIsTheFrameTheCompilerGets) {
     ASSERT_TRUE(preview.ok()) << preview.failure().line();
     const auto image = loadFrameImage(png);
     ASSERT_TRUE(image.ok());
-    ASSERT_EQ(writeFrameTarga(image.value(), 16, 8, dir.file("frame.tga")), std::nullopt);
+    ASSERT_FALSE(writeFrameTarga(image.value(), 16, 8, dir.file("frame.tga")).failed());
     const std::string targa = testing::readFile(dir.file("frame.tga"));
     const platform::Bytes bytes(reinterpret_cast<const std::byte*>(targa.data()), targa.size());
     const auto decoded = compiler::decodeTarga(bytes, "frame.tga");

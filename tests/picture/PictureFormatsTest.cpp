@@ -169,7 +169,7 @@ TEST(PictureFormats, EveryCommonPictureIsReadUprightAndPreparedForTheCompiler) {
         const auto image = loadFrameImage(file);
         ASSERT_TRUE(image.ok()) << image.failure().line();
         const std::string targa = dir.file(c.file + ".tga");
-        ASSERT_FALSE(writeFrameTarga(image.value(), kWidth, kHeight, targa));
+        ASSERT_FALSE(writeFrameTarga(image.value(), kWidth, kHeight, targa).failed());
         const auto prepared = compiler::loadTarga(targa);
         ASSERT_TRUE(prepared.ok()) << prepared.failure().line();
         EXPECT_EQ(quarterDifferences(prepared.value(), c.grey), "");

@@ -105,8 +105,8 @@ TEST(OwnReasons, AreSaidInThePlayersLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const platform::Outcome failure = c.fail();
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(config::failureReason(russian, *failure), c.reason);
+        ASSERT_TRUE(failure.failed());
+        EXPECT_EQ(config::failureReason(russian, failure.failure()), c.reason);
     }
 }
 

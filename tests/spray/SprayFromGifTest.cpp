@@ -43,7 +43,7 @@ TEST_F(SprayFromGif, AnOptimisedGifGivesAnAnimationOfWholeFrames) {
     import::ImportCounter counter;
     const import::GifImport imported =
         import::importAnimatedGif(chosen.string(), program.string(), counter);
-    ASSERT_FALSE(imported.failure) << imported.failure->line();
+    ASSERT_FALSE(imported.failure.failed()) << imported.failure->line();
     ASSERT_EQ(imported.writtenPaths.size(), 2u);
 
     const BuildReport report = animated(imported.writtenPaths, 16);

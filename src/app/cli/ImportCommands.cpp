@@ -75,7 +75,7 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place,
                                  {seconds(tooLong->durationMs), seconds(kLongClipMs)});
         return {{}, platform::Failure{chosenPath, reason}, false};
     }
-    if (result.failure)
+    if (result.failure.failed())
         place.prompt.show(gifImportMessage(texts, result, chosenPath));
     return {std::move(result.writtenPaths), std::move(result.failure), true};
 }
@@ -129,7 +129,7 @@ Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
         platform::CancelToken::never(), &place.session.languageReader());
     if (!result.ok())
         return {{}, result.failure(), noting.said(result.failure().reason)};
-    return {std::move(result.value()), std::nullopt};
+    return {std::move(result.value()), {}};
 }
 
 constexpr const char* kImportGifSyntax =
@@ -162,9 +162,9 @@ int runImport(const char* name, const Import& run, const std::vector<std::string
     for (const std::string& path : result.written)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
-    if (result.failure) {
+    if (result.failure.failed()) {
         if (!result.told)
-            reportFailure(prompt, session.languageReader(), *result.failure);
+            reportFailure(prompt, session.languageReader(), result.failure.failure());
         return kExitFailed;
     }
     return importing.shown() > 0 ? kExitFailed : kExitOk;

@@ -71,19 +71,20 @@ platform::Outcome writeClipFrames(const ClipWrite& clip, int number, import::Gif
         if (!file.ok())
             return file.failure();
         if (platform::Outcome failed =
-                platform::writeFileAtomically(path, file.value(), platform::ExistingFile::Keep))
+                platform::writeFileAtomically(path, file.value(), platform::ExistingFile::Keep);
+            failed.failed())
             return failed;
         result.writtenPaths.push_back(std::move(path));
         result.frameDelays.push_back(kClipFrameDelay);
         if (clip.progress)
             clip.progress(static_cast<int>(result.writtenPaths.size()),
                           static_cast<int>(std::max<std::uint32_t>(clip.expected, next)));
-        return std::nullopt;
+        return {};
     };
     const platform::Result<std::uint32_t> given =
         picture::decodeClipApart(clip.chosenPath, clip.range, take, clip.cancel);
     if (given.ok())
-        return std::nullopt;
+        return {};
     removeAll(result.writtenPaths);
     result.frameDelays.clear();
     return given.failure();

@@ -73,7 +73,7 @@ void SprayDialog::showGifImported(const import::GifImport& result, const std::st
         controls_.animationBox->setChecked(true);
     // Silence would leave the user guessing why the list did not change, or only partly. The
     // window behind the box shows the frames kept.
-    if (result.failure) {
+    if (result.failure.failed()) {
         updateButtons();
         prompt_.show(gifImportMessage(session_.languageReader(), result, path));
     }
