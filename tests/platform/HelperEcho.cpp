@@ -16,7 +16,10 @@ int main() {
             if (::write(STDOUT_FILENO, reply, sizeof reply) != sizeof reply)
                 return 1;
         }
-        if (request == 'c')
+        if (request == 'c') {
+            // The default action, not a sanitizer's handler, which would end it with SIGABRT.
+            std::signal(SIGSEGV, SIG_DFL);
             std::raise(SIGSEGV);
+        }
     }
 }
