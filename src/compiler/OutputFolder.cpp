@@ -12,7 +12,7 @@ platform::Outcome prepareFolder(const std::string& folder, bool create) {
     const std::filesystem::file_status status =
         std::filesystem::status(platform::utf8Path(path), error); // links followed
     if (std::filesystem::is_directory(status))
-        return std::nullopt;
+        return {};
     if (std::filesystem::exists(status))
         return platform::Failure{path, "the output folder is not a folder", ENOTDIR};
     // Only a folder that is not there yet may be made: one below a file is refused.
@@ -24,7 +24,7 @@ platform::Outcome prepareFolder(const std::string& folder, bool create) {
     if (error)
         return platform::systemFailure(path, "the output folder cannot be created",
                                        platform::errnoOf(error));
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tavrix::compiler

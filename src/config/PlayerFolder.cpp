@@ -26,23 +26,25 @@ platform::Outcome makeWorkTree(const std::string& folder) {
     for (const char* below : kWorkTree) {
         const std::string path = platform::joinPath(folder, below);
         platform::Outcome failure = platform::makeFolder(path);
-        if (failure && failure->error != EEXIST)
+        if (failure.failed() && failure->error != EEXIST)
             return failure;
     }
-    return std::nullopt;
+    return {};
 }
 
 platform::Outcome fillFolder(const std::string& staging, const PlayerFolderSources& sources) {
     const std::string& defaults = sources.defaultsFolder;
     if (auto failure = platform::copyFileExclusive(platform::joinPath(defaults, "settings.ini"),
-                                                   platform::joinPath(staging, "settings.ini")))
+                                                   platform::joinPath(staging, "settings.ini"));
+        failure.failed())
         return failure;
     if (auto failure = platform::copyFileExclusive(sources.languageFile,
-                                                   platform::joinPath(staging, "language.ini")))
+                                                   platform::joinPath(staging, "language.ini"));
+        failure.failed())
         return failure;
     const std::string languages = platform::joinPath(defaults, "languages");
     const std::string ownLanguages = platform::joinPath(staging, "languages");
-    if (auto failure = platform::makeFolder(ownLanguages))
+    if (auto failure = platform::makeFolder(ownLanguages); failure.failed())
         return failure;
     const auto entries = platform::listFolder(languages);
     if (!entries.ok())
@@ -51,7 +53,8 @@ platform::Outcome fillFolder(const std::string& staging, const PlayerFolderSourc
         if (entry.isFolder || entry.name == "." || entry.name == "..")
             continue;
         if (auto failure = platform::copyFileExclusive(
-                entry.path, platform::joinPath(ownLanguages, entry.name)))
+                entry.path, platform::joinPath(ownLanguages, entry.name));
+            failure.failed())
             return failure;
     }
     return makeWorkTree(staging);
@@ -63,7 +66,7 @@ platform::Outcome makeParents(const std::string& folder) {
     if (error)
         return keyedSystemFailure(folder, lang::kReasonFolderNotMade, "cannot be made",
                                   platform::errnoOf(error));
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -75,15 +78,15 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
         return readKind.failure();
     const platform::PathKind kind = readKind.value();
     if (kind == platform::PathKind::Folder) {
-        if (auto failure = makeWorkTree(target))
-            return *failure;
+        if (auto failure = makeWorkTree(target); failure.failed())
+            return failure.failure();
         return target;
     }
     if (kind == platform::PathKind::File)
         return keyedSystemFailure(target, lang::kReasonNotAFolder, "is not a folder", ENOTDIR);
 
-    if (auto failure = makeParents(sources.dataHome))
-        return *failure;
+    if (auto failure = makeParents(sources.dataHome); failure.failed())
+        return failure.failure();
     const platform::Result<std::string> made =
         platform::makeUniqueFolder(platform::joinPath(sources.dataHome, ".tavrix-new-"));
     if (!made.ok())
@@ -91,9 +94,9 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
                                   made.failure().error);
     const std::string& staging = made.value();
     platform::Outcome failure = fillFolder(staging, sources);
-    if (!failure) {
+    if (!failure.failed()) {
         const platform::Outcome moved = platform::renameNoReplace(staging, target);
-        if (!moved)
+        if (!moved.failed())
             return target;
         // Another start made it meanwhile: that one is as good as ours.
         if (platform::pathKind(target) != platform::PathKind::Folder)
@@ -103,8 +106,8 @@ platform::Result<std::string> preparePlayerFolder(const PlayerFolderSources& sou
     std::error_code ignored;
     std::filesystem::remove_all(platform::utf8Path(staging),
                                 ignored); // only what this start put there
-    if (failure)
-        return *failure;
+    if (failure.failed())
+        return failure.failure();
     return target;
 }
 

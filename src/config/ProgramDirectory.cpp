@@ -24,11 +24,12 @@ std::string relativeTo(const std::string& base, const std::string& path) {
 // player is told instead, in the language file's words where it has them.
 platform::Outcome unreadableSettings(const IniFile& settings, const std::string& languageFile) {
     const platform::Outcome unreadable = settings.unreadable();
-    if (!unreadable)
-        return std::nullopt;
+    if (!unreadable.failed())
+        return {};
     const IniFile texts(languageFile);
-    const std::string text = languageText(texts, lang::kSettingsUnreadable,
-                                          {unreadable->file, failureReason(texts, *unreadable)});
+    const std::string text =
+        languageText(texts, lang::kSettingsUnreadable,
+                     {unreadable->file, failureReason(texts, unreadable.failure())});
     if (text.empty())
         return unreadable;
     return platform::Failure{{}, text, unreadable->error};
@@ -54,8 +55,9 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
     setup.programDirectory = defaultDirectory;
     IniFile settings(settingsFilePath(defaultDirectory));
     if (platform::Outcome unreadable =
-            unreadableSettings(settings, languageFilePath(defaultDirectory)))
-        return *unreadable;
+            unreadableSettings(settings, languageFilePath(defaultDirectory));
+        unreadable.failed())
+        return unreadable.failure();
 
     if (settings.GetBool(kSettingsSection, kUseCustomTavrixDir, false)) {
         const std::string custom =
@@ -72,11 +74,12 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
     setup.languageReader.SetPath(languageFilePath(setup.programDirectory));
     // Without its language file every text of the window would be empty: its own failure says
     // what is wrong, as no text of it can.
-    if (platform::Outcome unreadable = setup.languageReader.unreadable())
-        return *unreadable;
+    if (platform::Outcome unreadable = setup.languageReader.unreadable(); unreadable.failed())
+        return unreadable.failure();
     if (platform::Outcome unreadable =
-            unreadableSettings(settings, languageFilePath(setup.programDirectory)))
-        return *unreadable;
+            unreadableSettings(settings, languageFilePath(setup.programDirectory));
+        unreadable.failed())
+        return unreadable.failure();
 
     setup.useCustomSteamDir = settings.GetBool(kSettingsSection, kUseCustomSteamDir, false);
     if (setup.useCustomSteamDir)

@@ -63,10 +63,10 @@ platform::Result<int> writeUnderFreeNumber(ImportCounter& counter, const std::st
             return config::keyedFailure(chosenFile, config::lang::kReaderNoImportNumberLeft,
                                         kNoImportNumberLeft, {}, EOVERFLOW);
         platform::Outcome failure = write(*number);
-        if (!failure)
+        if (!failure.failed())
             return *number;
         if (failure->error != EEXIST)
-            return std::move(*failure);
+            return std::move(failure.failure());
     }
 }
 

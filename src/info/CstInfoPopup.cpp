@@ -1,15 +1,15 @@
 #include "info/CstInfoPopup.h"
 
-#include "build/FileSize.h"
-#include "build/FrameInfo.h"
-#include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
 #include "config/Placeholders.h"
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
 #include "info/PreviewImage.h"
+#include "picture/FrameInspection.h"
 #include "platform/Paths.h"
+#include "sizing/FileSize.h"
+#include "sizing/FrameInfo.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -44,7 +44,7 @@ QString problemText(const config::IniFile& texts, const std::optional<platform::
 }
 
 // The popup shows the stored colours without their transparency.
-QImage previewImage(const build::PreviewPixels& preview) {
+QImage previewImage(const picture::PreviewPixels& preview) {
     QImage image = toQImage(preview);
     image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
@@ -126,7 +126,7 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, const build::AnimationSettings& settings,
+void CstInfoPopup::showFrame(const std::string& path, const sizing::AnimationSettings& settings,
                              app::PopupAnimation animation) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
@@ -138,8 +138,8 @@ void CstInfoPopup::showFrame(const std::string& path, const build::AnimationSett
     preview_->clear();
     // A big photo takes a moment to decode, even at the preview's size.
     reading_.setFuture(QtConcurrent::run([path] {
-        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight),
-                       build::fileSizeOf(path)};
+        return Reading{picture::inspectFrame(path, kPreviewWidth, kPreviewHeight),
+                       sizing::fileSizeOf(path)};
     }));
     const bool newSizeShown = presenter_->state().newSizeShown;
     newSizeCaption_->setVisible(newSizeShown);
@@ -152,7 +152,7 @@ void CstInfoPopup::fill() {
     const Reading reading = reading_.result();
     presenter_->pictureRead(reading.picture, reading.fileBytes);
     showState();
-    const build::PreviewPixels& preview = reading.picture.preview;
+    const picture::PreviewPixels& preview = reading.picture.preview;
     // The animation plays in the preview's place.
     if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
         preview_->clear();
@@ -176,13 +176,13 @@ void CstInfoPopup::showState() {
 void CstInfoPopup::offerSizes() {
     const QSignalBlocker quiet(newSizeBox_);
     newSizeBox_->clear();
-    for (const build::NewSizeChoice& choice : presenter_->state().newSizes)
+    for (const sizing::NewSizeChoice& choice : presenter_->state().newSizes)
         newSizeBox_->addItem(
             QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
     newSizeBox_->setCurrentIndex(-1);
 }
 
-void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
+void CstInfoPopup::playAnimation(const sizing::AnimationPlan& plan) {
     if (animation_ == nullptr) {
         animation_ = new AnimationPreview(this);
         animation_->setGeometry(preview_->geometry());
@@ -195,7 +195,7 @@ void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
     animation_->play(plan);
 }
 
-void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
+void CstInfoPopup::showFarPicture(const spray::FadeChoice& fade) {
     if (farPreview_ == nullptr) {
         farPreview_ = makeLabel(this);
         farPreview_->setFrameStyle(preview_->frameStyle());
@@ -215,14 +215,14 @@ void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
     setFixedHeight(top + near.height() + 6);
     const std::string far = fade.farPath;
     farReading_.disconnect(this);
-    connect(&farReading_, &QFutureWatcher<build::FrameInspection>::finished, this, [this] {
-        const build::FrameInspection picture = farReading_.result();
+    connect(&farReading_, &QFutureWatcher<picture::FrameInspection>::finished, this, [this] {
+        const picture::FrameInspection picture = farReading_.result();
         if (!picture.preview.pixels.empty())
             farPreview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
         farPreview_->setToolTip(problemText(captions_.texts, picture.problem));
     });
     farReading_.setFuture(QtConcurrent::run(
-        [far] { return build::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
+        [far] { return picture::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
 }
 
 bool CstInfoPopup::hasFarPreview() const {
@@ -263,7 +263,7 @@ void CstInfoPopup::showElidedPath() {
 
 void CstInfoPopup::onNewSizeSelected(int index) {
     const std::optional<std::int32_t> edge =
-        build::newSizeEdge(newSizeBox_->itemText(index).toStdString());
+        sizing::newSizeEdge(newSizeBox_->itemText(index).toStdString());
     if (!edge || !presenter_)
         return;
     presenter_->chooseFrameSize(*edge);
@@ -271,7 +271,7 @@ void CstInfoPopup::onNewSizeSelected(int index) {
     if (filled_) {
         showState();
     } else {
-        widthLine_->setText(fromUtf8(build::chosenSizeLine(*edge)));
+        widthLine_->setText(fromUtf8(sizing::chosenSizeLine(*edge)));
         heightLine_->setText(widthLine_->text());
     }
     emit frameSizeChosen(*edge);

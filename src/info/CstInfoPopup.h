@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/presenters/InfoPopupPresenter.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
 #include "platform/Result.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
+#include "spray/FadeChoice.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -54,7 +54,7 @@ public:
     // Shows the path at once and fills the lines and the preview for the picture at `path` when
     // it has been read, as its presenter says under the settings (the limit chosen among them);
     // in animation mode the lines speak of `animation` as Create would build it.
-    void showFrame(const std::string& path, const build::AnimationSettings& settings,
+    void showFrame(const std::string& path, const sizing::AnimationSettings& settings,
                    app::PopupAnimation animation = {});
     // The spray, as it will be built, is over the limit: the size line is red.
     bool predictionOverLimit() const { return presenter_ && presenter_->state().sizeOverLimit; }
@@ -63,11 +63,11 @@ public:
     // For a fading entry: the far picture's preview below the near one's, with a line naming it
     // and the level it shows from. The predicted size stays the near picture's: a fading spray
     // is as large as a plain one.
-    void showFarPicture(const build::FadeChoice& fade);
+    void showFarPicture(const spray::FadeChoice& fade);
     bool hasFarPreview() const;
     QString farText() const;
     // In animation mode: plays the animation as it will be built in place of the preview.
-    void playAnimation(const build::AnimationPlan& plan);
+    void playAnimation(const sizing::AnimationPlan& plan);
 
     // For tests and for the frame list: the texts shown.
     QString pathText() const;
@@ -107,7 +107,7 @@ private:
 
     // What the worker thread read of the picture.
     struct Reading {
-        build::FrameInspection picture;
+        picture::FrameInspection picture;
         platform::Result<std::int64_t> fileBytes = std::int64_t{0};
     };
 
@@ -129,7 +129,7 @@ private:
     AnimationPreview* animation_ = nullptr;
     QLabel* farPreview_ = nullptr;
     QLabel* farLine_ = nullptr;
-    QFutureWatcher<build::FrameInspection> farReading_;
+    QFutureWatcher<picture::FrameInspection> farReading_;
     int heightWithoutFit_ = 0;
     QFutureWatcher<Reading> reading_;
     std::optional<app::InfoPopupPresenter> presenter_;

@@ -53,12 +53,12 @@ FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(n
 }
 
 void FrameListBox::setInfoPopupContext(InfoPopupCaptions captions,
-                                       build::AnimationSettings* settings) {
+                                       sizing::AnimationSettings* settings) {
     captions_ = std::move(captions);
     settings_ = settings;
 }
 
-void FrameListBox::setAnimationSource(std::function<build::AnimationPlan()> source) {
+void FrameListBox::setAnimationSource(std::function<sizing::AnimationPlan()> source) {
     animationSource_ = std::move(source);
 }
 
@@ -72,7 +72,7 @@ void FrameListBox::setEntry(int row, const std::string& path) {
     item(row)->setData(kPathRole, QByteArray::fromStdString(path));
 }
 
-void FrameListBox::setEntryFade(int row, const std::optional<build::FadeChoice>& fade) {
+void FrameListBox::setEntryFade(int row, const std::optional<spray::FadeChoice>& fade) {
     QListWidgetItem* entry = item(row);
     if (entry == nullptr)
         return;
@@ -90,11 +90,11 @@ void FrameListBox::setEntryFade(int row, const std::optional<build::FadeChoice>&
         captions_.fadeEntry, {shownPath(near).toStdString(), shownPath(far).toStdString()})));
 }
 
-std::optional<build::FadeChoice> FrameListBox::entryFade(int row) const {
+std::optional<spray::FadeChoice> FrameListBox::entryFade(int row) const {
     const QListWidgetItem* entry = item(row);
     if (entry == nullptr || !entry->data(kFarRole).isValid())
         return std::nullopt;
-    return build::FadeChoice{entry->data(kFarRole).toByteArray().toStdString(),
+    return spray::FadeChoice{entry->data(kFarRole).toByteArray().toStdString(),
                              entry->data(kLevelRole).toInt()};
 }
 
@@ -148,21 +148,21 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     if (path.empty())
         return;
     closeInfoPopup();
-    const build::AnimationSettings settings =
-        settings_ != nullptr ? *settings_ : build::AnimationSettings{};
+    const sizing::AnimationSettings settings =
+        settings_ != nullptr ? *settings_ : sizing::AnimationSettings{};
     const bool animationMode = settings.animationMode;
     auto* popup = new CstInfoPopup(captions_, this);
     // The animation as Create would build it: its first frame's sides come with its plan.
     app::PopupAnimation animation{count(), {}, row(selected.front()) == 0};
     if (animationMode && animationSource_) {
-        const build::AnimationPlan plan = animationSource_();
+        const sizing::AnimationPlan plan = animationSource_();
         animation.firstFrame = {plan.width, plan.height};
     }
     popup->showFrame(path, settings, animation);
     if (const auto fade = entryFade(row(selected.front())))
         popup->showFarPicture(*fade);
     if (settings_ != nullptr) {
-        build::AnimationSettings* settings = settings_;
+        sizing::AnimationSettings* settings = settings_;
         connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {
             settings->chosenFrameSize = edge;
             // The animation plays at the size chosen.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
 #include "info/CstInfoPopup.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -30,9 +30,9 @@ public:
 
     // What the popup needs: its captions, and the animation settings it reads and whose frame
     // size it sets. The settings must outlive the list box.
-    void setInfoPopupContext(InfoPopupCaptions captions, build::AnimationSettings* settings);
+    void setInfoPopupContext(InfoPopupCaptions captions, sizing::AnimationSettings* settings);
     // What the popup plays in animation mode: the animation as the build would make it now.
-    void setAnimationSource(std::function<build::AnimationPlan()> source);
+    void setAnimationSource(std::function<sizing::AnimationPlan()> source);
 
     // Each entry keeps its picture's path as the file system's bytes, which need not be valid
     // text in any encoding; the text shown is made from it for display only.
@@ -40,8 +40,8 @@ public:
     void setEntry(int row, const std::string& path);
     std::string entryPath(int row) const;
     // Makes the entry stand for a fading spray (shown as both names), or for its picture alone.
-    void setEntryFade(int row, const std::optional<build::FadeChoice>& fade);
-    std::optional<build::FadeChoice> entryFade(int row) const;
+    void setEntryFade(int row, const std::optional<spray::FadeChoice>& fade);
+    std::optional<spray::FadeChoice> entryFade(int row) const;
 
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;
@@ -70,8 +70,8 @@ private:
     bool windowInFront() const;
 
     InfoPopupCaptions captions_;
-    build::AnimationSettings* settings_ = nullptr;
-    std::function<build::AnimationPlan()> animationSource_;
+    sizing::AnimationSettings* settings_ = nullptr;
+    std::function<sizing::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;
     // Set once the list's window was seen behind another since the popup opened: only its

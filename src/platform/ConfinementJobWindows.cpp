@@ -104,7 +104,7 @@ ConfinementJob::~ConfinementJob() {
 Outcome ConfinementJob::add(void* process) const {
     if (!AssignProcessToJobObject(handle_, process))
         return jobFailure("the program cannot be confined");
-    return std::nullopt;
+    return {};
 }
 
 Result<JobLimits> ConfinementJob::limits() const {

@@ -23,7 +23,7 @@ Outcome readExactly(const NativeFile& file, const std::string& path, std::byte* 
                            ReasonKey{"READERS", "ShorterWhileRead", {}}};
         done += static_cast<std::size_t>(got);
     }
-    return std::nullopt;
+    return {};
 }
 
 template <typename Buffer>
@@ -36,8 +36,9 @@ Result<Buffer> readInto(const std::string& path, std::uint64_t limit, bool refus
                        ReasonKey{"READERS", "LargerThan", {std::to_string(limit)}}};
     Buffer buffer(static_cast<std::size_t>(std::min(file.value().size(), limit)), {});
     if (Outcome failed = readExactly(file.value().file, path,
-                                     reinterpret_cast<std::byte*>(buffer.data()), buffer.size()))
-        return *failed;
+                                     reinterpret_cast<std::byte*>(buffer.data()), buffer.size());
+        failed.failed())
+        return failed.failure();
     return buffer;
 }
 

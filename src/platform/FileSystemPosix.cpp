@@ -37,7 +37,8 @@ int copyBytes(int in, int out, const std::string& to) {
         if (got == 0)
             return 0;
         if (const Outcome failed = writeAll(
-                out, std::as_bytes(std::span(buffer.data(), static_cast<std::size_t>(got))), to))
+                out, std::as_bytes(std::span(buffer.data(), static_cast<std::size_t>(got))), to);
+            failed.failed())
             return failed->error;
     }
 }
@@ -286,7 +287,7 @@ int writableMade(const std::string& path) {
 // Nothing on success, else the failure of `what` done to `file`.
 Outcome failureOf(const std::string& file, const std::string& what, int error) {
     if (error == 0)
-        return std::nullopt;
+        return {};
     return systemFailure(file, what, error);
 }
 
@@ -322,7 +323,7 @@ Outcome replaceFile(const std::string& from, const std::string& to) {
 Outcome copyFileExclusive(const std::string& from, const std::string& to) {
     const int error = copyToNewFile(from, to, {});
     if (error == 0)
-        return std::nullopt;
+        return {};
     // The language file's text, named as written there.
     return systemFailure(from, "cannot be copied to " + to, error, "REASONS", "NotCopiedTo", {to});
 }
@@ -338,7 +339,7 @@ Outcome removeFolder(const std::string& path) {
 Outcome makeFolder(const std::string& path) {
     const int error = errorOf(::mkdir(path.c_str(), 0777));
     if (error == 0)
-        return std::nullopt;
+        return {};
     // The language file's text, named as written there.
     return systemFailure(path, "cannot be made", error, "REASONS", "FolderNotMade");
 }

@@ -15,7 +15,7 @@ namespace {
 // Nothing on success, else the failure of `what` done to `file`.
 Outcome failureOf(const std::string& file, const std::string& what, int error) {
     if (error == 0)
-        return std::nullopt;
+        return {};
     return systemFailure(file, what, error);
 }
 
@@ -126,7 +126,7 @@ Outcome replaceFile(const std::string& from, const std::string& to) {
 Outcome copyFileExclusive(const std::string& from, const std::string& to) {
     const int error = copiedExclusive(from, to);
     if (error == 0)
-        return std::nullopt;
+        return {};
     return systemFailure(from, "cannot be copied to " + to, error, "REASONS", "NotCopiedTo", {to});
 }
 
@@ -143,7 +143,7 @@ Outcome removeFolder(const std::string& path) {
 Outcome makeFolder(const std::string& path) {
     const int error = errorUnless(::CreateDirectoryW(win32Path(path).c_str(), nullptr));
     if (error == 0)
-        return std::nullopt;
+        return {};
     return systemFailure(path, "cannot be made", error, "REASONS", "FolderNotMade");
 }
 

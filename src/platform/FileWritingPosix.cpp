@@ -63,7 +63,7 @@ Outcome writeAll(int fd, std::span<const std::byte> bytes, const std::string& fi
             return notWritten(file, written < 0 ? errno : EIO);
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return std::nullopt;
+    return {};
 }
 
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
@@ -81,7 +81,7 @@ Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> 
             return systemFailure(path, "already exists", error, "READERS", "AlreadyExists");
         return notWritten(path, error);
     }
-    return std::nullopt;
+    return {};
 }
 
 Outcome writeTextAtomically(const std::string& path, const std::string& text,

@@ -76,7 +76,7 @@ Outcome writeAll(int fd, std::span<const std::byte> bytes, const std::string& fi
         return notWritten(file, EBADF);
     if (const int error = writeEverything(handle, bytes))
         return notWritten(file, error);
-    return std::nullopt;
+    return {};
 }
 
 Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> bytes,
@@ -95,7 +95,7 @@ Outcome writeFileAtomically(const std::string& path, std::span<const std::byte> 
             return systemFailure(path, "already exists", error, "READERS", "AlreadyExists");
         return notWritten(path, error);
     }
-    return std::nullopt;
+    return {};
 }
 
 Outcome writeTextAtomically(const std::string& path, const std::string& text,

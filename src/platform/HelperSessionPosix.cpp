@@ -105,7 +105,7 @@ bool HelperSession::running() const {
 
 Outcome HelperSession::start() {
     if (running_)
-        return std::nullopt;
+        return {};
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return Failure{program_, std::strerror(errno), errno};
@@ -120,7 +120,7 @@ Outcome HelperSession::start() {
     running->pidFd = std::move(child.value().pidFd);
     running->socket = std::move(ours);
     running_ = std::move(running);
-    return std::nullopt;
+    return {};
 }
 
 HelperStep HelperSession::exchange(std::span<const Bytes> request,

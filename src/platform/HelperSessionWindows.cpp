@@ -128,7 +128,7 @@ Started startConfined(const std::string& program, const ConfinementJob& job, HAN
     }
     started.process = Handle(process.hProcess);
     const Handle thread(process.hThread);
-    if (job.add(process.hProcess)) {
+    if (job.add(process.hProcess).failed()) {
         // Never run unconfined.
         started.error = lastErrno();
         TerminateProcess(process.hProcess, 1);
@@ -161,7 +161,7 @@ bool HelperSession::running() const {
 
 Outcome HelperSession::start() {
     if (running_)
-        return std::nullopt;
+        return {};
     Result<ConfinementJob> job = ConfinementJob::create(kDecoderJobLimits);
     if (!job.ok())
         return Failure{program_, job.failure().reason, job.failure().error};
@@ -191,7 +191,7 @@ Outcome HelperSession::start() {
         std::make_unique<Running>(Running{std::move(job.value()), std::move(started.process),
                                           std::move(toHelper), std::move(fromHelper)});
     running_ = std::move(running);
-    return std::nullopt;
+    return {};
 }
 
 HelperStep HelperSession::exchange(std::span<const Bytes> request,

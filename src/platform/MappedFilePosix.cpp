@@ -24,8 +24,8 @@ Result<MappedFile> MappedFile::openReadOnly(const std::string& path) {
         return failure(Stage::Size, path, errno);
     // Opening a folder for reading fails on Windows; here it would only fail at the mapping, and
     // a pipe or device would give bytes that a mapping cannot hold.
-    if (Outcome notRegular = requireRegularFile(info, path))
-        return std::move(*notRegular);
+    if (Outcome notRegular = requireRegularFile(info, path); notRegular.failed())
+        return std::move(notRegular.failure());
     MappedFile mapped;
     if (info.st_size <= 0)
         return mapped;

@@ -13,8 +13,8 @@ Result<RegularFile> openRegularFile(const std::string& path) {
     struct stat status {};
     if (::fstat(static_cast<int>(opened.file.native()), &status) != 0)
         return systemFailure(path, "cannot be read", errno, "READERS", "NotRead");
-    if (Outcome notRegular = requireRegularFile(status, path))
-        return *notRegular;
+    if (Outcome notRegular = requireRegularFile(status, path); notRegular.failed())
+        return notRegular.failure();
     opened.bytes = static_cast<std::uint64_t>(status.st_size);
     return opened;
 }
@@ -24,7 +24,7 @@ Outcome requireRegularFile(const struct stat& status, const std::string& path) {
         return isFolderFailure(path);
     if (!S_ISREG(status.st_mode))
         return notRegularFailure(path);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tavrix::platform

@@ -61,7 +61,7 @@ TEST_F(FitWindowTest, ListsTheLinesWithTheirSpeedsAndSelectsTheDefault) {
     }
     EXPECT_EQ(window.stepBox(2)->value(), 2);
     EXPECT_EQ(window.table()->item(5, kBytes)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{64, 2, 15, 82512}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{64, 2, 15, 82512}));
     EXPECT_TRUE(window.useButton()->isEnabled());
     EXPECT_FALSE(window.asIsButton()->isVisibleTo(&window));
     EXPECT_FALSE(window.nothingFitsLabel()->isVisibleTo(&window));
@@ -81,7 +81,7 @@ TEST_F(FitWindowTest, RaisingAStepUpdatesItsLine) {
     EXPECT_EQ(cellText(2, kFrames), "10");
     EXPECT_EQ(cellText(2, kBytes), bytes(192 + 10 * 5488));
     EXPECT_EQ(cellText(2, kSpeed), "plays at 0.6 x");
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{64, 3, 10, 192 + 10 * 5488}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{64, 3, 10, 192 + 10 * 5488}));
     step->setValue(1);
     EXPECT_EQ(window.selectedLine()->step, 2);
 }
@@ -90,11 +90,11 @@ TEST_F(FitWindowTest, TheLimitOfTheChosenGameGivesItsOwnTable) {
     EXPECT_EQ(window.limitBox()->currentText(), "120 KB, older games");
     window.limitBox()->setCurrentIndex(0);
     EXPECT_EQ(window.limitBox()->currentText(), "512 KB, the chosen game's limit");
-    EXPECT_EQ(window.choices().limit(), build::kGameClientLimit);
+    EXPECT_EQ(window.choices().limit(), sizing::kGameClientLimit);
     EXPECT_FALSE(window.olderGamesLimit());
     EXPECT_EQ(cellText(0, kSize), "512 x 512"); // one frame of 512 x 512 fits
     EXPECT_EQ(cellText(2, kFrames), "15");      // 128 x 128 every second frame
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{128, 2, 15, 192 + 15 * 21872}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{128, 2, 15, 192 + 15 * 21872}));
 }
 
 // Without a choice made before, the window opens at the chosen game's limit.
@@ -165,7 +165,7 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        build::AnimationSettings settings{true, 0, 1, build::kGameClientLimit, true};
+        sizing::AnimationSettings settings{true, 0, 1, sizing::kGameClientLimit, true};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
         FitWindow window(texts, request);

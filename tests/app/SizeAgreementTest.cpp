@@ -4,8 +4,8 @@
 #include "app/presenters/GaugePresenter.h"
 #include "app/presenters/InfoPopupPresenter.h"
 #include "app/presenters/SingleFitModel.h"
-#include "build/FileSize.h"
-#include "build/PictureHeader.h"
+#include "picture/PictureHeader.h"
+#include "sizing/FileSize.h"
 
 #include "CreateCommandFixture.h"
 #include "PictureMaking.h"
@@ -144,9 +144,9 @@ const config::IniFile& english() {
 }
 
 // What the popup knows of a picture once it has been read; the sides come from the header.
-build::FrameInspection inspected(const std::string& path) {
-    const build::PictureHeader header = build::readPictureHeader(path);
-    build::FrameInspection picture;
+picture::FrameInspection inspected(const std::string& path) {
+    const picture::PictureHeader header = picture::readPictureHeader(path);
+    picture::FrameInspection picture;
     picture.format = header.format;
     picture.loaded = !header.problem || header.tooLarge;
     picture.tooLarge = header.tooLarge;
@@ -156,8 +156,8 @@ build::FrameInspection inspected(const std::string& path) {
 }
 
 // The dialog's settings after the same choices: the frame size, the limit, and a fit line.
-build::AnimationSettings dialogSettings(const Case& c, const FitWindowModel& fit) {
-    build::AnimationSettings settings;
+sizing::AnimationSettings dialogSettings(const Case& c, const FitWindowModel& fit) {
+    sizing::AnimationSettings settings;
     settings.animationMode = c.animated;
     settings.chosenFrameSize = c.frameSize;
     settings.gameLimit = kGame;
@@ -176,22 +176,22 @@ TEST_F(SizeAgreement, PopupGaugeFitPagesDryRunAndBuildAgreeToTheByte) {
         for (const Picture& p : c.pictures)
             paths.push_back(picture(p.name, p.width, p.height));
         const int entries = static_cast<int>(paths.size());
-        const build::PictureSides first{c.pictures[0].width, c.pictures[0].height};
+        const sizing::PictureSides first{c.pictures[0].width, c.pictures[0].height};
 
-        const build::SpraySides rule = build::ruleSides(first);
+        const sizing::SpraySides rule = sizing::ruleSides(first);
         FitRequest request;
         request.entries = paths;
         request.asIs = {paths, rule.width, rule.height};
         request.gameLimit = kGame;
         request.olderGamesLimit = c.olderGames;
         FitWindowModel fit(english(), request);
-        const build::AnimationSettings settings = dialogSettings(c, fit);
+        const sizing::AnimationSettings settings = dialogSettings(c, fit);
         const bool over = c.bytes > (c.olderGames ? kOlder : kGame);
 
         InfoPopupPresenter popup(english(), settings, {entries, first});
-        popup.pictureRead(inspected(paths[0]), build::fileSizeOf(paths[0]));
+        popup.pictureRead(inspected(paths[0]), sizing::fileSizeOf(paths[0]));
         EXPECT_EQ(popup.spray().bytes, c.bytes);
-        EXPECT_EQ(popup.spray().sides, (build::SpraySides{c.width, c.height}));
+        EXPECT_EQ(popup.spray().sides, (sizing::SpraySides{c.width, c.height}));
         EXPECT_EQ(popup.state().sizeOverLimit, over);
 
         if (c.animated) {

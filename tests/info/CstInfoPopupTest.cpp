@@ -44,9 +44,9 @@ protected:
         return popup;
     }
 
-    static build::AnimationSettings settings(bool animationMode, int chosenFrameSize,
-                                             std::int64_t limit = 524288) {
-        build::AnimationSettings settings;
+    static sizing::AnimationSettings settings(bool animationMode, int chosenFrameSize,
+                                              std::int64_t limit = 524288) {
+        sizing::AnimationSettings settings;
         settings.animationMode = animationMode;
         settings.chosenFrameSize = chosenFrameSize;
         settings.gameLimit = limit;

@@ -31,7 +31,7 @@ HelperStep ask(HelperSession& session, char request, std::vector<std::byte>& rep
 // again; one that hangs is ended at the deadline; a cancelled wait ends it too.
 TEST(HelperSession, AnswersAndSurvivesWhatItsHelperDoes) {
     HelperSession session(TAVRIX_HELPER_ECHO);
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     for (int i = 0; i < 3; ++i) {
         std::vector<std::byte> reply;
         ASSERT_EQ(ask(session, 'e', reply), HelperStep::Done);
@@ -45,12 +45,12 @@ TEST(HelperSession, AnswersAndSurvivesWhatItsHelperDoes) {
     EXPECT_EQ(crashed.code, static_cast<std::uint32_t>(SIGSEGV));
     EXPECT_FALSE(session.running());
 
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     reply.clear();
     EXPECT_EQ(ask(session, 'w', reply, std::chrono::milliseconds(200)), HelperStep::TimedOut);
     EXPECT_EQ(session.end(true).kind, HelperEnd::Kind::Signalled);
 
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     CancelToken cancelled;
     cancelled.cancel();
     const std::byte wait[1] = {std::byte{'w'}};
@@ -63,7 +63,7 @@ TEST(HelperSession, AnswersAndSurvivesWhatItsHelperDoes) {
 
     HelperSession missing("/nonexistent/helper");
     const Outcome failed = missing.start();
-    ASSERT_TRUE(failed);
+    ASSERT_TRUE(failed.failed());
     EXPECT_NE(failed->error, 0);
 }
 

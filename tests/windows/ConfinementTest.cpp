@@ -64,7 +64,7 @@ TEST(Confinement, TheJobHoldsTheLimitsTavrixAskedFor) {
 // A helper that crashes costs its answer and nothing else; the next one answers.
 TEST(Confinement, AHelperThatCrashesIsContained) {
     HelperSession session(TAVRIX_CONFINED_HELPER);
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     std::vector<std::byte> reply;
     ASSERT_EQ(ask(session, 'e', reply), HelperStep::Done);
     EXPECT_EQ(reply.size(), 8u);
@@ -75,7 +75,7 @@ TEST(Confinement, AHelperThatCrashesIsContained) {
     EXPECT_EQ(end.kind, HelperEnd::Kind::Crashed);
     EXPECT_EQ(end.code, 0xC0000005u); // an access violation
 
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     reply.clear();
     EXPECT_EQ(ask(session, 'e', reply), HelperStep::Done);
 }
@@ -83,7 +83,7 @@ TEST(Confinement, AHelperThatCrashesIsContained) {
 // A helper that does not answer is ended at the deadline.
 TEST(Confinement, AHelperThatHangsIsEndedAtTheDeadline) {
     HelperSession session(TAVRIX_CONFINED_HELPER);
-    ASSERT_FALSE(session.start());
+    ASSERT_FALSE(session.start().failed());
     std::vector<std::byte> reply;
     EXPECT_EQ(ask(session, 'w', reply, std::chrono::milliseconds(300)), HelperStep::TimedOut);
     EXPECT_EQ(session.end(true).kind, HelperEnd::Kind::Exited);
@@ -116,7 +116,7 @@ TEST(Confinement, ClosingTheJobEndsItsProcesses) {
                                CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
                                &process));
     CloseHandle(readEnd);
-    ASSERT_FALSE(job->add(process.hProcess));
+    ASSERT_FALSE(job->add(process.hProcess).failed());
     ResumeThread(process.hThread);
     EXPECT_EQ(WaitForSingleObject(process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
     job.reset();

@@ -45,12 +45,12 @@ struct HeldFile {
 TEST(WindowsFiles, SafeWritesKeepOrReplaceInOneStep) {
     testing::WindowsTempDir dir;
     const std::string spray = dir.file("spray.vtf");
-    ASSERT_FALSE(writeTextAtomically(spray, "old"));
+    ASSERT_FALSE(writeTextAtomically(spray, "old").failed());
     const Outcome kept = writeTextAtomically(spray, "new");
-    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept.failed());
     EXPECT_EQ(kept->error, EEXIST);
     EXPECT_EQ(readFile(spray), "old");
-    EXPECT_FALSE(writeTextAtomically(spray, "new", ExistingFile::Replace));
+    EXPECT_FALSE(writeTextAtomically(spray, "new", ExistingFile::Replace).failed());
     EXPECT_EQ(readFile(spray), "new");
     EXPECT_EQ(names(dir.str()), std::vector<std::string>{"spray.vtf"}); // nothing left beside
 }
@@ -63,12 +63,12 @@ TEST(WindowsFiles, AFileHeldByAnotherProgramIsNamedAndKept) {
         const HeldFile game(spray);
         ASSERT_NE(game.handle, INVALID_HANDLE_VALUE);
         const Outcome replaced = writeTextAtomically(spray, "new", ExistingFile::Replace);
-        ASSERT_TRUE(replaced);
+        ASSERT_TRUE(replaced.failed());
         EXPECT_EQ(replaced->file, spray);
         EXPECT_TRUE(replaced->error == EBUSY || replaced->error == EACCES) << replaced->line();
         EXPECT_NE(systemErrorText(replaced->error), "") << replaced->line();
         const Outcome removed = removeFile(spray);
-        ASSERT_TRUE(removed);
+        ASSERT_TRUE(removed.failed());
         EXPECT_EQ(removed->file, spray);
     }
     EXPECT_EQ(readFile(spray), "in use");
@@ -83,13 +83,13 @@ TEST(WindowsFiles, MovesAndCopiesNeverReplace) {
     EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("a.tga"), dir.file("b.tga"))), EEXIST);
     EXPECT_EQ(readFile(dir.file("a.tga")), "a");
     EXPECT_EQ(readFile(dir.file("b.tga")), "b");
-    ASSERT_FALSE(makeFolder(dir.file("folder")));
+    ASSERT_FALSE(makeFolder(dir.file("folder")).failed());
     EXPECT_EQ(errnoOf(makeFolder(dir.file("folder"))), EEXIST);
     EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("folder"), dir.file("c"))), EISDIR);
     EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("missing"), dir.file("c"))), ENOENT);
     EXPECT_EQ(errnoOf(replaceFile(dir.file("a.tga"), dir.file("folder"))), EISDIR);
-    ASSERT_FALSE(renameNoReplace(dir.file("a.tga"), dir.file("folder\\a.tga")));
-    ASSERT_FALSE(renameNoReplace(dir.file("folder"), dir.file("moved")));
+    ASSERT_FALSE(renameNoReplace(dir.file("a.tga"), dir.file("folder\\a.tga")).failed());
+    ASSERT_FALSE(renameNoReplace(dir.file("folder"), dir.file("moved")).failed());
     EXPECT_EQ(readFile(dir.file("moved\\a.tga")), "a");
     EXPECT_EQ(errnoOf(removeFolder(dir.file("moved"))), ENOTEMPTY);
 }
@@ -98,7 +98,7 @@ TEST(WindowsFiles, ReadersRefuseFoldersAndReadFiles) {
     testing::WindowsTempDir dir;
     writeFile(dir.file("picture.gif"), "GIF89a");
     writeFile(dir.file("empty.gif"), "");
-    ASSERT_FALSE(makeFolder(dir.file("folder.gif")));
+    ASSERT_FALSE(makeFolder(dir.file("folder.gif")).failed());
     EXPECT_EQ(readWholeFile(dir.file("folder.gif")).failure().error, EISDIR);
     EXPECT_EQ(MappedFile::openReadOnly(dir.file("folder.gif")).failure().error, EISDIR);
     EXPECT_EQ(readWholeFile(dir.file("missing.gif")).failure().error, ENOENT);
@@ -118,7 +118,7 @@ TEST(WindowsFiles, ReadOnlyFlagAndStamp) {
     EXPECT_FALSE(isReadOnly(file).value());
     ASSERT_TRUE(::SetFileAttributesW(win32Path(file).c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_TRUE(isReadOnly(file).value());
-    EXPECT_FALSE(makeWritable(file));
+    EXPECT_FALSE(makeWritable(file).failed());
     EXPECT_FALSE(isReadOnly(file).value());
     const FileStamp before = fileStamp(file).value();
     writeFile(file, "three");

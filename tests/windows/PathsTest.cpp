@@ -28,14 +28,14 @@ TEST(WindowsPaths, NamesOutsideAsciiReachTheSystemIntact) {
     for (const std::string name : {"dir_é", "кот", "猫 spray", "Ünïcödé ✓"}) {
         SCOPED_TRACE(name);
         const std::string folder = dir.file(name);
-        ASSERT_FALSE(makeFolder(folder));
+        ASSERT_FALSE(makeFolder(folder).failed());
         EXPECT_TRUE(listed(dir.str(), name));
         EXPECT_EQ(pathKind(folder), PathKind::Folder);
         // The standard library sees the same name through the one UTF-8 helper.
         EXPECT_TRUE(std::filesystem::is_directory(utf8Path(folder)));
         EXPECT_EQ(utf8Text(utf8Path(folder).filename()), name);
         const std::string file = folder + "\\" + name + ".txt";
-        ASSERT_FALSE(writeTextAtomically(file, name));
+        ASSERT_FALSE(writeTextAtomically(file, name).failed());
         EXPECT_EQ(readWholeText(file).value(), name);
     }
 }
@@ -45,15 +45,15 @@ TEST(WindowsPaths, PathsLongerThanMaxPathWork) {
     std::string folder = dir.str();
     while (folder.size() < 400) {
         folder += "\\" + std::string(60, 'd');
-        ASSERT_FALSE(makeFolder(folder)) << folder.size();
+        ASSERT_FALSE(makeFolder(folder).failed()) << folder.size();
     }
     const std::string file = folder + "/spray.vtf"; // either separator
-    ASSERT_FALSE(writeTextAtomically(file, "VTF"));
+    ASSERT_FALSE(writeTextAtomically(file, "VTF").failed());
     EXPECT_EQ(readWholeText(file).value(), "VTF");
-    ASSERT_FALSE(renameNoReplace(file, folder + "\\moved.vtf"));
+    ASSERT_FALSE(renameNoReplace(file, folder + "\\moved.vtf").failed());
     EXPECT_TRUE(listed(folder, "moved.vtf"));
-    EXPECT_FALSE(copyFileExclusive(folder + "\\moved.vtf", folder + "\\copy.vtf"));
-    EXPECT_FALSE(removeFile(folder + "\\moved.vtf"));
+    EXPECT_FALSE(copyFileExclusive(folder + "\\moved.vtf", folder + "\\copy.vtf").failed());
+    EXPECT_FALSE(removeFile(folder + "\\moved.vtf").failed());
     EXPECT_EQ(pathKind(folder + "\\moved.vtf"), PathKind::Missing);
 }
 

@@ -20,9 +20,9 @@ using testing::writeFile;
 
 void makeDefaults(const std::string& folder) {
     if (platform::pathKind(folder) == platform::PathKind::Missing) {
-        ASSERT_FALSE(platform::makeFolder(folder));
+        ASSERT_FALSE(platform::makeFolder(folder).failed());
     }
-    ASSERT_FALSE(platform::makeFolder(folder + "\\languages"));
+    ASSERT_FALSE(platform::makeFolder(folder + "\\languages").failed());
     writeFile(folder + "\\settings.ini", "[DEBUG]\r\n");
     writeFile(folder + "\\language.ini", "[DIALOG]\r\n");
     writeFile(folder + "\\languages\\german.ini", "[DIALOG]\r\n");
@@ -35,7 +35,7 @@ TEST(WindowsProgramDirectory, PortableOnlyWithSettingsAndWorkTreeBesideTheProgra
     EXPECT_FALSE(installed.portable);
     EXPECT_EQ(installed.program("tavrix-decode"), dir.str() + "/tavrix-decode.exe");
     makeDefaults(dir.str());
-    ASSERT_FALSE(platform::makeFolder(dir.file("convt")));
+    ASSERT_FALSE(platform::makeFolder(dir.file("convt")).failed());
     const platform::Installation portable = platform::installationOf(exe);
     EXPECT_TRUE(portable.portable);
     EXPECT_EQ(portable.program("vtex"), dir.str() + "/convt/vtex.exe");

@@ -10,16 +10,16 @@
 #include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/presenters/CreateRequest.h"
-#include "build/AnimationFit.h"
-#include "build/FrameInfo.h"
-#include "build/PictureDecoder.h"
-#include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
+#include "picture/PictureDecoder.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/TerminalText.h"
 #include "platform/Text.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/FrameInfo.h"
+#include "spray/SprayBuild.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,7 +52,7 @@ struct CreateOptions {
 
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
-    for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
+    for (const sizing::NewSizeChoice& choice : sizing::kNewSizeChoices) {
         if (text == std::to_string(choice.edge))
             return choice.edge;
     }
@@ -132,13 +132,13 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
             if (!options.fitLimit) {
                 problem = config::languageText(texts, lang::kCliFitLimitBytes,
-                                               {std::to_string(build::kSprayLimit)});
+                                               {std::to_string(sizing::kSprayLimit)});
                 return std::nullopt;
             }
             // Not even one pixel fits below it.
-            if (*options.fitLimit < build::smallestSprayBytes()) {
+            if (*options.fitLimit < sizing::smallestSprayBytes()) {
                 problem = config::languageText(texts, lang::kCliFitLimitSmallest,
-                                               {std::to_string(build::smallestSprayBytes())});
+                                               {std::to_string(sizing::smallestSprayBytes())});
                 return std::nullopt;
             }
         } else if (argument == "--account" || argument == "--game") {
@@ -182,18 +182,18 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
 
 // Applies the fit window's default line for the limit and says what it chose; false (after the
 // command's failure line) when no frame size fits.
-bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
+bool chooseFit(spray::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
                platform::Prompt& prompt) {
     const int frames = static_cast<int>(request.framePaths.size());
-    const std::vector<build::FitLine> table = build::fitTable(frames, limit);
-    const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
+    const std::vector<sizing::FitLine> table = sizing::fitTable(frames, limit);
+    const std::optional<std::size_t> chosen = sizing::defaultFitLine(table, frames);
     if (!chosen) {
         reportFailure(
             prompt, texts,
             {{}, config::languageText(texts, config::lang::kFitNoneFits, {std::to_string(limit)})});
         return false;
     }
-    const build::FitLine& line = table[*chosen];
+    const sizing::FitLine& line = table[*chosen];
     request.chosenFrameSize = line.frameSize;
     request.frameStep = line.step;
     prompt.show({config::languageText(texts, config::lang::kFitChosen,
@@ -206,7 +206,7 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::I
 
 // Says which pictures the single build fits to the limit, and at what size, before it starts;
 // marks those the player asked to keep as they are.
-void chooseSingleFits(build::BuildRequest& request, const std::vector<std::string>& given,
+void chooseSingleFits(spray::BuildRequest& request, const std::vector<std::string>& given,
                       bool asIs, const config::IniFile& texts, platform::Prompt& prompt) {
     request.asIs.assign(request.framePaths.size(), asIs);
     if (asIs)
@@ -223,7 +223,7 @@ void chooseSingleFits(build::BuildRequest& request, const std::vector<std::strin
 
 // "3/20 photo.jpg: Compiling the texture": the picture (or frame) in work, its file name and its
 // step, as the progress window names it.
-std::string progressText(const build::BuildStage& stage, bool animated,
+std::string progressText(const spray::BuildStage& stage, bool animated,
                          const config::IniFile& texts) {
     namespace lang = config::lang;
     const config::LanguageKey steps[] = {animated ? lang::kProgressPreparingFrame
@@ -246,7 +246,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportUsageError(prompt, usageTexts, "create", problem, kUsage);
         return kExitUsage;
     }
-    build::startDecoderAhead();
+    picture::startDecoderAhead();
     NotingPrompt startUp(prompt);
     std::optional<Session> started = Session::start(startUp);
     if (!started)
@@ -257,7 +257,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         return kExitUsage;
     }
     // The game's limit, unless the player named one to fit to.
-    build::BuildRequest request =
+    spray::BuildRequest request =
         createRequest(session, {.framePaths = fullPaths(options->files),
                                 .chosenFrameSize = options->animated ? options->frameSize : 0,
                                 .limit = options->fitLimit.value_or(session.selectedGameLimit())});
@@ -280,14 +280,14 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     // holds nothing that a box has not said.
     ProgressLinePrompt building(prompt, line);
     const bool animated = options->animated;
-    const build::BuildProgress progress =
-        [&line, animated, &texts = session.languageReader()](const build::BuildStage& stage) {
+    const spray::BuildProgress progress =
+        [&line, animated, &texts = session.languageReader()](const spray::BuildStage& stage) {
             line.show(progressText(stage, animated, texts));
         };
-    const build::BuildReport report =
+    const spray::BuildReport report =
         options->animated
-            ? build::createAnimatedSpray(request, session.languageReader(), building, progress)
-            : build::createSingleSprays(request, session.languageReader(), building, progress);
+            ? spray::createAnimatedSpray(request, session.languageReader(), building, progress)
+            : spray::createSingleSprays(request, session.languageReader(), building, progress);
     line.clear();
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());

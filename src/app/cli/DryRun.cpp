@@ -7,7 +7,7 @@
 
 namespace tavrix::app {
 
-int printDryRun(const build::BuildRequest& request, bool animated, std::FILE* out,
+int printDryRun(const spray::BuildRequest& request, bool animated, std::FILE* out,
                 platform::Prompt& prompt, const config::IniFile& texts) {
     const SprayPlan plan = planSprays(request, animated);
     for (const platform::Failure& failure : plan.failures)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/SprayBuild.h"
 #include "config/IniFile.h"
 #include "platform/Prompt.h"
+#include "spray/SprayBuild.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ namespace tavrix::app {
 // L)" for each spray the request would make, and a failure line for each picture it would
 // refuse. Only headers are read. Exit status 0 when every spray would be made within its limit,
 // 1 otherwise.
-int printDryRun(const build::BuildRequest& request, bool animated, std::FILE* out,
+int printDryRun(const spray::BuildRequest& request, bool animated, std::FILE* out,
                 platform::Prompt& prompt, const config::IniFile& texts);
 
 } // namespace tavrix::app

@@ -6,7 +6,7 @@
 
 namespace tavrix::app {
 
-GaugeState gaugeState(const build::SpraySize& animation, bool animationMode) {
+GaugeState gaugeState(const sizing::SpraySize& animation, bool animationMode) {
     GaugeState state;
     state.barShown = animationMode;
     state.bytes = animation.bytes;
@@ -19,9 +19,9 @@ GaugeState gaugeState(const build::SpraySize& animation, bool animationMode) {
 }
 
 const GaugeState&
-SizeGaugePresenter::update(int entries, const std::function<build::PictureSides()>& firstFrame) {
+SizeGaugePresenter::update(int entries, const std::function<sizing::PictureSides()>& firstFrame) {
     const bool needsFirst = settings_.chosenFrameSize <= 0 && entries > 0;
-    const build::PictureSides first = needsFirst ? firstFrame() : build::PictureSides{};
+    const sizing::PictureSides first = needsFirst ? firstFrame() : sizing::PictureSides{};
     state_ = gaugeState(animationSize(settings_, entries, first), settings_.animationMode);
     if (entries == 0 || !settings_.animationMode) {
         settings_.chosenFrameSize = 0;

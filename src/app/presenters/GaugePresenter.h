@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/AnimationSettings.h"
-#include "build/SpraySize.h"
+#include "sizing/AnimationSettings.h"
+#include "sizing/SpraySize.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,21 +19,21 @@ struct GaugeState {
 };
 
 // The gauge for the animation Create would build (see animationSize).
-GaugeState gaugeState(const build::SpraySize& animation, bool animationMode);
+GaugeState gaugeState(const sizing::SpraySize& animation, bool animationMode);
 
 // The gauge of the main dialog over the animation settings: shows the animation Create would
 // build of the frame list, and forgets the chosen frame size and step when the list is empty or
 // the animation box unticked.
 class SizeGaugePresenter {
 public:
-    explicit SizeGaugePresenter(build::AnimationSettings& settings) : settings_(settings) {}
+    explicit SizeGaugePresenter(sizing::AnimationSettings& settings) : settings_(settings) {}
 
     // `firstFrame` gives the first entry's sides; it is asked only when the animation takes them.
-    const GaugeState& update(int entries, const std::function<build::PictureSides()>& firstFrame);
+    const GaugeState& update(int entries, const std::function<sizing::PictureSides()>& firstFrame);
     const GaugeState& state() const { return state_; }
 
 private:
-    build::AnimationSettings& settings_;
+    sizing::AnimationSettings& settings_;
     GaugeState state_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/presenters/SprayLimitChoice.h"
-#include "build/SpraySize.h"
 #include "config/IniFile.h"
+#include "sizing/SpraySize.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace tavrix::app {
 struct SizedPicture {
     std::size_t index = 0; // in the frame list
     std::string path;
-    build::PictureSides sides; // 0 x 0 when the header cannot be read
+    sizing::PictureSides sides; // 0 x 0 when the header cannot be read
 };
 
 // The sides of each picture, from their headers only; nothing is decoded.

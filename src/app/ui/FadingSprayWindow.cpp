@@ -2,11 +2,11 @@
 
 #include "app/core/ImageFileFilter.h"
 #include "app/ui/FadingPreview.h"
-#include "build/SingleFit.h"
 #include "config/LanguageTexts.h"
 #include "info/FrameListBox.h"
 #include "info/PreviewImage.h"
 #include "platform/Paths.h"
+#include "sizing/SingleFit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -65,7 +65,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
     levelBox_ = new QComboBox(this);
     for (const config::LanguageKey& key : kLevelTexts)
         levelBox_->addItem(text(key));
-    levelBox_->setCurrentIndex(build::kDefaultFadeLevel - 1);
+    levelBox_->setCurrentIndex(spray::kDefaultFadeLevel - 1);
     grid->addWidget(new QLabel(text(lang::kFadeLevel), this), 2, 0);
     grid->addWidget(levelBox_, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -73,7 +73,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
     preview_ = new FadingPreview(this);
     preview_->setLineTexts(config::languageText(texts, lang::kFadeShowsNear),
                            config::languageText(texts, lang::kFadeShowsFar));
-    preview_->setLevel(build::kDefaultFadeLevel);
+    preview_->setLevel(spray::kDefaultFadeLevel);
     layout->addWidget(preview_);
     auto* buttons = new QDialogButtonBox(this);
     okButton_ = buttons->addButton(text(lang::kButtonOk), QDialogButtonBox::AcceptRole);
@@ -91,8 +91,8 @@ QPushButton* FadingSprayWindow::pictureRow(Picture& picture) {
     picture.line =
         new QLabel(QString::fromStdString(config::languageText(texts_, lang::kFadeNone)), this);
     picture.line->setTextFormat(Qt::PlainText);
-    picture.reading = new QFutureWatcher<build::FrameInspection>(this);
-    connect(picture.reading, &QFutureWatcher<build::FrameInspection>::finished, this,
+    picture.reading = new QFutureWatcher<picture::FrameInspection>(this);
+    connect(picture.reading, &QFutureWatcher<picture::FrameInspection>::finished, this,
             [this, &picture] { onRead(picture); });
     return new QPushButton(QString::fromStdString(config::languageText(texts_, lang::kFadeChoose)),
                            this);
@@ -110,7 +110,7 @@ void FadingSprayWindow::setLevel(int level) {
     levelBox_->setCurrentIndex(level - 1);
 }
 
-build::FadeChoice FadingSprayWindow::fade() const {
+spray::FadeChoice FadingSprayWindow::fade() const {
     return {far_.path, levelBox_->currentIndex() + 1};
 }
 
@@ -135,13 +135,13 @@ void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {
     picture.line->setText(shownName(path));
     // A photo takes a moment to decode, even at the preview's size.
     picture.reading->setFuture(QtConcurrent::run([path] {
-        return build::inspectFrame(path, FadingPreview::kFullSide, FadingPreview::kFullSide);
+        return picture::inspectFrame(path, FadingPreview::kFullSide, FadingPreview::kFullSide);
     }));
     refresh();
 }
 
 void FadingSprayWindow::onRead(Picture& picture) {
-    const build::FrameInspection read = picture.reading->result();
+    const picture::FrameInspection read = picture.reading->result();
     picture.readable = !read.problem && !read.preview.pixels.empty();
     if (picture.readable) {
         picture.image = info::toQImage(read.preview);
@@ -153,7 +153,7 @@ void FadingSprayWindow::onRead(Picture& picture) {
     }
     // The spray's sides are the near picture's, fitted to the game's limit as the build fits it.
     if (&picture == &near_) {
-        const auto fit = build::singleFit(read.width, read.height, limit_);
+        const auto fit = sizing::singleFit(read.width, read.height, limit_);
         preview_->setSpraySides(fit ? fit->fitted.width : 0, fit ? fit->fitted.height : 0);
     }
     refresh();
@@ -189,7 +189,7 @@ void FadingSprayWindow::dropEvent(QDropEvent* event) {
 
 FadingSprayWindow* openFadingSprayWindow(QWidget* owner, const config::IniFile& texts,
                                          FileChooser& chooser, std::int64_t limit,
-                                         std::function<void(std::string, build::FadeChoice)> add) {
+                                         std::function<void(std::string, spray::FadeChoice)> add) {
     const FilterNames names{config::languageText(texts, lang::kFilterAllImages),
                             config::languageText(texts, lang::kFilterAllFiles)};
     auto* window = new FadingSprayWindow(

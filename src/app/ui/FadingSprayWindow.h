@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ui/FileChooser.h"
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
+#include "spray/FadeChoice.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -38,7 +38,7 @@ public:
     void setLevel(int level);
 
     const std::string& nearPath() const { return near_.path; }
-    build::FadeChoice fade() const;
+    spray::FadeChoice fade() const;
     // Both pictures are read and can be made into a spray.
     bool ready() const;
 
@@ -61,7 +61,7 @@ private:
     struct Picture {
         std::string path;
         QLabel* line = nullptr;
-        QFutureWatcher<build::FrameInspection>* reading = nullptr;
+        QFutureWatcher<picture::FrameInspection>* reading = nullptr;
         QImage image;
         bool readable = false;
     };
@@ -90,6 +90,6 @@ private:
 // The window deletes itself when it closes.
 FadingSprayWindow* openFadingSprayWindow(QWidget* owner, const config::IniFile& texts,
                                          FileChooser& chooser, std::int64_t limit,
-                                         std::function<void(std::string, build::FadeChoice)> add);
+                                         std::function<void(std::string, spray::FadeChoice)> add);
 
 } // namespace tavrix::app

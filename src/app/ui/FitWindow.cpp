@@ -165,7 +165,7 @@ int FitWindow::selectedRow() const {
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
-std::optional<build::FitLine> FitWindow::selectedLine() const {
+std::optional<sizing::FitLine> FitWindow::selectedLine() const {
     return model_.line(selectedRow());
 }
 
@@ -179,7 +179,7 @@ void FitWindow::onSelectionChanged() {
     preview_->play(model_.plan(row));
 }
 
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings) {
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings) {
     const FitEnding ending = result == FitWindow::kBuildAsIs ? FitEnding::BuildAsIs
                              : result == QDialog::Accepted   ? FitEnding::LineChosen
                                                              : FitEnding::Cancelled;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/presenters/FitWindowModel.h"
-#include "build/AnimationSettings.h"
 #include "config/LanguageTexts.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 
@@ -37,7 +37,7 @@ public:
     const FitWindowModel& model() const { return model_; }
     const FitChoices& choices() const { return model_.choices(); }
     // The line selected with its step; nothing while the row of the animation as it is is.
-    std::optional<build::FitLine> selectedLine() const;
+    std::optional<sizing::FitLine> selectedLine() const;
     int selectedRow() const;
 
     QTableWidget* table() const { return table_; }
@@ -75,6 +75,6 @@ private:
 
 // What the fit window that ended with `result` came to; a chosen line's frame size and step, and
 // the limit chosen (the game's or that of older games), go into the settings.
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings);
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings);
 
 } // namespace tavrix::app

@@ -9,7 +9,7 @@ void FrameListEditor::insert(std::string path) {
     box_->insertEntry(static_cast<int>(row), path);
 }
 
-void FrameListEditor::insertFading(std::string path, build::FadeChoice fade) {
+void FrameListEditor::insertFading(std::string path, spray::FadeChoice fade) {
     const std::size_t row = list_.addFading(path, fade);
     box_->insertEntry(static_cast<int>(row), path);
     box_->setEntryFade(static_cast<int>(row), fade);

@@ -20,7 +20,7 @@ public:
 
     void insert(std::string path);
     // A fading spray's entry: its near picture's path, shown with the far picture's name.
-    void insertFading(std::string path, build::FadeChoice fade);
+    void insertFading(std::string path, spray::FadeChoice fade);
     // The removed entry; nothing without a selection.
     std::optional<std::string> removeSelected();
     void moveSelectedUp();

@@ -8,11 +8,11 @@
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
-#include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/FrameListBox.h"
 #include "platform/ProgramName.h"
+#include "spray/BuildSummary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +187,7 @@ void SprayDialog::onAdd() {
     });
 }
 
-void SprayDialog::addFadingSpray(const std::string& near, const build::FadeChoice& fade) {
+void SprayDialog::addFadingSpray(const std::string& near, const spray::FadeChoice& fade) {
     listEditor_.insertFading(near, fade);
     updateButtons();
     updateSizeGauge();
@@ -225,7 +225,7 @@ void SprayDialog::updateSizeGauge() {
         return; // the gauge waits for the work to end
     const GaugeState& gauge = gauge_.update(static_cast<int>(frameList_.size()), [this] {
         const MappedSize first = knownFirstFrameSize();
-        return build::PictureSides{first.width, first.height};
+        return sizing::PictureSides{first.width, first.height};
     });
     controls_.overLimitMarker->setVisible(gauge.markerShown);
     controls_.gaugeBar->setValue(gauge.value);
@@ -251,18 +251,18 @@ void SprayDialog::onCreate() {
 
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     session_.selectGame(controls_.gameBox->currentText().toStdString());
-    build::BuildRequest request = createRequest(
+    spray::BuildRequest request = createRequest(
         session_, {frameList_.entries(), frameList_.fades(), animationSettings_.chosenFrameSize,
                    animationSettings_.frameStep, chosenLimit(animationSettings_), std::move(asIs)});
     works_.build(std::move(request), animated,
-                 [this, animated](build::BuildReport report) { showBuilt(report, animated); });
+                 [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
 
-void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
+void SprayDialog::showBuilt(const spray::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         prompt_.show(sprayDoneMessage(session_, report, animated));
-    } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
+    } else if (const std::string summary = spray::buildSummary(report, session_.languageReader());
                !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -283,7 +283,7 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    const build::SpraySize size =
+    const sizing::SpraySize size =
         animationSize(animationSettings_, static_cast<int>(frameList_.size()),
                       {firstFrame.width, firstFrame.height});
     if (!size.overLimit()) {

@@ -13,8 +13,8 @@
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
 #include "app/ui/WindowPrompt.h"
-#include "build/AnimationSettings.h"
 #include "fileops/FileOperation.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -51,7 +51,7 @@ public:
     const Session& session() const { return session_; }
     const FrameList& frameList() const { return frameList_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
-    build::AnimationSettings& animationSettings() { return animationSettings_; }
+    sizing::AnimationSettings& animationSettings() { return animationSettings_; }
     // The animation's exact size as the gauge last showed it.
     std::int64_t predictedSize() const { return gauge_.state().bytes; }
 
@@ -65,7 +65,7 @@ public:
     void importAnimatedGif(const std::string& path);
 
     // A fading spray's entry: the near picture, shown with the far one's name.
-    void addFadingSpray(const std::string& near, const build::FadeChoice& fade);
+    void addFadingSpray(const std::string& near, const spray::FadeChoice& fade);
 
     // Work runs or waits to run.
     bool busy() const { return busy_; }
@@ -137,14 +137,14 @@ private:
     void fitThenBuildSingles(std::vector<SizedPicture> pictures);
     // Single sprays are built as the size rule gives them where asIs says so, else fitted.
     void startBuild(bool animated, std::vector<bool> asIs = {});
-    void showBuilt(const build::BuildReport& report, bool animated);
+    void showBuilt(const spray::BuildReport& report, bool animated);
 
     Session session_;
     WindowPrompt& prompt_;
     FileChooser& fileChooser_;
     FrameList frameList_;
     ImportedFrames importedFrames_;
-    build::AnimationSettings animationSettings_;
+    sizing::AnimationSettings animationSettings_;
     SizeGaugePresenter gauge_{animationSettings_};
     SprayDialogControls controls_{this};
     FrameListEditor listEditor_{frameList_, controls_.frameListBox};

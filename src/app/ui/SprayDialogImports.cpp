@@ -27,7 +27,7 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
     case AddMenuCommand::FadingSpray:
         openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
                               session_.selectedGameLimit(),
-                              [this](const std::string& near, const build::FadeChoice& fade) {
+                              [this](const std::string& near, const spray::FadeChoice& fade) {
                                   addFadingSpray(near, fade);
                               });
         return;
@@ -73,7 +73,7 @@ void SprayDialog::showGifImported(const import::GifImport& result, const std::st
         controls_.animationBox->setChecked(true);
     // Silence would leave the user guessing why the list did not change, or only partly. The
     // window behind the box shows the frames kept.
-    if (result.failure) {
+    if (result.failure.failed()) {
         updateButtons();
         prompt_.show(gifImportMessage(session_.languageReader(), result, path));
     }

@@ -112,14 +112,14 @@ void SprayWorks::importSpray(std::string path, Done<import::ImportResult> done) 
     runWithProgress(WorkProgressDialog::Kind::SprayImport, makeWork, std::move(done));
 }
 
-void SprayWorks::build(build::BuildRequest request, bool animated, Done<build::BuildReport> done) {
+void SprayWorks::build(spray::BuildRequest request, bool animated, Done<spray::BuildReport> done) {
     const auto makeWork = [this, request = std::move(request),
                            animated](WorkProgressDialog& progress) {
         return [this, request, animated, told = progress.buildProgress(),
                 cancel = &progress.cancelToken()] {
             const config::IniFile& texts = session_.languageReader();
-            return animated ? build::createAnimatedSpray(request, texts, prompt_, told, *cancel)
-                            : build::createSingleSprays(request, texts, prompt_, told, *cancel);
+            return animated ? spray::createAnimatedSpray(request, texts, prompt_, told, *cancel)
+                            : spray::createSingleSprays(request, texts, prompt_, told, *cancel);
         };
     };
     const auto kind =

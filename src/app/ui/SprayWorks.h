@@ -8,10 +8,10 @@
 #include "app/ui/WindowThreadPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "app/ui/WorkQueue.h"
-#include "build/SprayBuild.h"
 #include "fileops/FileOperation.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFlow.h"
+#include "spray/SprayBuild.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,7 +64,7 @@ public:
     void add(std::vector<std::string> paths, Done<AddedPictures> done);
     void importGif(std::string path, Done<import::GifImport> done);
     void importSpray(std::string path, Done<import::ImportResult> done);
-    void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
+    void build(spray::BuildRequest request, bool animated, Done<spray::BuildReport> done);
     // Deletes files of the program's own, asking with `question` before a read-only one goes;
     // `done` runs once all are deleted or kept. A failed delete is not reported.
     void deleteFiles(std::vector<std::string> paths,

@@ -67,8 +67,8 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
     QTimer::singleShot(kShownAfterMs, this, &QWidget::show);
 }
 
-build::BuildProgress WorkProgressDialog::buildProgress() {
-    return [this](const build::BuildStage& stage) {
+spray::BuildProgress WorkProgressDialog::buildProgress() {
+    return [this](const spray::BuildStage& stage) {
         QMetaObject::invokeMethod(
             this, [this, stage] { showStage(stage); }, Qt::QueuedConnection);
     };
@@ -88,15 +88,15 @@ QString WorkProgressDialog::text(const config::LanguageKey& key,
     return QString::fromStdString(config::languageText(texts_, key, values));
 }
 
-QString WorkProgressDialog::stepName(build::BuildStep step) const {
+QString WorkProgressDialog::stepName(spray::BuildStep step) const {
     namespace lang = config::lang;
     switch (step) {
-    case build::BuildStep::Preparing:
+    case spray::BuildStep::Preparing:
         return text(kind_ == Kind::Animation ? lang::kProgressPreparingFrame
                                              : lang::kProgressPreparingPicture);
-    case build::BuildStep::Compiling:
+    case spray::BuildStep::Compiling:
         return text(lang::kProgressCompiling);
-    case build::BuildStep::Installing:
+    case spray::BuildStep::Installing:
         return text(lang::kProgressInstalling);
     }
     return {};
@@ -110,7 +110,7 @@ AddProgress WorkProgressDialog::addProgress() {
     };
 }
 
-void WorkProgressDialog::showStage(const build::BuildStage& stage) {
+void WorkProgressDialog::showStage(const spray::BuildStage& stage) {
     namespace lang = config::lang;
     const int count = static_cast<int>(stage.count);
     const int index = static_cast<int>(stage.index);
@@ -119,11 +119,11 @@ void WorkProgressDialog::showStage(const build::BuildStage& stage) {
     if (kind_ == Kind::Animation) {
         // The frames one by one, then the whole animation compiled and installed.
         picture_->setText(
-            stage.step == build::BuildStep::Preparing
+            stage.step == spray::BuildStep::Preparing
                 ? text(lang::kProgressFrame, {number(stage.index + 1), number(stage.count), name})
                 : text(lang::kProgressAnimation, {number(stage.count), name}));
         bar_->setRange(0, count + 2);
-        bar_->setValue(stage.step == build::BuildStep::Preparing ? index : count + step - 1);
+        bar_->setValue(stage.step == spray::BuildStep::Preparing ? index : count + step - 1);
     } else {
         picture_->setText(
             text(lang::kProgressPicture, {number(stage.index + 1), number(stage.count), name}));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/core/AddWalk.h"
-#include "build/SprayBuild.h"
 #include "config/IniFile.h"
 #include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
+#include "spray/SprayBuild.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -40,12 +40,12 @@ public:
     WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent);
 
     // For the work, from any thread: each report reaches the window on its own thread.
-    build::BuildProgress buildProgress();
+    spray::BuildProgress buildProgress();
     import::ImportProgress importProgress();
     AddProgress addProgress();
     const platform::CancelToken& cancelToken() const { return cancel_; }
 
-    void showStage(const build::BuildStage& stage);
+    void showStage(const spray::BuildStage& stage);
     void showFramesWritten(int written, int frames);
     void showMeasuring(std::size_t index, std::size_t count, const std::string& path);
     // The import of `path` begins.
@@ -70,7 +70,7 @@ protected:
 private:
     QString text(const config::LanguageKey& key,
                  std::initializer_list<std::string_view> values = {}) const;
-    QString stepName(build::BuildStep step) const;
+    QString stepName(spray::BuildStep step) const;
     void growToTexts();
     void startStep(const QString& text);
     void showElapsed();
