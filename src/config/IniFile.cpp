@@ -2,6 +2,7 @@
 
 #include "platform/FileReading.h"
 #include "platform/FileStamp.h"
+#include "platform/FileWriting.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace tavrix::config {
 
@@ -138,6 +141,107 @@ bool IniFile::GetBool(std::string_view section, std::string_view key, bool defau
     if (platform::equalsIgnoringCase(value, "true") || platform::equalsIgnoringCase(value, "yes"))
         return true;
     return std::strtol(buffer.data(), nullptr, 10) != 0;
+}
+
+namespace {
+
+// Where a section's lines are in an INI text, and where its keys' lines are.
+struct SectionPlace {
+    std::size_t end = std::string_view::npos; // after the section's last line; npos: no section
+    std::vector<std::pair<std::string_view, std::size_t>> keys; // a key's line start, first ones
+};
+
+// The key of an INI line; nothing for blank, comment, section and other lines.
+std::optional<std::string_view> keyOfLine(std::string_view line) {
+    line = trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '[')
+        return std::nullopt;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(0, equals));
+}
+
+// The first occurrence of `section`: where its lines end and where each key's first line starts.
+SectionPlace findSection(std::string_view text, std::string_view section) {
+    SectionPlace place;
+    bool inFirst = false;
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < text.size()) {
+        const std::size_t newline = text.find('\n', at);
+        const std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
+        const std::string_view line = trim(text.substr(at, next - at));
+        if (!line.empty() && line.front() == '[') {
+            if (inFirst)
+                break;
+            const auto close = line.find(']');
+            const std::string_view name =
+                trim(line.substr(1, close == line.npos ? line.npos : close - 1));
+            inFirst = platform::equalsIgnoringCase(name, section);
+            if (inFirst)
+                place.end = next;
+        } else if (inFirst) {
+            if (const auto key = keyOfLine(line))
+                place.keys.emplace_back(*key, at);
+            if (!line.empty())
+                place.end = next;
+        }
+        at = next;
+    }
+    return place;
+}
+
+std::optional<std::size_t> keyLine(const SectionPlace& place, std::string_view key) {
+    for (const auto& [name, start] : place.keys) {
+        if (platform::equalsIgnoringCase(name, key))
+            return start;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string withProfileValues(std::string_view iniText, std::string_view section,
+                              std::span<const ProfileValue> values) {
+    std::string text(iniText);
+    const std::string lineEnd = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    for (const ProfileValue& value : values) {
+        const std::string line = std::string(value.key) + "=\"" + value.value + "\"";
+        SectionPlace place = findSection(text, section);
+        if (place.end == std::string_view::npos) {
+            if (!text.empty() && text.back() != '\n')
+                text += lineEnd;
+            text += "[" + std::string(section) + "]" + lineEnd + line + lineEnd;
+        } else if (const auto start = keyLine(place, value.key)) {
+            std::size_t end = text.find('\n', *start);
+            end = end == std::string::npos ? text.size() : end;
+            if (end > *start && text[end - 1] == '\r')
+                --end;
+            text.replace(*start, end - *start, line);
+        } else {
+            std::string added = line + lineEnd;
+            if (place.end > 0 && text[place.end - 1] != '\n')
+                added = lineEnd + added;
+            text.insert(place.end, added);
+        }
+    }
+    return text;
+}
+
+platform::Outcome writeProfileValues(const std::string& path, std::string_view section,
+                                     std::span<const ProfileValue> values) {
+    for (const ProfileValue& value : values) {
+        if (value.value.find_first_of("\r\n") != std::string::npos)
+            return platform::Failure{path, "cannot hold a line break in " + std::string(value.key),
+                                     EINVAL};
+    }
+    std::string before;
+    if (platform::Result<std::string> text = platform::readWholeText(path); text.ok())
+        before = std::move(text.value());
+    else if (text.failure().error != ENOENT)
+        return text.failure();
+    return platform::writeTextAtomically(path, withProfileValues(before, section, values),
+                                         platform::ExistingFile::Replace);
 }
 
 } // namespace tavrix::config

@@ -60,4 +60,22 @@ private:
 std::optional<std::string> findProfileValue(std::string_view iniText, std::string_view section,
                                             std::string_view key);
 
+// A key and the value to write for it.
+struct ProfileValue {
+    std::string_view key;
+    std::string value;
+};
+
+// The INI text with each key of `values` set in `section`: the line that the reader would find is
+// replaced, a missing key is added at the end of the section's first occurrence, a missing section
+// at the end of the text. Every other byte stays; new lines take the text's own line ends. Values
+// are written in quotes, which the reader takes off, so that blanks at their ends survive.
+std::string withProfileValues(std::string_view iniText, std::string_view section,
+                              std::span<const ProfileValue> values);
+
+// The same done to a file, written safely (a missing file is made). A value holding a line break
+// cannot be written and fails with EINVAL, the file untouched.
+platform::Outcome writeProfileValues(const std::string& path, std::string_view section,
+                                     std::span<const ProfileValue> values);
+
 } // namespace tavrix::config

@@ -13,6 +13,15 @@ inline constexpr std::string_view kCustomTavrixDir = "CustomTavrixDir";
 inline constexpr std::string_view kUseCustomSteamDir = "UseCustomSteamDir";
 inline constexpr std::string_view kCustomSteamDir = "CustomSteamDir";
 
+// What the dialog remembers from one start to the next, in a section of its own: the account, the
+// game, the folder the add menu last chose from, and the shape and format of the sprays.
+inline constexpr std::string_view kRememberedSection = "REMEMBERED";
+inline constexpr std::string_view kRememberedAccount = "Account";
+inline constexpr std::string_view kRememberedGame = "Game";
+inline constexpr std::string_view kRememberedAddFolder = "AddFolder";
+inline constexpr std::string_view kRememberedShape = "Shape";
+inline constexpr std::string_view kRememberedFormat = "Format";
+
 // The folder the program works from and what its settings.ini says about Steam.
 struct ProgramSetup {
     std::string programDirectory;

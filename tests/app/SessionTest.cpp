@@ -506,6 +506,38 @@ TEST(Session, SelectingAGameOrAnUnknownNameChangesTheTargetsOnlyWhenListed) {
     EXPECT_EQ(session.targetFolders().gameFolder, tree.home + "/Steam/SteamApps/SourceMods/mymod");
 }
 
+// The last account and game come back at the next start while they are still there; the rest of
+// settings.ini stays as the player wrote it.
+TEST(Session, StartsWithTheRememberedAccountAndGame) {
+    SteamHome tree;
+    tree.build({"~/Steam/SteamApps/alice/" + kCs, "~/Steam/SteamApps/bob/" + kCs,
+                "~/Steam/SteamApps/SourceMods/mymod"},
+               registryFile("~/Steam", "english"), "; mine\n[DEBUG]\nUseCustomSteamDir=no\n");
+    {
+        Session first = tree.start();
+        EXPECT_EQ(first.selectedAccount(), "alice");
+        ASSERT_TRUE(first.selectAccount("bob"));
+        ASSERT_TRUE(first.selectGame("mymod"));
+        ASSERT_FALSE(
+            first.remember({"bob", "mymod", "/home/bob/Pictures", "fit", "sharp"}).failed());
+    }
+    const Session second = tree.start();
+    EXPECT_EQ(second.selectedAccount(), "bob");
+    EXPECT_EQ(second.selectedGame(), "mymod");
+    EXPECT_EQ(second.remembered().addFolder, "/home/bob/Pictures");
+    EXPECT_EQ(second.remembered().format, "sharp");
+    EXPECT_EQ(testing::readFile(fs::path(tree.program) / "settings.ini")
+                  .rfind("; mine\n[DEBUG]\nUseCustomSteamDir=no\n[REMEMBERED]\n", 0),
+              0u);
+
+    // Gone since: the first account and game, as without a memory.
+    fs::remove_all(tree.home + "/Steam/SteamApps/bob");
+    fs::remove_all(tree.home + "/Steam/SteamApps/SourceMods/mymod");
+    const Session third = tree.start();
+    EXPECT_EQ(third.selectedAccount(), "alice");
+    EXPECT_EQ(third.selectedGame(), kCs);
+}
+
 // Installed, the program works from the player's own folder, made in Steam's language; the
 // compiler is the installation's.
 TEST(Session, InstalledItStartsInThePlayersOwnFolder) {

@@ -88,6 +88,7 @@ std::optional<Session> Session::start(platform::Prompt& prompt, const platform::
     session.installedGames_ = steam::findInstalledGames(session.libraries_);
     session.listAccounts();
     session.refillGames();
+    session.selectRemembered();
     return session;
 }
 
@@ -124,6 +125,36 @@ std::optional<Session> Session::start(platform::Prompt& prompt) {
         return std::nullopt;
     }
     return start(prompt, steam::SteamRegistry::forCurrentUser(), installation.value());
+}
+
+void Session::selectRemembered() {
+    const config::IniFile settings(config::settingsFilePath(programDirectory_));
+    const auto value = [&settings](std::string_view key) {
+        return settings.GetString(config::kRememberedSection, key);
+    };
+    remembered_ = {value(config::kRememberedAccount), value(config::kRememberedGame),
+                   value(config::kRememberedAddFolder), value(config::kRememberedShape),
+                   value(config::kRememberedFormat)};
+    // Each only while it is still there: an account or game gone since is simply not chosen.
+    if (!remembered_.account.empty())
+        (void)selectAccount(remembered_.account);
+    if (!remembered_.game.empty())
+        (void)selectGame(remembered_.game);
+}
+
+platform::Outcome Session::remember(const RememberedChoices& choices) {
+    const config::ProfileValue values[] = {
+        {config::kRememberedAccount, choices.account},
+        {config::kRememberedGame, choices.game},
+        {config::kRememberedAddFolder, choices.addFolder},
+        {config::kRememberedShape, choices.shape},
+        {config::kRememberedFormat, choices.format},
+    };
+    platform::Outcome written = config::writeProfileValues(
+        config::settingsFilePath(programDirectory_), config::kRememberedSection, values);
+    if (!written.failed())
+        remembered_ = choices;
+    return written;
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,

@@ -16,6 +16,15 @@
 
 namespace tavrix::app {
 
+// The player's last choices, as settings.ini keeps them; empty where nothing was remembered.
+struct RememberedChoices {
+    std::string account;
+    std::string game;
+    std::string addFolder;
+    std::string shape;
+    std::string format;
+};
+
 // What start-up establishes, shared by the dialog and the command line so that both start the
 // same way: the program directory and language texts, Steam's folder and language, the window
 // title, Steam's libraries and installed spray games, the accounts and the games of the selected
@@ -26,7 +35,8 @@ public:
     // `installation`, or else the player's own folder, made at the first start; CustomTavrixDir
     // moves it), Steam's folder (CustomSteamDir when the settings ask for it, otherwise the
     // registry, whose missing Steam key is reported through prompt) and language, the title, then
-    // the accounts with the first selected and its games with the first selected. A program
+    // the accounts with the first selected and its games with the first selected; the account and
+    // game remembered from the last start instead where they are still listed. A program
     // directory that cannot be had is an error through prompt, and there is no session.
     static std::optional<Session> start(platform::Prompt& prompt,
                                         const platform::Registry& registry,
@@ -85,10 +95,16 @@ public:
     // unknown.
     std::string_view selectedSpraySetting() const;
 
+    // What settings.ini remembered at start.
+    const RememberedChoices& remembered() const { return remembered_; }
+    // Keeps the choices in settings.ini for the next start, every other line of it as it was.
+    [[nodiscard]] platform::Outcome remember(const RememberedChoices& choices);
+
 private:
     void locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
                      platform::Prompt& prompt);
     void listAccounts();
+    void selectRemembered();
     void refillGames();
     // The selected account's folder in the SteamApps folder; none for a player's login name.
     std::optional<std::string_view> accountFolder() const;
@@ -108,6 +124,7 @@ private:
     std::vector<std::string> games_;
     std::vector<std::string> sourceModsList_;
     std::string selectedGame_;
+    RememberedChoices remembered_;
 };
 
 // "Tavrix v1.0  [STEAM: <language>]".
