@@ -1,6 +1,7 @@
 #include "app/ui/SprayDialog.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/CFECFileDialog.h"
+#include "app/ui/OpenDialogChooser.h"
 #include "app/ui/ShownPath.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "info/CstInfoPopup.h"

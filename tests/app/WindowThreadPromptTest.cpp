@@ -1,4 +1,4 @@
-#include "app/ui/WindowThreadPrompt.h"
+#include "app/presenters/WindowThreadPrompt.h"
 #include "app/ui/MessageBoxPrompt.h"
 #include "config/IniFile.h"
 

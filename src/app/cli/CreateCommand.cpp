@@ -8,6 +8,7 @@
 #include "app/core/Session.h"
 #include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
+#include "app/presenters/ProgressModel.h"
 #include "build/AnimationFit.h"
 #include "build/FrameInfo.h"
 #include "build/PictureDecoder.h"
@@ -214,20 +215,6 @@ void chooseSingleFits(build::BuildRequest& request, const std::vector<std::strin
     }
 }
 
-// "3/20 photo.jpg: Compiling the texture": the picture (or frame) in work, its file name and its
-// step, as the progress window names it.
-std::string progressText(const build::BuildStage& stage, bool animated,
-                         const config::IniFile& texts) {
-    namespace lang = config::lang;
-    const config::LanguageKey steps[] = {animated ? lang::kProgressPreparingFrame
-                                                  : lang::kProgressPreparingPicture,
-                                         lang::kProgressCompiling, lang::kProgressInstalling};
-    const std::size_t number = std::min(stage.index + 1, stage.count);
-    return std::to_string(number) + "/" + std::to_string(stage.count) + " " +
-           std::string(platform::afterLastSeparator(stage.path)) + ": " +
-           config::languageText(texts, steps[static_cast<int>(stage.step)]);
-}
-
 } // namespace
 
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
@@ -275,7 +262,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     const bool animated = options->animated;
     const build::BuildProgress progress =
         [&line, animated, &texts = session.languageReader()](const build::BuildStage& stage) {
-            line.show(progressText(stage, animated, texts));
+            line.show(buildProgressLine(stage, animated, texts));
         };
     const build::BuildReport report =
         options->animated

@@ -6,6 +6,7 @@
 #include "app/cli/ProgressLine.h"
 #include "app/core/GifImportMessage.h"
 #include "app/core/Session.h"
+#include "app/presenters/ProgressModel.h"
 #include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
@@ -38,8 +39,7 @@ using Import = Imported (*)(const std::string& chosenPath, const ImportPlace& pl
 Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
     const import::ImportProgress progress =
         [&line = place.line, &texts = place.session.languageReader()](int written, int frames) {
-            line.show(config::languageText(texts, config::lang::kProgressFramesWritten,
-                                           {std::to_string(written), std::to_string(frames)}));
+            line.show(framesWrittenText(written, frames, texts));
         };
     import::GifImport result = import::importAnimatedGif(
         chosenPath, place.session.programDirectory(), place.counter, progress);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/FileChooser.h"
+#include "app/presenters/FileChooser.h"
 #include "build/FadeChoice.h"
 #include "build/FrameInspection.h"
 #include "config/IniFile.h"
