@@ -1,6 +1,6 @@
 #include "build/SingleFit.h"
 
-#include "build/SpraySizeRules.h"
+#include "build/SpraySize.h"
 #include "compiler/VtfSize.h"
 
 #include <algorithm>
@@ -22,10 +22,7 @@ SpraySides fittedSides(SpraySides sides, std::int64_t limit) {
 }
 
 std::optional<SingleFit> singleFit(std::int64_t width, std::int64_t height, std::int64_t limit) {
-    const auto side = [](std::int64_t dimension) {
-        return dimension > INT32_MAX ? 0 : spraySize(static_cast<std::int32_t>(dimension));
-    };
-    const SpraySides asIs{side(width), side(height)};
+    const SpraySides asIs = ruleSides({width, height});
     if (asIs.width < 1 || asIs.height < 1)
         return std::nullopt;
     const SpraySides fitted = fittedSides(asIs, limit);

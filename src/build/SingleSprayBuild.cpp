@@ -1,8 +1,8 @@
 #include "build/BuildSteps.h"
 #include "build/FadingSteps.h"
-#include "build/SingleFit.h"
 #include "build/SprayBuild.h"
 #include "build/SprayName.h"
+#include "build/SpraySize.h"
 #include "build/SpraySizeRules.h"
 
 namespace tavrix::build {
@@ -14,16 +14,16 @@ SizeLimit singleSprayLimit(const BuildRequest& request) {
             config::lang::kSmallerPicture};
 }
 
-// The sides a picture is built at: the size rule's, fitted to the game's limit unless the picture
-// is to be built as it is.
+// The sides a picture is built at: the size rule's, fitted to the limit unless the picture is
+// to be built as it is.
 TargaSize singleSides(const BuildRequest& request, std::size_t index, std::int32_t width,
                       std::int32_t height) {
-    const std::optional<SingleFit> fit = singleFit(width, height, request.sizeLimit);
-    if (!fit)
-        return {spraySize(width), spraySize(height)};
     const bool asIs = index < request.asIs.size() && request.asIs[index];
-    const SpraySides sides = asIs ? fit->asIs : fit->fitted;
-    return {sides.width, sides.height};
+    const SpraySize size =
+        builtSize({.picture = {width, height}, .asIs = asIs, .limit = request.sizeLimit});
+    if (!size.buildable())
+        return {spraySize(width), spraySize(height)};
+    return {size.sides.width, size.sides.height};
 }
 
 // One picture's pass: picture, Targa, compiler, spray and material, then the work tree is empty

@@ -40,6 +40,7 @@ inline constexpr LanguageKey kCliHelpImportWad{"COMMANDLINE", "HelpImportWad"};
 inline constexpr LanguageKey kCliHelpHelp{"COMMANDLINE", "HelpHelp"};
 inline constexpr LanguageKey kCliHelpVersion{"COMMANDLINE", "HelpVersion"};
 inline constexpr LanguageKey kCliHelpCreateFade{"COMMANDLINE", "HelpCreateFade"};
+inline constexpr LanguageKey kCliHelpCreateDryRun{"COMMANDLINE", "HelpCreateDryRun"};
 // What is wrong with --fade and --fade-level.
 inline constexpr LanguageKey kCliFadeNeedsPicture{"COMMANDLINE", "FadeNeedsPicture"};
 inline constexpr LanguageKey kCliFadeLevelNeedsLevel{"COMMANDLINE", "FadeLevelNeedsLevel"};
@@ -77,6 +78,7 @@ inline constexpr std::array kCommandLineKeys{
     kCliHelpHelp,
     kCliHelpVersion,
     kCliHelpCreateFade,
+    kCliHelpCreateDryRun,
     kCliFadeNeedsPicture,
     kCliFadeLevelNeedsLevel,
     kCliFadeLevelNumber,

@@ -20,6 +20,7 @@ constexpr std::array kCreateForms{
     CommandForm{"create --animated --fit [--fit-limit BYTES] FILE...", lang::kCliHelpCreateFit},
     CommandForm{"create --fade FAR [--fade-level N] [--animated] FILE...",
                 lang::kCliHelpCreateFade},
+    CommandForm{"create --dry-run [OPTION...] FILE...", lang::kCliHelpCreateDryRun},
 };
 constexpr std::array kImportGifForms{CommandForm{"import-gif FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};

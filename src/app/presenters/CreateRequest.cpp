@@ -1,0 +1,21 @@
+#include "app/presenters/CreateRequest.h"
+
+namespace tavrix::app {
+
+build::BuildRequest createRequest(const Session& session, CreateChoice choice) {
+    const steam::TargetFolders target = session.targetFolders();
+    build::BuildRequest request;
+    request.programDirectory = session.programDirectory();
+    request.compiler = session.compilerPath();
+    request.gameFolder = target.gameFolder;
+    request.logoFolder = target.logoFolder;
+    request.framePaths = std::move(choice.framePaths);
+    request.fades = std::move(choice.fades);
+    request.chosenFrameSize = choice.chosenFrameSize;
+    request.frameStep = choice.frameStep;
+    request.sizeLimit = choice.limit;
+    request.asIs = std::move(choice.asIs);
+    return request;
+}
+
+} // namespace tavrix::app
