@@ -32,35 +32,45 @@ constexpr int kGaugeIntervalMs = 250;
 
 SprayDialog::SprayDialog(Session session, WindowPrompt& prompt, FileChooser& fileChooser,
                          QWidget* parent)
-    : QDialog(parent), session_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
+    : QDialog(parent), presenter_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
-    controls_.frameListBox->setInfoPopupContext(
-        info::InfoPopupCaptions::read(session_.languageReader()), &animationSettings_);
-    controls_.frameListBox->setAnimationSource([this] {
-        return currentAnimation(frameList_.entries(), animationSettings_, knownFirstFrameSize());
-    });
+    connectFrameList();
     connectControls();
-    setWindowTitle(QString::fromStdString(session_.windowTitle()));
+    setWindowTitle(QString::fromStdString(presenter_.session().windowTitle()));
     fillAccountBox();
     firstFrame_ = new FirstFrameWatch(this);
     connect(firstFrame_, &FirstFrameWatch::changed, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_ = new QTimer(this);
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
-    controls_.setCaptions(session_.languageReader(), this);
+    controls_.setCaptions(presenter_.session().languageReader(), this);
+}
+
+void SprayDialog::connectFrameList() {
+    info::FrameListBox* box = controls_.frameListBox;
+    box->showFrames(&presenter_.frames());
+    box->setInfoPopupContext(info::InfoPopupCaptions::read(session().languageReader()),
+                             &presenter_.animation(), [this](int edge) {
+                                 presenter_.chooseFrameSize(edge);
+                                 updateSizeGauge();
+                             });
+    box->setAnimationSource([this] {
+        return currentAnimation(frameList().entries(), presenter_.animation(),
+                                knownFirstFrameSize());
+    });
 }
 
 fileops::FileOperation::ReadOnlyQuestion SprayDialog::readOnlyQuestion() const {
-    return [&texts = session_.languageReader()](const std::string& name) {
+    return [&texts = session().languageReader()](const std::string& name) {
         return config::readOnlyQuestion(texts, name);
     };
 }
 
 SprayDialog::~SprayDialog() {
     works_.stopForGood();
-    works_.deleteFilesNow(importedFrames_.takeAll());
+    works_.deleteFilesNow(presenter_.takeImportedFrames());
 }
 
 void SprayDialog::connectControls() {
@@ -89,73 +99,69 @@ void SprayDialog::connectControls() {
 
 void SprayDialog::fillAccountBox() {
     const QSignalBlocker quiet(controls_.accountBox);
-    fillComboBox(controls_.accountBox, session_.accounts());
-    fillComboBox(controls_.gameBox, session_.games());
+    fillComboBox(controls_.accountBox, session().accounts());
+    fillComboBox(controls_.gameBox, session().games());
 }
 
 void SprayDialog::onAccountChanged(int index) {
     if (index < 0)
         return;
-    session_.selectAccount(controls_.accountBox->itemText(index).toStdString());
-    fillComboBox(controls_.gameBox, session_.games());
+    fillComboBox(controls_.gameBox,
+                 presenter_.selectAccount(controls_.accountBox->itemText(index).toStdString()));
 }
 
 void SprayDialog::onGameChanged(const QString& game) {
-    // The gauge, the popup and the fit window measure against the game's limit from now on.
-    session_.selectGame(game.toStdString());
-    animationSettings_.gameLimit = session_.selectedGameLimit();
+    presenter_.selectGame(game.toStdString());
 }
 
 void SprayDialog::setBusy(bool busy) {
-    busy_ = busy;
+    const std::optional<int> closing = presenter_.setBusy(busy);
     // Disabling the focused button hands the focus on; it comes back when the work is done.
-    if (busy)
-        focusBeforeWork_ = focusWidget();
-    controls_.holdInput(busy);
     if (busy) {
+        focusBeforeWork_ = focusWidget();
         gaugeTimer_->stop();
+        showControls();
         return;
     }
     gaugeTimer_->start(kGaugeIntervalMs);
-    updateButtons();
     updateSizeGauge();
     if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
         focusBeforeWork_->setFocus();
     // Closed meanwhile: now that the work has told what came of it.
-    if (const std::optional<int> result = std::exchange(closeWhenDone_, std::nullopt))
-        QTimer::singleShot(0, this, [this, result] { done(*result); });
+    if (closing)
+        QTimer::singleShot(0, this, [this, result = *closing] { done(result); });
 }
 
 void SprayDialog::done(int result) {
-    if (busy_) {
-        closeWhenDone_ = result;
-        works_.stop();
-        return;
-    }
-    if (importedFrames_.paths().empty()) {
+    Closing closing = presenter_.close(result);
+    switch (closing.step) {
+    case Closing::Step::Now:
         QDialog::done(result);
         return;
+    case Closing::Step::AfterWork:
+        works_.stop();
+        return;
+    case Closing::Step::AfterDeletingImports:
+        works_.deleteFiles(std::move(closing.files), readOnlyQuestion());
+        return;
     }
-    closeWhenDone_ = result;
-    works_.deleteFiles(importedFrames_.takeAll(), readOnlyQuestion());
 }
 
 MappedSize SprayDialog::knownFirstFrameSize() {
-    if (frameList_.empty())
+    if (frameList().empty())
         return {};
-    return firstFrame_->sizeOf(frameList_.entries().front()).value_or(MappedSize{});
+    return firstFrame_->sizeOf(frameList().entries().front()).value_or(MappedSize{});
 }
 
 void SprayDialog::withFirstFrameSize(std::function<void(MappedSize)> then) {
-    if (frameList_.empty())
+    if (frameList().empty())
         then({});
     else
-        works_.measure(frameList_.entries().front(), std::move(then));
+        works_.measure(frameList().entries().front(), std::move(then));
 }
 
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
     if (paths.empty()) {
-        updateButtons();
         updateSizeGauge();
         return;
     }
@@ -164,19 +170,18 @@ void SprayDialog::addImages(const std::vector<std::string>& paths) {
 
 void SprayDialog::showAdded(const AddedPictures& added) {
     for (const std::string& path : added.walk.added)
-        listEditor_.insert(path);
+        presenter_.addPicture(path);
     for (const platform::Message& message : added.messages)
         prompt_.show(message);
 }
 
 void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::uint16_t> delay) {
-    listEditor_.insert(path);
-    importedFrames_.add(path, delay);
+    presenter_.addImportedFrame(path, delay);
 }
 
 void SprayDialog::onAdd() {
     works_.post([this] {
-        const config::IniFile& texts = session_.languageReader();
+        const config::IniFile& texts = session().languageReader();
         const FilterNames names{config::languageText(texts, config::lang::kFilterAllImages),
                                 config::languageText(texts, config::lang::kFilterAllFiles)};
         const OpenFileRequest request{imageFileFilter(readableFormats(), names), true};
@@ -186,57 +191,62 @@ void SprayDialog::onAdd() {
 }
 
 void SprayDialog::addFadingSpray(const std::string& near, const build::FadeChoice& fade) {
-    listEditor_.insertFading(near, fade);
-    updateButtons();
+    presenter_.addFading(near, fade);
     updateSizeGauge();
 }
 
 void SprayDialog::onRemove() {
-    const std::optional<std::string> removed = listEditor_.removeSelected();
-    if (!removed)
+    std::optional<std::vector<std::string>> files = presenter_.removeSelected();
+    if (!files)
         return;
-    updateButtons();
     updateSizeGauge();
     // Off the window's thread, since a read-only frame is asked about.
-    if (std::vector<std::string> files = importedFrames_.takeMatching(*removed); !files.empty())
-        works_.deleteFiles(std::move(files), readOnlyQuestion());
+    if (!files->empty())
+        works_.deleteFiles(std::move(*files), readOnlyQuestion());
 }
 
 void SprayDialog::onMoveUp() {
-    listEditor_.moveSelectedUp();
+    presenter_.moveUp();
     updateSizeGauge();
 }
 
 void SprayDialog::onMoveDown() {
-    listEditor_.moveSelectedDown();
+    presenter_.moveDown();
     updateSizeGauge();
 }
 
 void SprayDialog::onAnimationToggled(bool checked) {
-    controls_.gaugeBar->setVisible(checked);
-    animationSettings_.animationMode = checked;
+    presenter_.setAnimationMode(checked);
     updateSizeGauge();
 }
 
 void SprayDialog::updateSizeGauge() {
-    if (busy_)
-        return; // the gauge waits for the work to end
-    const GaugeReading reading =
-        gauge_.update(frameList_, [this] { return knownFirstFrameSize(); });
-    controls_.overLimitMarker->setVisible(reading.markerShown);
-    controls_.gaugeBar->setValue(reading.barPosition);
+    presenter_.updateGauge([this] { return knownFirstFrameSize(); });
+    showControls();
 }
 
-void SprayDialog::updateButtons() {
-    const bool hasFrames = !frameList_.empty();
-    controls_.createButton->setEnabled(hasFrames);
-    controls_.removeButton->setEnabled(hasFrames);
+void SprayDialog::showControls() {
+    const DialogControls shown = presenter_.controls();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             controls_.addButton, controls_.moveUpButton, controls_.moveDownButton,
+             controls_.addMenuButton, controls_.animationBox, controls_.accountBox,
+             controls_.gameBox})
+        control->setEnabled(shown.editingEnabled);
+    controls_.createButton->setEnabled(shown.createEnabled);
+    controls_.removeButton->setEnabled(shown.removeEnabled);
+    if (controls_.animationBox->isChecked() != shown.animationChecked) {
+        const QSignalBlocker quiet(controls_.animationBox);
+        controls_.animationBox->setChecked(shown.animationChecked);
+    }
+    controls_.gaugeBar->setVisible(shown.gaugeShown);
+    controls_.gaugeBar->setValue(shown.gaugeValue);
+    controls_.overLimitMarker->setVisible(shown.markerShown);
 }
 
 void SprayDialog::onCreate() {
     works_.post([this] {
-        if (!controls_.animationBox->isChecked()) {
-            works_.measureFits(frameList_.entries(), animationSettings_.gameLimit,
+        if (!presenter_.animation().animationMode) {
+            works_.measureFits(frameList().entries(), presenter_.animation().gameLimit,
                                [this](std::vector<PictureOverLimit> over) {
                                    fitThenBuildSingles(std::move(over));
                                });
@@ -247,18 +257,20 @@ void SprayDialog::onCreate() {
 }
 
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
-    session_.selectGame(controls_.gameBox->currentText().toStdString());
-    const steam::TargetFolders target = session_.targetFolders();
+    // The game box has no say of its own until Create reads it.
+    presenter_.selectGame(controls_.gameBox->currentText().toStdString());
+    const Session& session = presenter_.session();
+    const steam::TargetFolders target = session.targetFolders();
     build::BuildRequest request;
-    request.programDirectory = session_.programDirectory();
-    request.compiler = session_.compilerPath();
+    request.programDirectory = session.programDirectory();
+    request.compiler = session.compilerPath();
     request.gameFolder = target.gameFolder;
     request.logoFolder = target.logoFolder;
-    request.framePaths = frameList_.entries();
-    request.fades = frameList_.fades();
-    request.chosenFrameSize = animationSettings_.chosenFrameSize;
-    request.frameStep = animationSettings_.frameStep;
-    request.sizeLimit = session_.selectedGameLimit();
+    request.framePaths = frameList().entries();
+    request.fades = frameList().fades();
+    request.chosenFrameSize = presenter_.animation().chosenFrameSize;
+    request.frameStep = presenter_.animation().frameStep;
+    request.sizeLimit = session.selectedGameLimit();
     request.asIs = std::move(asIs);
     works_.build(std::move(request), animated,
                  [this, animated](build::BuildReport report) { showBuilt(report, animated); });
@@ -267,8 +279,8 @@ void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
 void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        prompt_.show(sprayDoneMessage(session_, report, animated));
-    } else if (const std::string summary = build::buildSummary(report, session_.languageReader());
+        prompt_.show(sprayDoneMessage(session(), report, animated));
+    } else if (const std::string summary = build::buildSummary(report, session().languageReader());
                !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -277,27 +289,26 @@ void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
 
 FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
     FitRequest request;
-    request.entries = frameList_.entries();
-    request.asIs = currentAnimation(request.entries, animationSettings_, firstFrame);
-    request.asIsStep = animationSettings_.frameStep;
-    request.delays = importedFrames_.delaysOf(request.entries);
-    request.gameLimit = animationSettings_.gameLimit;
-    request.olderGamesLimit = animationSettings_.olderGamesLimit;
+    const build::AnimationSettings& settings = presenter_.animation();
+    request.entries = frameList().entries();
+    request.asIs = currentAnimation(request.entries, settings, firstFrame);
+    request.asIsStep = settings.frameStep;
+    request.delays = importedFrames().delaysOf(request.entries);
+    request.gameLimit = settings.gameLimit;
+    request.olderGamesLimit = settings.olderGamesLimit;
     request.offerBuildAsIs = fromCreate;
     return request;
 }
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (build::plannedBytes(request.asIs) <= animationSettings_.fitLimit()) {
+    if (build::plannedBytes(request.asIs) <= presenter_.animation().fitLimit()) {
         startBuild(true);
         return;
     }
-    works_.ask(new FitWindow(session_.languageReader(), std::move(request), this),
+    works_.ask(new FitWindow(session().languageReader(), std::move(request), this),
                [this](const FitWindow& window, int result) {
-                   const FitOutcome outcome = fitOutcome(window, result, animationSettings_);
-                   updateSizeGauge();
-                   if (outcome != FitOutcome::Cancelled)
+                   if (fitWindowClosed(window, result) || result == FitWindow::kBuildAsIs)
                        startBuild(true);
                });
 }
@@ -307,11 +318,11 @@ void SprayDialog::fitThenBuildSingles(std::vector<PictureOverLimit> over) {
         startBuild(false);
         return;
     }
-    works_.ask(new SingleFitWindow(session_.languageReader(), std::move(over),
-                                   animationSettings_.gameLimit, this),
+    works_.ask(new SingleFitWindow(session().languageReader(), std::move(over),
+                                   presenter_.animation().gameLimit, this),
                [this](const SingleFitWindow& window, int result) {
                    if (std::optional<std::vector<bool>> asIs =
-                           window.asIs(result, frameList_.size()))
+                           window.asIs(result, frameList().size()))
                        startBuild(false, std::move(*asIs));
                });
 }
@@ -319,20 +330,26 @@ void SprayDialog::fitThenBuildSingles(std::vector<PictureOverLimit> over) {
 void SprayDialog::onFitToSize() {
     // Asked for from the popup while Add measures, it comes once the list has its new entries.
     works_.post([this] {
-        if (frameList_.empty())
+        if (frameList().empty())
             return;
         withFirstFrameSize([this](MappedSize first) {
-            works_.ask(new FitWindow(session_.languageReader(), fitRequest(false, first), this),
+            works_.ask(new FitWindow(session().languageReader(), fitRequest(false, first), this),
                        [this](const FitWindow& window, int result) {
                            // A line is a choice for the animation.
-                           if (fitOutcome(window, result, animationSettings_) ==
-                                   FitOutcome::LineUsed &&
-                               !controls_.animationBox->isChecked())
-                               controls_.animationBox->setChecked(true);
+                           if (fitWindowClosed(window, result))
+                               presenter_.setAnimationMode(true);
                            updateSizeGauge();
                        });
         });
     });
+}
+
+bool SprayDialog::fitWindowClosed(const FitWindow& window, int result) {
+    const std::optional<build::FitLine> line =
+        result == QDialog::Accepted ? window.selectedLine() : std::nullopt;
+    presenter_.fitWindowClosed(window.olderGamesLimit(), line);
+    updateSizeGauge();
+    return line.has_value();
 }
 
 void SprayDialog::onAbout() {
@@ -364,7 +381,7 @@ void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QString::fromStdString(
-                        config::languageText(session_.languageReader(), config::lang::kMenuAbout)),
+                        config::languageText(session().languageReader(), config::lang::kMenuAbout)),
                     this, &SprayDialog::onAbout);
     menu->popup(event->globalPos());
 }

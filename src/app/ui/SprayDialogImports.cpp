@@ -7,13 +7,12 @@
 #include "app/ui/AddMenu.h"
 #include "app/ui/FadingSprayWindow.h"
 
-#include <QCheckBox>
 #include <QCursor>
 
 namespace tavrix::app {
 
 void SprayDialog::onAddMenu() {
-    openAddMenu(this, session_.languageReader(), QCursor::pos(),
+    openAddMenu(this, session().languageReader(), QCursor::pos(),
                 [this](AddMenuCommand command) { onAddMenuChosen(command); });
 }
 
@@ -25,21 +24,21 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
         onAdd();
         break;
     case AddMenuCommand::FadingSpray:
-        openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
-                              session_.selectedGameLimit(),
+        openFadingSprayWindow(this, session().languageReader(), fileChooser_,
+                              session().selectedGameLimit(),
                               [this](const std::string& near, const build::FadeChoice& fade) {
                                   addFadingSpray(near, fade);
                               });
         return;
     case AddMenuCommand::ImportAnimatedGif:
         works_.post([this] {
-            chooseOneFile(animatedGifRequest(session_.languageReader()),
+            chooseOneFile(animatedGifRequest(session().languageReader()),
                           [this](const std::string& chosen) { importAnimatedGif(chosen); });
         });
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
         works_.post([this] {
-            chooseOneFile(halfLifeSprayRequest(session_.languageReader()),
+            chooseOneFile(halfLifeSprayRequest(session().languageReader()),
                           [this](const std::string& chosen) { importHalfLifeSpray(chosen); });
         });
         break;
@@ -64,19 +63,12 @@ void SprayDialog::importAnimatedGif(const std::string& path) {
 }
 
 void SprayDialog::showGifImported(const import::GifImport& result, const std::string& path) {
-    // Frames written before a failure or a stop stay and are added.
-    for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
-        addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
-    // The frames of a GIF are meant as one animation; without frames the next Create must stay
-    // as it was.
-    if (!result.writtenPaths.empty() && !controls_.animationBox->isChecked())
-        controls_.animationBox->setChecked(true);
+    presenter_.addGifFrames(result);
+    showControls();
     // Silence would leave the user guessing why the list did not change, or only partly. The
     // window behind the box shows the frames kept.
-    if (result.failure) {
-        updateButtons();
-        prompt_.show(gifImportMessage(session_.languageReader(), result, path));
-    }
+    if (result.failure)
+        prompt_.show(gifImportMessage(session().languageReader(), result, path));
 }
 
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
