@@ -17,6 +17,17 @@ if(TAVRIX_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+# ThreadSanitizer watches the code that runs on several threads; its CI build compiles only the
+# tests of that code (tools/test-all).
+option(TAVRIX_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
+if(TAVRIX_THREAD_SANITIZE)
+  if(TAVRIX_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer need builds of their own")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # Every header of src is compiled on its own, so that each includes what it uses. Only the
 # normal build of the project's scripts does it, which keeps the other builds of CI short.
 if(TAVRIX_WERROR AND NOT TAVRIX_SANITIZE)

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace tavrix::config {
 namespace {
@@ -148,6 +152,37 @@ TEST_F(IniFileTest, AnUnchangedFileIsReadOnce) {
         EXPECT_EQ(ini.GetString("A", "Key"), "value");
     EXPECT_TRUE(ini.GetBool("A", "Flag", false));
     EXPECT_EQ(opens.opens(), 0);
+}
+
+// The language file is read from the window's thread and from the workers at once, through copies
+// of one reader that share its cache, while the player may replace the file: every look-up sees
+// one whole version of it.
+TEST_F(IniFileTest, LookUpsFromSeveralThreadsSeeWholeVersionsWhileTheFileIsReplaced) {
+    const std::filesystem::path file = dir.path() / "test.ini";
+    const IniFile ini = fileWith("[ERROR]\nAddDifSize=version 0\n");
+    constexpr int kVersions = 40;
+    std::atomic<bool> replacing{true};
+    std::atomic<int> badLookUps{0};
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back([&, copy = ini] {
+            // At least one look-up each, however soon the replacing ends.
+            do {
+                const std::string value = copy.GetString("ERROR", "AddDifSize", "<none>");
+                if (!value.starts_with("version "))
+                    ++badLookUps;
+            } while (replacing);
+        });
+    }
+    for (int version = 1; version <= kVersions; ++version) {
+        testing::writeFile(dir.path() / "next.ini",
+                           "[ERROR]\nAddDifSize=version " + std::to_string(version) + "\n");
+        std::filesystem::rename(dir.path() / "next.ini", file);
+    }
+    replacing = false;
+    readers.clear();
+    EXPECT_EQ(badLookUps, 0);
+    EXPECT_EQ(ini.GetString("ERROR", "AddDifSize"), "version " + std::to_string(kVersions));
 }
 
 } // namespace
