@@ -62,7 +62,9 @@ private:
 
     // How one of the two pictures is drawn: its line, its reading and its preview.
     struct Picture {
-        Side side = Side::Near;
+        explicit Picture(Side which) : side(which) {}
+
+        Side side;
         QLabel* line = nullptr;
         QFutureWatcher<build::FrameInspection>* reading = nullptr;
         QImage image;
@@ -79,8 +81,8 @@ private:
     FileChooser& chooser_;
     OpenFileRequest pictureRequest_;
     FadingSprayModel model_;
-    Picture near_{.side = Side::Near};
-    Picture far_{.side = Side::Far};
+    Picture near_{Side::Near};
+    Picture far_{Side::Far};
     QPushButton* nearButton_ = nullptr;
     QPushButton* farButton_ = nullptr;
     QComboBox* levelBox_ = nullptr;
