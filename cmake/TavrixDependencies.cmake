@@ -31,6 +31,13 @@ find_package(TIFF REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Heif REQUIRED IMPORTED_TARGET libheif)
 pkg_check_modules(Seccomp REQUIRED IMPORTED_TARGET libseccomp)
+# Clips (videos, APNG) decode through FFmpeg (libavformat-dev, libavcodec-dev, libswscale-dev,
+# libavutil-dev) and animated WebP through libwebpdemux (libwebp-dev), in the decoder only.
+# The Windows build goes without them for now (its decoder says clips need the Linux build).
+if(NOT WIN32)
+  pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+  pkg_check_modules(WebpDemux REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
+endif()
 
 # stb (libstb-dev), built from its headers: the DXT block encoder of stb_dxt.h and the BMP decoder
 # of stb_image.h.

@@ -1,7 +1,9 @@
 // Decodes arbitrary bytes as a picture file in the decoder program, as Tavrix decodes every
-// picture but Targa: whatever the third-party decoders do with them (crash, hang, write
-// garbage), Tavrix gets a picture within the limit or one failure naming the file. The same bytes
-// are also read as the decoder's reply, which a taken-over decoder could write.
+// picture but Targa, and as a clip (animated WebP, APNG, video): whatever the third-party
+// decoders do with them (crash, hang, write garbage), Tavrix gets pictures within the limit or
+// one failure naming the file. The same bytes are also read as the decoder's replies, which a
+// taken-over decoder could write.
+#include "build/ClipReply.h"
 #include "build/DecoderReply.h"
 #include "build/PictureDecoder.h"
 #include "compiler/PictureLimit.h"
@@ -34,6 +36,31 @@ void checkPicture(const tavrix::platform::Result<tavrix::compiler::Image>& image
         std::abort();
 }
 
+void checkClipReply(tavrix::platform::Bytes bytes) {
+    const auto reply = tavrix::build::readClipReply(bytes, "reply");
+    if (!reply.ok())
+        return checkPicture(reply.failure(), "reply");
+    if (const auto* frame = std::get_if<tavrix::build::ClipFrame>(&reply.value()))
+        checkPicture(frame->image, "reply");
+}
+
+// The first two seconds of the bytes as a clip: every frame a picture within the limit and no
+// larger than asked, or one failure naming the file.
+void checkClip(const std::string& path) {
+    std::uint32_t frames = 0;
+    const auto taken = [&](tavrix::build::ClipFrame&& frame) -> tavrix::platform::Outcome {
+        checkPicture(frame.image, path);
+        if (frame.image.width > 512 || frame.image.height > 512 || frame.timeMs >= 2000)
+            std::abort();
+        ++frames;
+        return std::nullopt;
+    };
+    const auto given = tavrix::build::decodeClipApart(
+        path, {0, 2000}, taken, tavrix::platform::CancelToken::never(), kDecodeLimit);
+    if (given.ok() ? given.value() != frames : given.failure().file != path)
+        std::abort();
+}
+
 // A file of the fuzzer's own in the temporary folder, removed at exit; named as a Targa
 // picture, since that is the only format told by its name as well as its content.
 struct ScratchFile {
@@ -51,6 +78,7 @@ struct ScratchFile {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavrix::platform::Bytes bytes(reinterpret_cast<const std::byte*>(data), size);
     checkPicture(tavrix::build::readDecoderReply(bytes, "reply"), "reply");
+    checkClipReply(bytes);
 
     static const ScratchFile scratch;
     const std::string& path = scratch.path;
@@ -63,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPicture(tavrix::build::decodeApart(path, {64, 64}, tavrix::platform::CancelToken::never(),
                                             kDecodeLimit),
                  path);
+    checkClip(path);
     return 0;
 }

@@ -17,7 +17,7 @@ struct DecoderText {
 };
 
 // The English texts, for logs and for callers that have no language file at hand.
-constexpr std::array<DecoderText, 13> kTexts{{
+constexpr std::array<DecoderText, 16> kTexts{{
     {lang::kDecoderNoPixels, "the picture has no pixels"},
     {lang::kDecoderUnreadable, "the picture cannot be read"},
     {lang::kDecoderNotConverted, "the picture cannot be converted to 32 bits per pixel"},
@@ -34,6 +34,10 @@ constexpr std::array<DecoderText, 13> kTexts{{
     {lang::kDecoderNotFound, "the picture decoder cannot be found: %1"},
     {lang::kDecoderNotStarted, "the picture decoder %1 cannot be started (%2)"},
     {lang::kDecoderUnknownFormat, "the picture's format is not known"},
+    {lang::kDecoderClipUnreadable, "the clip cannot be read: %1"},
+    {lang::kDecoderNoVideo, "the file holds no video and no animation"},
+    {lang::kDecoderClipsNeedLinux,
+     "animated WebP, APNG and video clips can be imported only by the Linux build for now"},
 }};
 
 const DecoderText* textOf(std::string_view key) {

@@ -81,6 +81,53 @@ public:
         }
     }
 
+    // Sends a clip's request and takes its replies until its facts, its end or a failure; each
+    // frame goes to `frame`. A frame that is refused ends the decoder, which may be mid-clip.
+    platform::Result<ClipReply> exchangeClip(const std::string& path, const ClipRequest& request,
+                                             platform::Bytes data, const ClipFrameTaker& frame,
+                                             const platform::CancelToken& cancel,
+                                             std::chrono::milliseconds limit) {
+        for (int attempt = 0;; ++attempt) {
+            if (!socket_) {
+                if (auto failure = start()) {
+                    failure->file = path;
+                    return *failure;
+                }
+            }
+            const std::vector<std::byte> header = clipRequestHeader(request);
+            const platform::Bytes name(reinterpret_cast<const std::byte*>(path.data()),
+                                       path.size());
+            Step step = Step::Done;
+            for (const platform::Bytes part : {platform::Bytes(header), name, data}) {
+                if (step == Step::Done)
+                    step = send(part, Clock::now() + limit, cancel);
+            }
+            bool anyReply = false;
+            while (step == Step::Done) {
+                std::vector<std::byte> reply;
+                step = receiveClipReply(reply, Clock::now() + limit, cancel);
+                if (step != Step::Done) {
+                    anyReply = anyReply || !reply.empty();
+                    break;
+                }
+                anyReply = true;
+                platform::Result<ClipReply> read = readClipReply(reply, path);
+                if (!read.ok() || !std::holds_alternative<ClipFrame>(read.value()))
+                    return read;
+                if (platform::Outcome refused =
+                        frame(std::move(std::get<ClipFrame>(read.value())))) {
+                    end(true);
+                    return *refused;
+                }
+            }
+            const int status = end(step != Step::Ended);
+            if (step == Step::Ended && !anyReply && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                attempt == 0)
+                continue;
+            return failure(step, status, path, limit).failure();
+        }
+    }
+
     // Starts the decoder now, so that it loads its libraries while Tavrix does other work; a
     // decoder that cannot be started is reported by the first decode.
     void startAhead() {
@@ -214,6 +261,22 @@ private:
         return receive(reply, *length, deadline, cancel);
     }
 
+    // One reply of a clip: its start tells its length.
+    Step receiveClipReply(std::vector<std::byte>& reply, Clock::time_point deadline,
+                          const platform::CancelToken& cancel) {
+        std::uint64_t wanted = 12;
+        for (;;) {
+            if (const Step step = receive(reply, wanted, deadline, cancel); step != Step::Done)
+                return step;
+            const ClipReplyLength length = clipReplyLength(reply);
+            if (length.start == ReplyStart::Broken || length.length < reply.size())
+                return Step::Broken;
+            if (length.start == ReplyStart::Known)
+                return receive(reply, length.length, deadline, cancel);
+            wanted = length.length;
+        }
+    }
+
     static platform::Result<compiler::Image> failure(Step step, int status, const std::string& path,
                                                      std::chrono::milliseconds limit) {
         namespace lang = config::lang;
@@ -263,6 +326,57 @@ platform::Result<compiler::Image> decodeApart(const std::string& path, NeededSiz
         return bytes.failure();
     const std::lock_guard lock(sessionMutex());
     return theSession().decode(path, needed, bytes.value(), cancel, limit);
+}
+
+namespace {
+
+platform::Result<ClipReply> clipExchange(const std::string& path, const ClipRequest& request,
+                                         const ClipFrameTaker& frame,
+                                         const platform::CancelToken& cancel,
+                                         std::chrono::milliseconds limit) {
+    const auto bytes = platform::readWholeFile(path);
+    if (!bytes.ok())
+        return bytes.failure();
+    ClipRequest sent = request;
+    sent.nameLength = static_cast<std::uint32_t>(path.size());
+    sent.dataLength = bytes.value().size();
+    const std::lock_guard lock(sessionMutex());
+    return theSession().exchangeClip(path, sent, bytes.value(), frame, cancel, limit);
+}
+
+} // namespace
+
+platform::Result<ClipFacts> describeClipApart(const std::string& path,
+                                              const platform::CancelToken& cancel) {
+    ClipRequest request;
+    request.action = ClipAction::Describe;
+    request.stepMs = kClipStepMs;
+    const auto noFrames = [](ClipFrame&&) -> platform::Outcome { return std::nullopt; };
+    platform::Result<ClipReply> reply =
+        clipExchange(path, request, noFrames, cancel, kDecoderTimeLimit);
+    if (!reply.ok())
+        return reply.failure();
+    if (const auto* facts = std::get_if<ClipFacts>(&reply.value()))
+        return *facts;
+    return decoderFailure(path, config::lang::kDecoderBrokenReply);
+}
+
+platform::Result<std::uint32_t> decodeClipApart(const std::string& path, ClipRange range,
+                                                const ClipFrameTaker& frame,
+                                                const platform::CancelToken& cancel,
+                                                std::chrono::milliseconds limit) {
+    ClipRequest request;
+    request.action = ClipAction::Frames;
+    request.longestSide = kClipLongestSide;
+    request.fromMs = range.fromMs;
+    request.toMs = range.toMs;
+    request.stepMs = kClipStepMs;
+    platform::Result<ClipReply> reply = clipExchange(path, request, frame, cancel, limit);
+    if (!reply.ok())
+        return reply.failure();
+    if (const auto* end = std::get_if<ClipEnd>(&reply.value()))
+        return end->frames;
+    return decoderFailure(path, config::lang::kDecoderBrokenReply);
 }
 
 void startDecoderAhead() {

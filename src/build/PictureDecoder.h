@@ -1,11 +1,13 @@
 #pragma once
 
+#include "build/ClipReply.h"
 #include "compiler/Image.h"
 #include "platform/CancelToken.h"
 #include "platform/Result.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,26 @@ platform::Result<compiler::Image>
 decodeApart(const std::string& path, NeededSize needed,
             const platform::CancelToken& cancel = platform::CancelToken::never(),
             std::chrono::milliseconds limit = kDecoderTimeLimit);
+
+// A clip (an animated WebP, an APNG, a video) read and decoded in the same decoder program. The
+// facts come before any frame is decoded; the frames one at a time, each given to `frame` as it
+// arrives (a failure from it stops the decoding and is returned). The limit holds for each reply.
+platform::Result<ClipFacts>
+describeClipApart(const std::string& path,
+                  const platform::CancelToken& cancel = platform::CancelToken::never());
+
+struct ClipRange {
+    std::uint32_t fromMs = 0;
+    std::uint32_t toMs = 0xFFFFFFFFu; // the clip's end
+};
+inline constexpr std::uint32_t kClipStepMs = 200;      // a spray plays 5 frames a second
+inline constexpr std::uint32_t kClipLongestSide = 512; // no spray frame is larger
+
+using ClipFrameTaker = std::function<platform::Outcome(ClipFrame&&)>;
+platform::Result<std::uint32_t>
+decodeClipApart(const std::string& path, ClipRange range, const ClipFrameTaker& frame,
+                const platform::CancelToken& cancel = platform::CancelToken::never(),
+                std::chrono::milliseconds limit = kDecoderTimeLimit);
 
 // Starts the decoder program before the first picture needs it, so that its start overlaps
 // other work.

@@ -13,6 +13,9 @@ inline constexpr LanguageKey kCliUnknownCommand{"COMMANDLINE", "UnknownCommand"}
 inline constexpr LanguageKey kCliUnexpectedArgument{"COMMANDLINE", "UnexpectedArgument"};
 inline constexpr LanguageKey kCliNoPicture{"COMMANDLINE", "NoPicture"};
 inline constexpr LanguageKey kCliOneFile{"COMMANDLINE", "OneFile"};
+// A clip too long to import without --all (%1 its seconds, %2 the limit), and a wrong part of it.
+inline constexpr LanguageKey kCliClipTooLong{"COMMANDLINE", "ClipTooLong"};
+inline constexpr LanguageKey kCliClipRange{"COMMANDLINE", "ClipRange"};
 inline constexpr LanguageKey kCliNeedsName{"COMMANDLINE", "NeedsName"};
 inline constexpr LanguageKey kCliFrameSizeValues{"COMMANDLINE", "FrameSizeValues"};
 inline constexpr LanguageKey kCliFitLimitBytes{"COMMANDLINE", "FitLimitBytes"};
@@ -54,6 +57,8 @@ inline constexpr std::array kCommandLineKeys{
     kCliUnexpectedArgument,
     kCliNoPicture,
     kCliOneFile,
+    kCliClipTooLong,
+    kCliClipRange,
     kCliNeedsName,
     kCliFrameSizeValues,
     kCliFitLimitBytes,

@@ -40,6 +40,9 @@ inline constexpr LanguageKey kImportNoFrame{"IMPORT", "NoFrame"};
 inline constexpr LanguageKey kImportFramesKept{"IMPORT", "FramesKept"};
 inline constexpr LanguageKey kImportNotGif{"IMPORT", "NotGif"};
 inline constexpr LanguageKey kImportNotAnimated{"IMPORT", "NotAnimated"};
+// A clip longer than the import takes without asking: %1 its name, %2 its seconds, %3 the
+// seconds taken when the player says Yes.
+inline constexpr LanguageKey kImportLongClip{"IMPORT", "LongClip"};
 inline constexpr LanguageKey kImportCopyFailed{"IMPORT", "CopyFailed"};
 inline constexpr LanguageKey kImportDeleteFailed{"IMPORT", "DeleteFailed"};
 inline constexpr LanguageKey kImportNoSpray{"IMPORT", "NoSpray"};
@@ -108,6 +111,7 @@ inline constexpr std::array kMessageKeys{
     kImportFramesKept,
     kImportNotGif,
     kImportNotAnimated,
+    kImportLongClip,
     kImportCopyFailed,
     kImportDeleteFailed,
     kImportNoSpray,

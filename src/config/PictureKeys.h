@@ -20,6 +20,10 @@ inline constexpr LanguageKey kDecoderCancelled{"DECODER", "Cancelled"};
 inline constexpr LanguageKey kDecoderNotFound{"DECODER", "NotFound"};
 inline constexpr LanguageKey kDecoderNotStarted{"DECODER", "NotStarted"};
 inline constexpr LanguageKey kDecoderUnknownFormat{"DECODER", "UnknownFormat"};
+// Why a clip (an animated WebP, an APNG, a video) gave no frames.
+inline constexpr LanguageKey kDecoderClipUnreadable{"DECODER", "ClipUnreadable"};
+inline constexpr LanguageKey kDecoderNoVideo{"DECODER", "NoVideo"};
+inline constexpr LanguageKey kDecoderClipsNeedLinux{"DECODER", "ClipsNeedLinux"};
 
 // The names of picture formats shown in the popup, by FreeImage's names ("LBM,IFF" as LBM_IFF;
 // UNKNOWN for a format that was not recognised), and the name of one this table does not hold.
@@ -44,10 +48,11 @@ inline constexpr LanguageKey kFormatOther{"FORMATS", "Other"};
 
 // Every key above but the table of format names, for the checks of the shipped language files.
 inline constexpr std::array kPictureKeys{
-    kDecoderNoPixels,      kDecoderUnreadable,  kDecoderNotConverted, kDecoderHeifUnreadable,
-    kDecoderNoMemory,      kDecoderBrokenReply, kDecoderTimedOut,     kDecoderSignal,
-    kDecoderExitStatus,    kDecoderCancelled,   kDecoderNotFound,     kDecoderNotStarted,
-    kDecoderUnknownFormat, kFormatOther,
+    kDecoderNoPixels,      kDecoderUnreadable,     kDecoderNotConverted, kDecoderHeifUnreadable,
+    kDecoderNoMemory,      kDecoderBrokenReply,    kDecoderTimedOut,     kDecoderSignal,
+    kDecoderExitStatus,    kDecoderCancelled,      kDecoderNotFound,     kDecoderNotStarted,
+    kDecoderUnknownFormat, kDecoderClipUnreadable, kDecoderNoVideo,      kDecoderClipsNeedLinux,
+    kFormatOther,
 };
 
 } // namespace tavrix::config::lang

@@ -13,17 +13,38 @@ namespace {
 // What a failure names: the program that reads the reply holds the other end.
 constexpr const char* kReplyName = "reply to the program";
 
+platform::Outcome writeFailure(int fd, const platform::Failure& failure) {
+    return platform::writeAll(fd, build::failureReply(build::reasonReplyText(failure)), kReplyName);
+}
+
 } // namespace
 
 platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result) {
-    if (!result.ok()) {
-        const auto reply = build::failureReply(build::reasonReplyText(result.failure()));
-        return platform::writeAll(fd, reply, kReplyName);
-    }
+    if (!result.ok())
+        return writeFailure(fd, result.failure());
     const auto header = build::pictureReplyHeader(result.value());
     if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName))
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);
+}
+
+platform::Outcome writeClipFacts(int fd, const platform::Result<build::ClipFacts>& facts) {
+    if (!facts.ok())
+        return writeFailure(fd, facts.failure());
+    return platform::writeAll(fd, build::clipFactsReply(facts.value()), kReplyName);
+}
+
+platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::Image& image) {
+    if (platform::Outcome failed =
+            platform::writeAll(fd, build::clipFrameReplyHeader(timeMs, image), kReplyName))
+        return failed;
+    return platform::writeAll(fd, std::as_bytes(std::span(image.rgba)), kReplyName);
+}
+
+platform::Outcome writeClipEnd(int fd, const platform::Result<std::uint32_t>& frames) {
+    if (!frames.ok())
+        return writeFailure(fd, frames.failure());
+    return platform::writeAll(fd, build::clipEndReply(frames.value()), kReplyName);
 }
 
 } // namespace tavrix::decoder

@@ -1,8 +1,10 @@
 // tavrix-decode: Tavrix's picture decoder. It confines itself, then decodes picture after picture
 // sent to its standard input (build/DecoderReply.h) and writes one reply for each to its standard
-// output, until its input ends. Tavrix starts it by its full path and talks to it through a
-// socket; it opens no file itself.
+// output, until its input ends; a clip's frames come back one reply each (build/ClipReply.h).
+// Tavrix starts it by its full path and talks to it through a socket; it opens no file itself.
+#include "build/ClipReply.h"
 #include "build/DecoderReply.h"
+#include "decoder/ClipDecoding.h"
 #include "decoder/Confinement.h"
 #include "decoder/PictureDecoding.h"
 #include "decoder/ReplyWriting.h"
@@ -42,28 +44,60 @@ bool spentItsTime() {
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec >= kProcessorSeconds;
 }
 
+// A picture's request: its header's other fields, its name and bytes, and one reply. False when
+// the input or the reply broke.
+bool answerPicture(const std::vector<std::byte>& header) {
+    const auto request = build::readRequestHeader(header, platform::kDefaultReadLimit);
+    if (!request)
+        return false;
+    std::vector<std::byte> body(request->nameLength + request->dataLength);
+    if (!readExact(STDIN_FILENO, body))
+        return false;
+    const std::string name(reinterpret_cast<const char*>(body.data()), request->nameLength);
+    const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
+    const auto image =
+        decoder::decodePicture(data, name, {request->neededWidth, request->neededHeight});
+    return !decoder::writeReply(STDOUT_FILENO, image);
+}
+
+// A clip's request: its facts, or its frames one reply each as they are decoded, then the end.
+bool answerClip(std::vector<std::byte> header) {
+    std::vector<std::byte> rest(build::kClipRequestHeader - header.size());
+    if (!readExact(STDIN_FILENO, rest))
+        return false;
+    header.insert(header.end(), rest.begin(), rest.end());
+    const auto request = build::readClipRequestHeader(header, platform::kDefaultReadLimit);
+    if (!request)
+        return false;
+    std::vector<std::byte> body(request->nameLength + request->dataLength);
+    if (!readExact(STDIN_FILENO, body))
+        return false;
+    const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
+    if (request->action == build::ClipAction::Describe)
+        return !decoder::writeClipFacts(STDOUT_FILENO,
+                                        decoder::describeClip(data, request->stepMs));
+    const auto frames =
+        decoder::decodeClip(data, *request, [](std::uint32_t time, const compiler::Image& image) {
+            return decoder::writeClipFrame(STDOUT_FILENO, time, image);
+        });
+    return !decoder::writeClipEnd(STDOUT_FILENO, frames);
+}
+
 } // namespace
 
 int main() {
     platform::keepFreedMemoryForReuse();
     decoder::prepareDecoders();
+    decoder::prepareClipDecoders();
     decoder::confineDecoder();
     for (;;) {
+        // Both requests' headers are at least this long; the first four bytes tell which.
         std::vector<std::byte> header(build::kRequestHeader);
         if (!readExact(STDIN_FILENO, header))
             return 0; // Tavrix has no more pictures
-        const auto request = build::readRequestHeader(header, platform::kDefaultReadLimit);
-        if (!request)
-            return 1;
-        std::vector<std::byte> body(request->nameLength + request->dataLength);
-        if (!readExact(STDIN_FILENO, body))
-            return 1;
-        const std::string name(reinterpret_cast<const char*>(body.data()), request->nameLength);
-        const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
-        const auto image =
-            decoder::decodePicture(data, name, {request->neededWidth, request->neededHeight});
-        // The program that asked has gone: nobody is left to tell.
-        if (decoder::writeReply(STDOUT_FILENO, image))
+        const bool clip = platform::ByteReader(header).matches(0, "TXDV");
+        // The program that asked has gone, or sent what is no request: nobody is left to tell.
+        if (!(clip ? answerClip(std::move(header)) : answerPicture(header)))
             return 1;
         if (spentItsTime())
             return 0;

@@ -28,7 +28,7 @@ int importNumberOf(std::string_view name) {
         number = platform::isAllDigits(stem) ? stem
                  : mark == stem.npos         ? ""
                                              : stem.substr(mark + 2);
-    } else if (name.ends_with(".gif")) {
+    } else if (name.ends_with(".gif") || name.ends_with(".png")) { // a GIF's or a clip's frames
         const std::string_view stem = name.substr(0, name.size() - 4);
         const auto mark = stem.rfind("_i");
         const auto frame = stem.rfind('f');

@@ -14,7 +14,7 @@ namespace tavrix::import {
 std::string importFolderPath(std::string_view programDirectory, std::string_view name);
 
 // The highest import number that a file of the import folder carries in its name
-// ("<title>_i<N>f<F>.gif", "<title>_i<N>.pcx" or "<N>.pcx"); 0 when there is none.
+// ("<title>_i<N>f<F>.gif" or ".png", "<title>_i<N>.pcx" or "<N>.pcx"); 0 when there is none.
 int lastImportNumber(std::string_view programDirectory);
 
 // Why an import was refused when the counter has no number left.

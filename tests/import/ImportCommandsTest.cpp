@@ -1,5 +1,6 @@
 #include "app/cli/ImportCommands.h"
 #include "app/cli/Command.h"
+#include "app/core/AnimationImport.h"
 #include "import/ImportFolder.h"
 #include "platform/SystemError.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <cstdio>
@@ -84,8 +86,9 @@ TEST_F(ImportCommands, FailWithALineOfTheirOwnWhenNothingWasImported) {
         std::string caption;
         std::string line; // the start of the last line
     } cases[] = {
+        // Neither a GIF nor a clip: the decoder says why it cannot read it as a clip.
         {importGif, root.file("spray.wad"), "tavrix",
-         root.file("spray.wad") + ": is not a GIF file"},
+         root.file("spray.wad") + ": the clip cannot be read: "},
         {importWadCommand, root.file("broken.wad"), "WAD3 Error... something went wrong (1)",
          "WAD3 File is malformed."},
         {importWadCommand, root.file("fonts.wad"), "tavrix",
@@ -130,6 +133,72 @@ TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
                      "\rFrames written: 3 of 3\033[K\r\033[K");
 }
 
+fs::path clip(const std::string& name) {
+    return fs::path(TAVRIX_SOURCE_DIR) / "tests/build/clips" / name;
+}
+
+// Animated WebP, APNG and videos give the frame at each fifth of a second as PNG files, named
+// and numbered as a GIF's frames are.
+TEST_F(ImportCommands, TakeClipsAtFiveFramesASecond) {
+    for (const char* name : {"grey25.webp", "grey10.apng", "grey60.webm"}) {
+        EXPECT_EQ(run(importGif, {clip(name).string()}), kExitOk) << name;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 15) << name;
+    }
+    EXPECT_TRUE(output.starts_with(imported("grey60_i3f000.png"))) << output;
+    EXPECT_TRUE(output.ends_with(imported("grey60_i3f014.png"))) << output;
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+// Over 20 seconds a clip needs --all, or a part chosen with --from and --to.
+TEST_F(ImportCommands, TakeALongClipOnlyWhenTold) {
+    const std::string longClip = clip("long21.mp4").string();
+    EXPECT_EQ(run(importGif, {longClip}), kExitFailed);
+    EXPECT_EQ(output, "");
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().back().text,
+              longClip + ": is 21 seconds long, longer than 20 seconds: import all of it with "
+                         "--all, or a part with --from and --to (in seconds)");
+    EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
+    EXPECT_EQ(run(importGif, {"--from", "2", "--to", "3.1", longClip}), kExitOk);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 6);
+    EXPECT_EQ(run(importGif, {"--all", longClip}), kExitOk);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 105);
+    for (const auto& wrong : std::vector<std::vector<std::string>>{
+             {"--from", "3", "--to", "2", longClip}, {"--from", "x", longClip}, {"--to"}})
+        EXPECT_EQ(run(importGif, wrong), kExitUsage);
+}
+
+// A clip cut short leaves nothing in the import folder; the line names it and says why.
+TEST_F(ImportCommands, LeaveNothingOfABrokenClip) {
+    const std::string whole = testing::readFile(clip("grey30.mp4"));
+    testing::writeFile(root.file("cut.mp4"), whole.substr(0, whole.size() * 2 / 3));
+    EXPECT_EQ(run(importGif, {root.file("cut.mp4")}), kExitFailed);
+    EXPECT_EQ(output, "");
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_TRUE(prompt.shown().back().text.starts_with(root.file("cut.mp4") + ": "))
+        << prompt.shown().back().text;
+    EXPECT_EQ(fs::directory_iterator(program / "convt/imports"), fs::directory_iterator());
+}
+
+// The dialog asks about a long clip: Yes takes its first 20 seconds, No all, Cancel nothing.
+TEST(LongClipQuestion, ChoosesThePartByTheAnswer) {
+    testing::ScriptedPrompt prompt(
+        {platform::Answer::Yes, platform::Answer::No, platform::Answer::Cancel});
+    const config::IniFile texts((fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini").string());
+    const LongClipQuestion ask = askAboutLongClip(prompt, texts, "/clips/long.mp4");
+    const build::ClipFacts facts{61500, 8, 8, 308};
+    const auto yes = ask(facts);
+    ASSERT_TRUE(yes);
+    EXPECT_EQ(yes->toMs, 20000u);
+    const auto no = ask(facts);
+    ASSERT_TRUE(no);
+    EXPECT_EQ(no->toMs, 0xFFFFFFFFu);
+    EXPECT_FALSE(ask(facts));
+    EXPECT_EQ(prompt.texts().front(),
+              "long.mp4 is 62 seconds long. Import only its first 20 seconds? (No imports all "
+              "of it.)");
+}
+
 TEST_F(ImportCommands, FailOnAWrongCommandLine) {
     EXPECT_EQ(run(importGif, {}), kExitUsage);
     EXPECT_EQ(run(importWadCommand, {root.file("spray.wad"), root.file("spray.wad")}), kExitUsage);
@@ -162,7 +231,8 @@ TEST_F(ImportCommands, NameWhyAGifImportFailed) {
     EXPECT_EQ(run(importGif, {root.file("spray.wad")}), kExitFailed);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].caption + ": " + prompt.shown()[0].text,
-              "tavrix: " + root.file("spray.wad") + ": is not a GIF file");
+              "tavrix: " + root.file("spray.wad") +
+                  ": the clip cannot be read: Invalid data found when processing input");
 
     fs::remove(program / "convt/imports");
     EXPECT_EQ(run(importGif, {root.file("dance.gif")}), kExitFailed);
@@ -180,7 +250,10 @@ TEST_F(ImportCommands, TellTheirOwnReasonsInThePlayersLanguage) {
         testing::readFile(fs::path(TAVRIX_SOURCE_DIR) / "resources/languages/german.ini"));
     EXPECT_EQ(run(importGif, {root.file("spray.wad")}), kExitFailed);
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, root.file("spray.wad") + ": ist keine GIF-Datei");
+    // FFmpeg's own words stay its own.
+    EXPECT_EQ(prompt.shown()[0].text,
+              root.file("spray.wad") +
+                  ": der Clip kann nicht gelesen werden: Invalid data found when processing input");
 }
 
 TEST_F(ImportCommands, AreListedInTheCommandTable) {

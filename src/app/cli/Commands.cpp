@@ -22,7 +22,8 @@ constexpr std::array kCreateForms{
                 lang::kCliHelpCreateFade},
     CommandForm{"create --dry-run [OPTION...] FILE...", lang::kCliHelpCreateDryRun},
 };
-constexpr std::array kImportGifForms{CommandForm{"import-gif FILE", lang::kCliHelpImportGif}};
+constexpr std::array kImportGifForms{CommandForm{
+    "import-gif [--from S] [--to S] [--all] [--by-time] FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};
 
 } // namespace

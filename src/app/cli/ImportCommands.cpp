@@ -4,6 +4,7 @@
 #include "app/cli/CommandFailure.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
+#include "app/core/AnimationImport.h"
 #include "app/core/GifImportMessage.h"
 #include "app/core/Session.h"
 #include "app/presenters/ProgressModel.h"
@@ -12,6 +13,10 @@
 #include "import/ImportFolder.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/TerminalText.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
 
 namespace tavrix::app {
 
@@ -32,20 +37,87 @@ struct ImportPlace {
     ProgressLine& line;
 };
 
-using Import = Imported (*)(const std::string& chosenPath, const ImportPlace& place);
+using Import = std::function<Imported(const std::string& chosenPath, const ImportPlace& place)>;
+
+// What import-gif was told besides its file.
+struct AnimationOptions {
+    std::optional<build::ClipRange> range;
+    bool all = false;
+    bool byTime = false;
+};
+
+std::string seconds(std::uint32_t ms) {
+    return std::to_string((ms + 999) / 1000);
+}
 
 // Frames written before a GIF import failed stay in the import folder, so they are listed too.
-// Its failure is the box the dialog shows, with the frames kept.
-Imported importGif(const std::string& chosenPath, const ImportPlace& place) {
-    const import::ImportProgress progress =
-        [&line = place.line, &texts = place.session.languageReader()](int written, int frames) {
-            line.show(framesWrittenText(written, frames, texts));
-        };
-    import::GifImport result = import::importAnimatedGif(
-        chosenPath, place.session.programDirectory(), place.counter, progress);
+// Its failure is the box the dialog shows, with the frames kept. A clip too long to take without
+// asking is refused, since a terminal may have nobody to ask.
+Imported importGif(const std::string& chosenPath, const ImportPlace& place,
+                   const AnimationOptions& options) {
+    const config::IniFile& texts = place.session.languageReader();
+    const import::ImportProgress progress = [&line = place.line, &texts](int written, int frames) {
+        line.show(framesWrittenText(written, frames, texts));
+    };
+    std::optional<build::ClipFacts> tooLong;
+    AnimationImportChoice choice{options.range, options.byTime, [&](const build::ClipFacts& facts) {
+                                     if (options.all)
+                                         return std::optional<build::ClipRange>(build::ClipRange{});
+                                     tooLong = facts;
+                                     return std::optional<build::ClipRange>();
+                                 }};
+    import::GifImport result = importAnimation(chosenPath, place.session.programDirectory(),
+                                               place.counter, choice, progress);
+    if (tooLong) {
+        const std::string reason =
+            config::languageText(texts, config::lang::kCliClipTooLong,
+                                 {seconds(tooLong->durationMs), seconds(kLongClipMs)});
+        return {{}, platform::Failure{chosenPath, reason}, false};
+    }
     if (result.failure)
-        place.prompt.show(gifImportMessage(place.session.languageReader(), result, chosenPath));
+        place.prompt.show(gifImportMessage(texts, result, chosenPath));
     return {std::move(result.writtenPaths), std::move(result.failure), true};
+}
+
+// Seconds as the command line gives them ("2", "1.5"), in milliseconds.
+std::optional<std::uint32_t> millisecondsOf(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0 || value > 4000000)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(std::lround(value * 1000));
+}
+
+// Takes import-gif's options out of `arguments`; false when one is wrong.
+bool takeAnimationOptions(std::vector<std::string>& arguments, AnimationOptions& options) {
+    std::vector<std::string> rest;
+    std::optional<std::uint32_t> from;
+    std::optional<std::uint32_t> to;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--all") {
+            options.all = true;
+        } else if (argument == "--by-time") {
+            options.byTime = true;
+        } else if (argument == "--from" || argument == "--to") {
+            const auto value =
+                i + 1 < arguments.size() ? millisecondsOf(arguments[i + 1]) : std::nullopt;
+            if (!value)
+                return false;
+            (argument == "--from" ? from : to) = value;
+            ++i;
+        } else {
+            rest.push_back(argument);
+        }
+    }
+    if (from || to) {
+        options.range = build::ClipRange{from.value_or(0), to.value_or(0xFFFFFFFFu)};
+        if (options.range->toMs <= options.range->fromMs)
+            return false;
+    }
+    arguments = std::move(rest);
+    return true;
 }
 
 // The WAD import's failures are told by its own boxes where one says the reason.
@@ -59,13 +131,17 @@ Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
     return {std::move(result.value()), std::nullopt};
 }
 
-int runImport(const char* name, Import run, const std::vector<std::string>& arguments,
+constexpr const char* kImportGifSyntax =
+    "tavrix import-gif [--from SECONDS] [--to SECONDS] [--all] [--by-time] FILE";
+
+int runImport(const char* name, const Import& run, const std::vector<std::string>& arguments,
               std::FILE* out, platform::Prompt& prompt, std::FILE* progressTerminal) {
     if (arguments.size() != 1 || arguments[0].starts_with("--")) {
         const config::IniFile texts = Session::languageBeforeStart();
-        reportUsageError(prompt, texts, name,
-                         config::languageText(texts, config::lang::kCliOneFile),
-                         "tavrix " + std::string(name) + " FILE");
+        reportUsageError(
+            prompt, texts, name, config::languageText(texts, config::lang::kCliOneFile),
+            std::string(name) == "import-gif" ? std::string(kImportGifSyntax)
+                                              : "tavrix " + std::string(name) + " FILE");
         return kExitUsage;
     }
     // Start-up reports a missing Steam as the dialog does, but an import needs no Steam: its
@@ -97,12 +173,24 @@ int runImport(const char* name, Import run, const std::vector<std::string>& argu
 
 int importGifCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt, std::FILE* progressTerminal) {
-    return runImport("import-gif", &importGif, arguments, out, prompt, progressTerminal);
+    std::vector<std::string> files = arguments;
+    AnimationOptions options;
+    if (!takeAnimationOptions(files, options)) {
+        const config::IniFile texts = Session::languageBeforeStart();
+        reportUsageError(prompt, texts, "import-gif",
+                         config::languageText(texts, config::lang::kCliClipRange),
+                         kImportGifSyntax);
+        return kExitUsage;
+    }
+    const Import run = [&options](const std::string& chosenPath, const ImportPlace& place) {
+        return importGif(chosenPath, place, options);
+    };
+    return runImport("import-gif", run, files, out, prompt, progressTerminal);
 }
 
 int importWadCommand(const std::vector<std::string>& arguments, std::FILE* out,
                      platform::Prompt& prompt) {
-    return runImport("import-wad", &importWad, arguments, out, prompt, nullptr);
+    return runImport("import-wad", importWad, arguments, out, prompt, nullptr);
 }
 
 int runImportGifCommand(const std::vector<std::string>& arguments) {

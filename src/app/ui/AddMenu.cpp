@@ -40,7 +40,8 @@ OpenFileRequest oneTypeRequest(const config::IniFile& texts, const config::Langu
 } // namespace
 
 OpenFileRequest animatedGifRequest(const config::IniFile& texts) {
-    return oneTypeRequest(texts, config::lang::kFilterGif, "*.gif");
+    return oneTypeRequest(texts, config::lang::kFilterGif,
+                          "*.gif;*.webp;*.png;*.apng;*.mp4;*.m4v;*.mov;*.webm;*.mkv");
 }
 
 OpenFileRequest halfLifeSprayRequest(const config::IniFile& texts) {

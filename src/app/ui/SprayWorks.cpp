@@ -1,5 +1,7 @@
 #include "app/ui/SprayWorks.h"
 
+#include "app/core/AnimationImport.h"
+
 #include "app/ui/WorkProgressDialog.h"
 #include "import/ImportFolder.h"
 
@@ -105,8 +107,10 @@ void SprayWorks::importGif(std::string path, Done<import::GifImport> done) {
     const auto makeWork = [this, path = std::move(path)](WorkProgressDialog& progress) {
         progress.startImport(path);
         return [this, path, told = progress.importProgress(), cancel = &progress.cancelToken()] {
-            return import::importAnimatedGif(path, session_.programDirectory(), importCounter_,
-                                             told, *cancel);
+            const AnimationImportChoice choice{
+                std::nullopt, false, askAboutLongClip(prompt_, session_.languageReader(), path)};
+            return importAnimation(path, session_.programDirectory(), importCounter_, choice, told,
+                                   *cancel);
         };
     };
     runWithProgress(WorkProgressDialog::Kind::GifImport, makeWork, std::move(done));

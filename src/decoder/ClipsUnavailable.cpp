@@ -1,0 +1,36 @@
+// Clips for a build without FFmpeg and libwebpdemux (the Windows build for now): every clip is
+// refused with a reason that says where it can be imported.
+#include "build/DecoderReasons.h"
+#include "decoder/ClipDecoding.h"
+
+namespace tavrix::decoder {
+
+namespace {
+
+platform::Failure unavailable() {
+    return build::decoderFailure({}, config::lang::kDecoderClipsNeedLinux);
+}
+
+} // namespace
+
+platform::Result<build::ClipFacts> describeWebpAnimation(platform::Bytes, std::uint32_t) {
+    return unavailable();
+}
+
+platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes, const build::ClipRequest&,
+                                                    const FrameSink&) {
+    return unavailable();
+}
+
+platform::Result<build::ClipFacts> describeVideo(platform::Bytes, std::uint32_t) {
+    return unavailable();
+}
+
+platform::Result<std::uint32_t> decodeVideo(platform::Bytes, const build::ClipRequest&,
+                                            const FrameSink&) {
+    return unavailable();
+}
+
+void prepareClipDecoders() {}
+
+} // namespace tavrix::decoder
