@@ -1,5 +1,12 @@
 # Third-party libraries, all from Debian's packages.
 find_package(Threads REQUIRED)
+
+# The Windows build (cmake/MingwToolchain.cmake) has only what mingw-w64 and Debian's sources give.
+if(WIN32)
+  include(TavrixWindowsDependencies)
+  return()
+endif()
+
 find_package(Qt6 REQUIRED COMPONENTS Widgets Concurrent)
 
 # tavrix_import_library(target header library): an imported target for a library that ships

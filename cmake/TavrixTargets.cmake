@@ -107,6 +107,12 @@ endfunction()
 # that does not compile alone fails the build.
 function(tavrix_check_headers name folder below_src private_deps)
   file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  # A system's own headers compile only on it.
+  if(WIN32)
+    list(FILTER headers EXCLUDE REGEX "(Posix\\.h|/UniqueFd\\.h)$")
+  else()
+    list(FILTER headers EXCLUDE REGEX "Windows\\.h$")
+  endif()
   set(units)
   foreach(header IN LISTS headers)
     cmake_path(GET header FILENAME file)

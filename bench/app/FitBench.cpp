@@ -63,12 +63,12 @@ const FrameFiles& frameFiles() {
 void fitTable783Frames(benchmark::State& state) {
     const std::vector<std::uint16_t> delays(kGifFrames, 4);
     for (auto _ : state) {
-        tavrix::app::FitChoices choices(kGifFrames, delays, tavrix::build::kSprayLimit);
+        tavrix::app::FitChoices choices(kGifFrames, delays, tavrix::sizing::kSprayLimit);
         double speeds = 0;
         for (const std::int64_t limit :
-             {tavrix::build::kSprayLimit, tavrix::build::kGameClientLimit}) {
+             {tavrix::sizing::kSprayLimit, tavrix::sizing::kGameClientLimit}) {
             choices.setLimit(limit);
-            for (const tavrix::build::FitLine& line : choices.lines())
+            for (const tavrix::sizing::FitLine& line : choices.lines())
                 speeds += choices.speed(line.framesKept).value_or(0);
         }
         benchmark::DoNotOptimize(speeds);
@@ -112,7 +112,7 @@ BENCHMARK(fitWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 void previewFirstFrame(benchmark::State& state) {
     tavrix::bench::application();
     const int side = static_cast<int>(state.range(0));
-    const tavrix::build::AnimationPlan plan{frameFiles().paths(), side, side};
+    const tavrix::sizing::AnimationPlan plan{frameFiles().paths(), side, side};
     for (auto _ : state) {
         tavrix::info::AnimationPreview preview;
         preview.resize(256, 256);

@@ -6,7 +6,7 @@
 #include "app/core/Session.h"
 #include "app/presenters/FileChooser.h"
 #include "app/ui/SprayDialog.h"
-#include "build/FramePicture.h"
+#include "picture/FramePicture.h"
 #include "platform/Registry.h"
 
 #include <FreeImage.h>
@@ -118,7 +118,7 @@ BENCHMARK(readFirstPictureSize)->Unit(benchmark::kMillisecond);
 void decodeFirstPicture(benchmark::State& state) {
     const std::string path = benchFolder().picture().string();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tavrix::build::loadFrameImage(path).ok());
+        benchmark::DoNotOptimize(tavrix::picture::loadFrameImage(path).ok());
 }
 BENCHMARK(decodeFirstPicture)->Unit(benchmark::kMillisecond);
 

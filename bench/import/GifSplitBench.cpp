@@ -106,7 +106,8 @@ void importGif(benchmark::State& state, const std::string& gif) {
         scratch.empty(state);
         tavrix::import::ImportCounter counter;
         const auto result = tavrix::import::importAnimatedGif(gif, scratch.path.string(), counter);
-        if (result.failure || result.writtenPaths.size() != static_cast<std::size_t>(frames))
+        if (result.failure.failed() ||
+            result.writtenPaths.size() != static_cast<std::size_t>(frames))
             state.SkipWithError("the import did not write every frame");
     }
     state.counters["frames"] = frames;

@@ -3,10 +3,10 @@
 // decoders do with them (crash, hang, write garbage), Tavrix gets pictures within the limit or
 // one failure naming the file. The same bytes are also read as the decoder's replies, which a
 // taken-over decoder could write.
-#include "build/ClipReply.h"
-#include "build/DecoderReply.h"
-#include "build/PictureDecoder.h"
 #include "compiler/PictureLimit.h"
+#include "picture/ClipReply.h"
+#include "picture/DecoderReply.h"
+#include "picture/PictureDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,10 +37,10 @@ void checkPicture(const tavrix::platform::Result<tavrix::compiler::Image>& image
 }
 
 void checkClipReply(tavrix::platform::Bytes bytes) {
-    const auto reply = tavrix::build::readClipReply(bytes, "reply");
+    const auto reply = tavrix::picture::readClipReply(bytes, "reply");
     if (!reply.ok())
         return checkPicture(reply.failure(), "reply");
-    if (const auto* frame = std::get_if<tavrix::build::ClipFrame>(&reply.value()))
+    if (const auto* frame = std::get_if<tavrix::picture::ClipFrame>(&reply.value()))
         checkPicture(frame->image, "reply");
 }
 
@@ -48,14 +48,14 @@ void checkClipReply(tavrix::platform::Bytes bytes) {
 // larger than asked, or one failure naming the file.
 void checkClip(const std::string& path) {
     std::uint32_t frames = 0;
-    const auto taken = [&](tavrix::build::ClipFrame&& frame) -> tavrix::platform::Outcome {
+    const auto taken = [&](tavrix::picture::ClipFrame&& frame) -> tavrix::platform::Outcome {
         checkPicture(frame.image, path);
         if (frame.image.width > 512 || frame.image.height > 512 || frame.timeMs >= 2000)
             std::abort();
         ++frames;
-        return std::nullopt;
+        return {};
     };
-    const auto given = tavrix::build::decodeClipApart(
+    const auto given = tavrix::picture::decodeClipApart(
         path, {0, 2000}, taken, tavrix::platform::CancelToken::never(), kDecodeLimit);
     if (given.ok() ? given.value() != frames : given.failure().file != path)
         std::abort();
@@ -77,7 +77,7 @@ struct ScratchFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tavrix::platform::Bytes bytes(reinterpret_cast<const std::byte*>(data), size);
-    checkPicture(tavrix::build::readDecoderReply(bytes, "reply"), "reply");
+    checkPicture(tavrix::picture::readDecoderReply(bytes, "reply"), "reply");
     checkClipReply(bytes);
 
     static const ScratchFile scratch;
@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!out)
             std::abort();
     }
-    checkPicture(tavrix::build::decodeApart(path, {64, 64}, tavrix::platform::CancelToken::never(),
-                                            kDecodeLimit),
+    checkPicture(tavrix::picture::decodeApart(path, {64, 64},
+                                              tavrix::platform::CancelToken::never(), kDecodeLimit),
                  path);
     checkClip(path);
     return 0;

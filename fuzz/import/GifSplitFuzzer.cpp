@@ -40,7 +40,8 @@ void checkImport(std::span<const std::uint8_t> data, int frames) {
     tavrix::import::ImportCounter counter;
     const auto result = tavrix::import::importAnimatedGif(chosen, scratch(), counter);
     // Nothing can be written, and that is said; a number is used only for two or more frames.
-    if (!result.writtenPaths.empty() || !result.failure || counter.value() != (frames >= 2 ? 1 : 0))
+    if (!result.writtenPaths.empty() || !result.failure.failed() ||
+        counter.value() != (frames >= 2 ? 1 : 0))
         std::abort();
 }
 
@@ -87,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (frames < 2)
         return 0;
     tavrix::import::GifFrameSplitter source;
-    source.load(std::as_bytes(input));
+    // The splitter reads the GIF the player counted: both agree that it holds frames.
+    if (!source.load(std::as_bytes(input)).ok())
+        std::abort();
     int played = 0;
     const auto failed = player.play([&](tavrix::import::PlayedFrame&& frame) {
         const auto own = source.nextGraphicBlock();
@@ -97,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return tavrix::platform::Outcome();
     });
     // Every frame is played, or the play says why it stopped.
-    if (failed ? failed->reason.empty() : played != frames)
+    if (failed.failed() ? failed->reason.empty() : played != frames)
         std::abort();
     return 0;
 }

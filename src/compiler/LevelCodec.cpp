@@ -1,9 +1,8 @@
 #include "compiler/LevelCodec.h"
 
+#include "compiler/DxtDecoder.h"
 #include "compiler/DxtEncoder.h"
 #include "compiler/VtfFormat.h"
-
-#include <squish.h>
 
 namespace tavrix::compiler {
 
@@ -37,8 +36,8 @@ std::vector<std::byte> encodeLevel(const Image& picture, std::uint32_t format) {
 Image decodeLevel(platform::Bytes data, int width, int height, std::uint32_t format) {
     Image picture(width, height);
     if (format == vtf::kFormatDxt1 || format == vtf::kFormatDxt5) {
-        squish::DecompressImage(picture.rgba.data(), width, height, data.data(),
-                                format == vtf::kFormatDxt1 ? squish::kDxt1 : squish::kDxt5);
+        decodeBlocks(data, picture,
+                     format == vtf::kFormatDxt1 ? BlockFormat::Dxt1 : BlockFormat::Dxt5);
         return picture;
     }
     for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {

@@ -1,6 +1,9 @@
 #include "compiler/PictureEncoding.h"
 
 #include "compiler/OutputPath.h"
+#include "compiler/TargaEncoder.h"
+
+#include <utility>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -22,17 +25,17 @@ void append(void* context, void* data, int size) {
 platform::Result<std::vector<std::byte>> encodePictureFile(const Image& picture,
                                                            const std::string& path) {
     const std::string extension = lowerExtension(path);
-    std::vector<std::byte> file;
-    int written = 0;
-    if (extension == "png")
-        written = stbi_write_png_to_func(append, &file, picture.width, picture.height, 4,
-                                         picture.rgba.data(), picture.width * 4);
-    else if (extension == "tga")
-        written = stbi_write_tga_to_func(append, &file, picture.width, picture.height, 4,
-                                         picture.rgba.data());
-    else
+    if (extension == "tga") {
+        auto targa = encodeTarga(picture);
+        if (!targa.ok())
+            return platform::Failure{path, targa.failure().reason};
+        return std::move(targa.value());
+    }
+    if (extension != "png")
         return platform::Failure{path, "pictures are written as .png or .tga files"};
-    if (written == 0)
+    std::vector<std::byte> file;
+    if (stbi_write_png_to_func(append, &file, picture.width, picture.height, 4, picture.rgba.data(),
+                               picture.width * 4) == 0)
         return platform::Failure{path, "the picture cannot be encoded"};
     return file;
 }

@@ -102,8 +102,9 @@ platform::Result<TargaInfo> checkTarga(platform::Bytes data) {
     if (!header.ok())
         return header.failure();
     if (platform::Outcome problem =
-            walkTargaPixels(header.value(), platform::ByteReader(data), [](const std::byte*) {}))
-        return *problem;
+            walkTargaPixels(header.value(), platform::ByteReader(data), [](const std::byte*) {});
+        problem.failed())
+        return problem.failure();
     return TargaInfo{header.value().width, header.value().height};
 }
 

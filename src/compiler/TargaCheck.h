@@ -61,7 +61,7 @@ platform::Outcome walkTargaPixels(const TargaHeader& header, const platform::Byt
             return platform::Failure{"", kTargaTruncated};
         for (std::uint64_t at = 0; at < stored->size(); at += pixelBytes)
             put(stored->data() + at);
-        return std::nullopt;
+        return {};
     }
     std::uint64_t offset = header.pixelOffset;
     while (pixels > 0) {
@@ -82,7 +82,7 @@ platform::Outcome walkTargaPixels(const TargaHeader& header, const platform::Byt
         offset += 1 + stored->size();
         pixels -= run;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tavrix::compiler

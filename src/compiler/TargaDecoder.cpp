@@ -98,8 +98,9 @@ platform::Result<Image> decodeTargaPixels(const TargaHeader& header, platform::B
     }
     PixelSink sink(header, map);
     if (platform::Outcome failed =
-            walkTargaPixels(header, reader, [&sink](const std::byte* stored) { sink.put(stored); }))
-        return *failed;
+            walkTargaPixels(header, reader, [&sink](const std::byte* stored) { sink.put(stored); });
+        failed.failed())
+        return failed.failure();
     return sink.take();
 }
 

@@ -30,7 +30,7 @@ platform::Outcome checkTextureSize(const Image& first) {
         return platform::Failure{"", "the picture is " + sizeText(first) + " pixels; sides above " +
                                          std::to_string(kLargestSide) + " are not supported"};
     }
-    return std::nullopt;
+    return {};
 }
 
 void TextureBuilder::fadeTo(int firstLevel, std::vector<Image> levels) {
@@ -39,7 +39,7 @@ void TextureBuilder::fadeTo(int firstLevel, std::vector<Image> levels) {
 }
 
 platform::Outcome TextureBuilder::start(const Image& first) {
-    if (platform::Outcome refused = checkTextureSize(first))
+    if (platform::Outcome refused = checkTextureSize(first); refused.failed())
         return refused;
     content_.width = first.width;
     content_.height = first.height;
@@ -50,12 +50,12 @@ platform::Outcome TextureBuilder::start(const Image& first) {
         return platform::Failure{"", "the far picture's levels do not fit the frame's"};
     for (const Image& level : fadeLevels_)
         fadeData_.push_back(encodeLevel(level, content_.highResFormat));
-    return std::nullopt;
+    return {};
 }
 
 platform::Outcome TextureBuilder::addFrame(Image frame) {
     if (frameCount() == 0) {
-        if (platform::Outcome refused = start(frame))
+        if (platform::Outcome refused = start(frame); refused.failed())
             return refused;
     } else if (frame.width != content_.width || frame.height != content_.height) {
         return platform::Failure{
@@ -69,7 +69,7 @@ platform::Outcome TextureBuilder::addFrame(Image frame) {
     // A fading spray needs only the frame's own levels above the far picture's.
     addLevels(
         buildMipChain(std::move(frame), fadeLevel_ > 0 ? fadeLevel_ : content_.levels.size()));
-    return std::nullopt;
+    return {};
 }
 
 void TextureBuilder::addLevels(std::vector<Image> chain) {
@@ -96,8 +96,8 @@ std::vector<std::byte> TextureBuilder::finish() {
 platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames) {
     TextureBuilder builder;
     for (Image& frame : frames) {
-        if (platform::Outcome refused = builder.addFrame(std::move(frame)))
-            return *refused;
+        if (platform::Outcome refused = builder.addFrame(std::move(frame)); refused.failed())
+            return refused.failure();
     }
     if (builder.frameCount() == 0)
         return platform::Failure{"", "no frames"};

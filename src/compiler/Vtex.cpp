@@ -25,8 +25,8 @@ constexpr const char* kCaption = "vtex";
 using Ending = std::variant<std::monostate, platform::Failure, UsageError>;
 
 Ending ending(platform::Outcome failure) {
-    if (failure)
-        return *failure;
+    if (failure.failed())
+        return failure.failure();
     return std::monostate{};
 }
 
@@ -41,7 +41,7 @@ struct FarPicture {
 // Gives the builder the far picture's levels for a spray whose first frame is `first`.
 Ending startFade(TextureBuilder& builder, FarPicture& far, const std::string& firstPath,
                  const Image& first) {
-    if (platform::Outcome refused = checkTextureSize(first))
+    if (platform::Outcome refused = checkTextureSize(first); refused.failed())
         return platform::Failure{firstPath, refused->reason};
     const int smallest = mipLevelCount(first.width, first.height) - 1;
     if (far.level > smallest) {
@@ -88,15 +88,17 @@ Ending compile(const CompileRequest& request) {
                 !std::holds_alternative<std::monostate>(refused))
                 return refused;
         }
-        if (platform::Outcome refused = builder.addFrame(std::move(frame.value())))
+        if (platform::Outcome refused = builder.addFrame(std::move(frame.value()));
+            refused.failed())
             return platform::Failure{path, refused->reason};
     }
     const std::vector<std::byte> file = builder.finish();
 
     const std::string output = outputPathFor(input);
     if (auto failure =
-            prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders))
-        return *failure;
+            prepareFolder(std::string(platform::beforeLastSeparator(output)), request.makeFolders);
+        failure.failed())
+        return failure.failure();
     // A compiler replaces its earlier output, as any compiler does.
     return ending(platform::writeFileAtomically(output, file, platform::ExistingFile::Replace));
 }

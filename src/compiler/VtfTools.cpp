@@ -53,7 +53,7 @@ platform::Outcome printVtfInfo(const std::string& file, std::FILE* out) {
     std::fprintf(out, "low-res format: %s\n", formatText(h.lowResFormat).c_str());
     std::fprintf(out, "low-res width: %d\nlow-res height: %d\n", h.lowResWidth, h.lowResHeight);
     std::fprintf(out, "file size: %zu\n", loaded.value().bytes.size());
-    return std::nullopt;
+    return {};
 }
 
 platform::Outcome decodeVtfToPicture(const std::string& file, const std::string& picture) {

@@ -1,5 +1,6 @@
 // vtex: Tavrix's texture compiler, started by the spray builders in the work folder convt.
 #include "compiler/Vtex.h"
+#include "platform/ProgramStart.h"
 #include "platform/TerminalPrompt.h"
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = tavrix::platform::startProgram(argc, argv);
     tavrix::platform::TerminalPrompt prompt =
         tavrix::platform::TerminalPrompt::forStandardStreams();
     return tavrix::compiler::runVtex(arguments, prompt, stdout);

@@ -111,10 +111,10 @@ std::string IniFile::GetString(std::string_view section, std::string_view key,
 
 platform::Outcome IniFile::unreadable() const {
     if (!path_)
-        return std::nullopt;
+        return {};
     const platform::Result<std::string> text = platform::readWholeText(*path_);
     if (text.ok() || text.failure().error == ENOENT || text.failure().error == ENOTDIR)
-        return std::nullopt;
+        return {};
     return text.failure();
 }
 

@@ -24,6 +24,10 @@ inline constexpr LanguageKey kDecoderUnknownFormat{"DECODER", "UnknownFormat"};
 inline constexpr LanguageKey kDecoderClipUnreadable{"DECODER", "ClipUnreadable"};
 inline constexpr LanguageKey kDecoderNoVideo{"DECODER", "NoVideo"};
 inline constexpr LanguageKey kDecoderClipsNeedLinux{"DECODER", "ClipsNeedLinux"};
+// On Windows: no codec for the format (HEIF, WebP and AVIF come as extensions), and a decoder
+// that ended on an exception (%1 its code).
+inline constexpr LanguageKey kDecoderNoSystemDecoder{"DECODER", "NoSystemDecoder"};
+inline constexpr LanguageKey kDecoderCrashed{"DECODER", "Crashed"};
 
 // The names of picture formats shown in the popup, by FreeImage's names ("LBM,IFF" as LBM_IFF;
 // UNKNOWN for a format that was not recognised), and the name of one this table does not hold.
@@ -48,11 +52,11 @@ inline constexpr LanguageKey kFormatOther{"FORMATS", "Other"};
 
 // Every key above but the table of format names, for the checks of the shipped language files.
 inline constexpr std::array kPictureKeys{
-    kDecoderNoPixels,      kDecoderUnreadable,     kDecoderNotConverted, kDecoderHeifUnreadable,
-    kDecoderNoMemory,      kDecoderBrokenReply,    kDecoderTimedOut,     kDecoderSignal,
-    kDecoderExitStatus,    kDecoderCancelled,      kDecoderNotFound,     kDecoderNotStarted,
-    kDecoderUnknownFormat, kDecoderClipUnreadable, kDecoderNoVideo,      kDecoderClipsNeedLinux,
-    kFormatOther,
+    kDecoderNoPixels,        kDecoderUnreadable,     kDecoderNotConverted, kDecoderHeifUnreadable,
+    kDecoderNoMemory,        kDecoderBrokenReply,    kDecoderTimedOut,     kDecoderSignal,
+    kDecoderExitStatus,      kDecoderCancelled,      kDecoderNotFound,     kDecoderNotStarted,
+    kDecoderUnknownFormat,   kDecoderClipUnreadable, kDecoderNoVideo,      kDecoderClipsNeedLinux,
+    kDecoderNoSystemDecoder, kDecoderCrashed,        kFormatOther,
 };
 
 } // namespace tavrix::config::lang

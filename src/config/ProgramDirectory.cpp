@@ -3,6 +3,7 @@
 #include "config/LanguageTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Path.h"
 
 #include <filesystem>
 
@@ -14,7 +15,7 @@ namespace {
 std::string relativeTo(const std::string& base, const std::string& path) {
     if (path.empty())
         return base;
-    if (path.front() == platform::kSeparator)
+    if (platform::isAbsolutePath(path))
         return path;
     return platform::joinPath(base, path);
 }
@@ -23,11 +24,12 @@ std::string relativeTo(const std::string& base, const std::string& path) {
 // player is told instead, in the language file's words where it has them.
 platform::Outcome unreadableSettings(const IniFile& settings, const std::string& languageFile) {
     const platform::Outcome unreadable = settings.unreadable();
-    if (!unreadable)
-        return std::nullopt;
+    if (!unreadable.failed())
+        return {};
     const IniFile texts(languageFile);
-    const std::string text = languageText(texts, lang::kSettingsUnreadable,
-                                          {unreadable->file, failureReason(texts, *unreadable)});
+    const std::string text =
+        languageText(texts, lang::kSettingsUnreadable,
+                     {unreadable->file, failureReason(texts, unreadable.failure())});
     if (text.empty())
         return unreadable;
     return platform::Failure{{}, text, unreadable->error};
@@ -35,7 +37,7 @@ platform::Outcome unreadableSettings(const IniFile& settings, const std::string&
 
 bool isFolder(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    return std::filesystem::is_directory(platform::utf8Path(path), error);
 }
 
 } // namespace
@@ -53,8 +55,9 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
     setup.programDirectory = defaultDirectory;
     IniFile settings(settingsFilePath(defaultDirectory));
     if (platform::Outcome unreadable =
-            unreadableSettings(settings, languageFilePath(defaultDirectory)))
-        return *unreadable;
+            unreadableSettings(settings, languageFilePath(defaultDirectory));
+        unreadable.failed())
+        return unreadable.failure();
 
     if (settings.GetBool(kSettingsSection, kUseCustomTavrixDir, false)) {
         const std::string custom =
@@ -71,11 +74,12 @@ platform::Result<ProgramSetup> chooseProgramDirectory(const std::string& default
     setup.languageReader.SetPath(languageFilePath(setup.programDirectory));
     // Without its language file every text of the window would be empty: its own failure says
     // what is wrong, as no text of it can.
-    if (platform::Outcome unreadable = setup.languageReader.unreadable())
-        return *unreadable;
+    if (platform::Outcome unreadable = setup.languageReader.unreadable(); unreadable.failed())
+        return unreadable.failure();
     if (platform::Outcome unreadable =
-            unreadableSettings(settings, languageFilePath(setup.programDirectory)))
-        return *unreadable;
+            unreadableSettings(settings, languageFilePath(setup.programDirectory));
+        unreadable.failed())
+        return unreadable.failure();
 
     setup.useCustomSteamDir = settings.GetBool(kSettingsSection, kUseCustomSteamDir, false);
     if (setup.useCustomSteamDir)

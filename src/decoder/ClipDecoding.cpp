@@ -12,12 +12,12 @@ bool isWebp(platform::Bytes data) {
 
 } // namespace
 
-platform::Result<build::ClipFacts> describeClip(platform::Bytes data, std::uint32_t stepMs) {
+platform::Result<picture::ClipFacts> describeClip(platform::Bytes data, std::uint32_t stepMs) {
     return isWebp(data) ? describeWebpAnimation(data, stepMs) : describeVideo(data, stepMs);
 }
 
-platform::Result<std::uint32_t> decodeClip(platform::Bytes data, const build::ClipRequest& request,
-                                           const FrameSink& sink) {
+platform::Result<std::uint32_t>
+decodeClip(platform::Bytes data, const picture::ClipRequest& request, const FrameSink& sink) {
     return isWebp(data) ? decodeWebpAnimation(data, request, sink)
                         : decodeVideo(data, request, sink);
 }

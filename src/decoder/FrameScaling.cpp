@@ -1,8 +1,8 @@
 #include "decoder/FrameScaling.h"
 
-#include "build/DecoderReasons.h"
 #include "compiler/PictureLimit.h"
 #include "decoder/ClipSampling.h"
+#include "picture/DecoderReasons.h"
 
 #include <cstring>
 #include <vector>
@@ -47,7 +47,7 @@ platform::Result<compiler::Image> FrameScaler::scale(const std::uint8_t* const p
                                                      const int strides[], int width, int height,
                                                      int format) {
     if (width < 1 || height < 1)
-        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
+        return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     if (auto above = compiler::sizeAboveLimit(width, height, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
     const FrameSides sides = scaledSides(width, height, longest_);
@@ -61,7 +61,7 @@ platform::Result<compiler::Image> FrameScaler::scale(const std::uint8_t* const p
                                     sides.width, sides.height, AV_PIX_FMT_RGBA, SWS_BICUBIC,
                                     nullptr, nullptr, nullptr);
     if (context_ == nullptr)
-        return build::decoderFailure({}, config::lang::kDecoderNotConverted);
+        return picture::decoderFailure({}, config::lang::kDecoderNotConverted);
     // FFmpeg's own frames come padded; a canvas of another library is copied into a padded one.
     std::vector<std::uint8_t> source;
     const std::uint8_t* inPlanes[4] = {planes[0], planes[1], planes[2], planes[3]};
@@ -76,7 +76,7 @@ platform::Result<compiler::Image> FrameScaler::scale(const std::uint8_t* const p
     std::uint8_t* out[4] = {scaled.data(), nullptr, nullptr, nullptr};
     const int outStrides[4] = {paddedStride(sides.width), 0, 0, 0};
     if (sws_scale(context_, inPlanes, inStrides, 0, height, out, outStrides) != sides.height)
-        return build::decoderFailure({}, config::lang::kDecoderNotConverted);
+        return picture::decoderFailure({}, config::lang::kDecoderNotConverted);
     copyRows(scaled.data(), outStrides[0], image.rgba.data(), sides.width * 4, sides.width,
              sides.height);
     return image;

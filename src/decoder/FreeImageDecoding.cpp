@@ -1,8 +1,8 @@
-#include "build/DecoderReasons.h"
-#include "build/FallbackDecoder.h"
-#include "build/FramePicture.h"
-#include "build/FreeImageSeam.h"
 #include "decoder/PictureDecoding.h"
+#include "picture/DecoderReasons.h"
+#include "picture/FallbackDecoder.h"
+#include "picture/FramePicture.h"
+#include "picture/FreeImageBitmap.h"
 
 #include <FreeImage.h>
 
@@ -12,10 +12,19 @@ namespace tavrix::decoder {
 
 namespace {
 
+// FreeImage's read-only view of bytes in memory (empty when FreeImage cannot hold them); FreeImage
+// takes the buffer as writable but only reads it while loading.
+picture::BitmapMemory openMemory(platform::Bytes bytes) {
+    if (bytes.size() > 0xFFFFFFFFu)
+        return nullptr;
+    auto* first = const_cast<BYTE*>(reinterpret_cast<const BYTE*>(bytes.data()));
+    return picture::BitmapMemory(FreeImage_OpenMemory(first, static_cast<DWORD>(bytes.size())));
+}
+
 // libjpeg decodes at 1/2, 1/4 or 1/8 of the size; FreeImage takes the smallest of those whose
 // longer side still has the number of pixels given in the flags' upper half. Asking for the longer
 // side scaled as the needier direction needs keeps both directions at or above `needed`.
-int jpegFlags(const build::PictureHeader& header, build::NeededSize needed) {
+int jpegFlags(const picture::PictureHeader& header, picture::NeededSize needed) {
     int flags = JPEG_EXIFROTATE;
     if (needed.width <= 0 || needed.height <= 0)
         return flags;
@@ -35,7 +44,7 @@ platform::Result<compiler::Image> imageOf(FIBITMAP* bitmap) {
     const auto width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const auto height = static_cast<int>(FreeImage_GetHeight(bitmap));
     if (width < 1 || height < 1)
-        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
+        return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     compiler::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         const BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
@@ -53,23 +62,23 @@ platform::Result<compiler::Image> imageOf(FIBITMAP* bitmap) {
 } // namespace
 
 platform::Result<compiler::Image> decodeWithFreeImage(platform::Bytes data,
-                                                      const build::PictureHeader& header,
-                                                      build::NeededSize needed) {
+                                                      const picture::PictureHeader& header,
+                                                      picture::NeededSize needed) {
     const auto format = static_cast<FREE_IMAGE_FORMAT>(header.format);
-    build::Bitmap picture;
-    if (const build::BitmapMemory memory = build::openMemory(data)) {
+    picture::Bitmap picture;
+    if (const picture::BitmapMemory memory = openMemory(data)) {
         const int flags = format == FIF_JPEG ? jpegFlags(header, needed) : 0;
         picture.reset(FreeImage_LoadFromMemory(format, memory.get(), flags));
     }
     // FreeImage reads only the oldest BMP headers; stb_image the newer ones.
     if (!picture && format == FIF_BMP)
-        return build::decodeFallbackBmp(data);
+        return picture::decodeFallbackBmp(data);
     if (!picture)
-        return build::decoderFailure({}, config::lang::kDecoderUnreadable);
-    build::Bitmap converted = build::to32Bits(picture.get());
+        return picture::decoderFailure({}, config::lang::kDecoderUnreadable);
+    picture::Bitmap converted = picture::to32Bits(picture.get());
     picture.reset();
     if (!converted)
-        return build::decoderFailure({}, config::lang::kDecoderNotConverted);
+        return picture::decoderFailure({}, config::lang::kDecoderNotConverted);
     return imageOf(converted.get());
 }
 

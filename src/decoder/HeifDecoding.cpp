@@ -1,6 +1,6 @@
-#include "build/DecoderReasons.h"
 #include "compiler/PictureLimit.h"
 #include "decoder/PictureDecoding.h"
+#include "picture/DecoderReasons.h"
 
 #include <libheif/heif.h>
 
@@ -21,8 +21,8 @@ template <typename T> using HeifOwner = std::unique_ptr<T, HeifFree>;
 
 platform::Failure heifFailure(const heif_error& error) {
     // libheif's own words, as the system's reasons stay the system's.
-    return build::decoderFailure({}, config::lang::kDecoderHeifUnreadable,
-                                 {error.message != nullptr ? error.message : "?"});
+    return picture::decoderFailure({}, config::lang::kDecoderHeifUnreadable,
+                                   {error.message != nullptr ? error.message : "?"});
 }
 
 } // namespace
@@ -30,7 +30,7 @@ platform::Failure heifFailure(const heif_error& error) {
 platform::Result<compiler::Image> decodeHeif(platform::Bytes data) {
     const HeifOwner<heif_context> context(heif_context_alloc());
     if (!context)
-        return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+        return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
     heif_error error = heif_context_read_from_memory_without_copy(context.get(), data.data(),
                                                                   data.size(), nullptr);
     if (error.code != heif_error_Ok)
@@ -53,7 +53,7 @@ platform::Result<compiler::Image> decodeHeif(platform::Bytes data) {
     const std::uint8_t* plane =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (plane == nullptr || width < 1 || height < 1 || stride < width * 4)
-        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
+        return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     if (auto above = compiler::sizeAboveLimit(width, height, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
     compiler::Image picture(width, height);

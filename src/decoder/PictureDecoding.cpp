@@ -1,10 +1,10 @@
 #include "decoder/PictureDecoding.h"
 
-#include "build/DecoderReasons.h"
-#include "build/PictureLibraries.h"
 #include "compiler/MipChain.h"
 #include "compiler/PictureLimit.h"
 #include "compiler/TargaLoader.h"
+#include "picture/DecoderReasons.h"
+#include "picture/PictureLibraries.h"
 
 #include <FreeImage.h>
 #include <libheif/heif.h>
@@ -25,7 +25,7 @@ platform::Failure withoutFile(platform::Failure failure) {
 // A phone's photo is decoded whole; halving it here while both sides keep what is needed spares
 // the reply and the scaling after it most of its pixels. Each side keeps the larger need, as the
 // file's rotation may have turned the picture against the sizes asked for.
-compiler::Image reducedToNeeded(compiler::Image image, build::NeededSize needed) {
+compiler::Image reducedToNeeded(compiler::Image image, picture::NeededSize needed) {
     if (needed.width <= 0 || needed.height <= 0)
         return image;
     const int need = std::max(needed.width, needed.height);
@@ -37,16 +37,16 @@ compiler::Image reducedToNeeded(compiler::Image image, build::NeededSize needed)
 } // namespace
 
 platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std::string& path,
-                                                build::NeededSize needed) {
-    const build::PictureHeader header = build::pictureHeaderOf(data, path);
+                                                picture::NeededSize needed) {
+    const picture::PictureHeader header = picture::pictureHeaderOf(data, path);
     if (header.problem)
         return withoutFile(*header.problem);
     platform::Result<compiler::Image> image = [&]() -> platform::Result<compiler::Image> {
         switch (header.format) {
         case FIF_TARGA:
             return compiler::decodeTarga(data, path, compiler::kPictureLimit);
-        case build::kHeicFormat:
-        case build::kAvifFormat:
+        case picture::kHeicFormat:
+        case picture::kAvifFormat:
             return decodeHeif(data);
         default:
             return decodeWithFreeImage(data, header, needed);
@@ -55,12 +55,12 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
     if (!image.ok())
         return withoutFile(image.failure());
     if (image.value().width < 1 || image.value().height < 1)
-        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
+        return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     return reducedToNeeded(std::move(image.value()), needed);
 }
 
 void prepareDecoders() {
-    build::quietPictureLibraries();
+    picture::quietPictureLibraries();
     heif_init(nullptr);
 }
 

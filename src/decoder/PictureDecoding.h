@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/PictureDecoder.h"
-#include "build/PictureHeader.h"
 #include "compiler/Image.h"
+#include "picture/PictureDecoder.h"
+#include "picture/PictureHeader.h"
 #include "platform/ByteReader.h"
 #include "platform/Result.h"
 
@@ -16,12 +16,12 @@ namespace tavrix::decoder {
 // Only the decoder program calls it. The failure's reason says why; `path` gives the name for the
 // header's checks.
 platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std::string& path,
-                                                build::NeededSize needed);
+                                                picture::NeededSize needed);
 
 // The decoders of each kind, for a header already checked.
 platform::Result<compiler::Image> decodeWithFreeImage(platform::Bytes data,
-                                                      const build::PictureHeader& header,
-                                                      build::NeededSize needed);
+                                                      const picture::PictureHeader& header,
+                                                      picture::NeededSize needed);
 platform::Result<compiler::Image> decodeHeif(platform::Bytes data);
 
 // Loads what the decoders need from their libraries' files, before the process is confined.

@@ -1,7 +1,7 @@
 #include "decoder/ReplyWriting.h"
 
-#include "build/DecoderReasons.h"
-#include "build/DecoderReply.h"
+#include "picture/DecoderReasons.h"
+#include "picture/DecoderReply.h"
 #include "platform/FileWriting.h"
 
 #include <span>
@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kReplyName = "reply to the program";
 
 platform::Outcome writeFailure(int fd, const platform::Failure& failure) {
-    return platform::writeAll(fd, build::failureReply(build::reasonReplyText(failure)), kReplyName);
+    return platform::writeAll(fd, picture::failureReply(picture::reasonReplyText(failure)),
+                              kReplyName);
 }
 
 } // namespace
@@ -22,21 +23,22 @@ platform::Outcome writeFailure(int fd, const platform::Failure& failure) {
 platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result) {
     if (!result.ok())
         return writeFailure(fd, result.failure());
-    const auto header = build::pictureReplyHeader(result.value());
-    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName))
+    const auto header = picture::pictureReplyHeader(result.value());
+    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName); failed.failed())
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);
 }
 
-platform::Outcome writeClipFacts(int fd, const platform::Result<build::ClipFacts>& facts) {
+platform::Outcome writeClipFacts(int fd, const platform::Result<picture::ClipFacts>& facts) {
     if (!facts.ok())
         return writeFailure(fd, facts.failure());
-    return platform::writeAll(fd, build::clipFactsReply(facts.value()), kReplyName);
+    return platform::writeAll(fd, picture::clipFactsReply(facts.value()), kReplyName);
 }
 
 platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::Image& image) {
     if (platform::Outcome failed =
-            platform::writeAll(fd, build::clipFrameReplyHeader(timeMs, image), kReplyName))
+            platform::writeAll(fd, picture::clipFrameReplyHeader(timeMs, image), kReplyName);
+        failed.failed())
         return failed;
     return platform::writeAll(fd, std::as_bytes(std::span(image.rgba)), kReplyName);
 }
@@ -44,7 +46,7 @@ platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::I
 platform::Outcome writeClipEnd(int fd, const platform::Result<std::uint32_t>& frames) {
     if (!frames.ok())
         return writeFailure(fd, frames.failure());
-    return platform::writeAll(fd, build::clipEndReply(frames.value()), kReplyName);
+    return platform::writeAll(fd, picture::clipEndReply(frames.value()), kReplyName);
 }
 
 } // namespace tavrix::decoder

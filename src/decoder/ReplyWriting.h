@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/ClipReply.h"
 #include "compiler/Image.h"
+#include "picture/ClipReply.h"
 #include "platform/Result.h"
 
 namespace tavrix::decoder {
@@ -12,7 +12,7 @@ platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& re
 
 // The replies of a clip: its facts, one sampled frame, the end of its frames, or why it has
 // none (which also ends its frames).
-platform::Outcome writeClipFacts(int fd, const platform::Result<build::ClipFacts>& facts);
+platform::Outcome writeClipFacts(int fd, const platform::Result<picture::ClipFacts>& facts);
 platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::Image& image);
 platform::Outcome writeClipEnd(int fd, const platform::Result<std::uint32_t>& frames);
 

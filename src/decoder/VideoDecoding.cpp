@@ -1,10 +1,10 @@
 // Videos, APNG and GIF through FFmpeg (libavformat, libavcodec), read from memory: the decoder
 // opens no file. Only the containers players' clips come in are probed, only the best video
 // stream is decoded, and audio is skipped unread.
-#include "build/DecoderReasons.h"
 #include "decoder/ClipDecoding.h"
 #include "decoder/ClipSampling.h"
 #include "decoder/FrameScaling.h"
+#include "picture/DecoderReasons.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -29,7 +29,7 @@ constexpr int kThreads = 2;
 platform::Failure clipFailure(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(error, text, sizeof text);
-    return build::decoderFailure({}, config::lang::kDecoderClipUnreadable, {text});
+    return picture::decoderFailure({}, config::lang::kDecoderClipUnreadable, {text});
 }
 
 // The clip's bytes as FFmpeg's input: reads and seeks stay within them.
@@ -96,16 +96,16 @@ public:
     platform::Outcome open() {
         auto* buffer = static_cast<std::uint8_t*>(av_malloc(kInputBuffer));
         if (buffer == nullptr)
-            return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+            return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
         io_.reset(
             avio_alloc_context(buffer, kInputBuffer, 0, &input_, &readInput, nullptr, &seekInput));
         if (!io_) {
             av_free(buffer);
-            return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+            return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
         }
         AVFormatContext* format = avformat_alloc_context();
         if (format == nullptr)
-            return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+            return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
         format->pb = io_.get();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         AVDictionary* options = nullptr;
@@ -120,13 +120,13 @@ public:
         const AVCodec* decoder = nullptr;
         stream_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream_ < 0 || decoder == nullptr)
-            return build::decoderFailure({}, config::lang::kDecoderNoVideo);
+            return picture::decoderFailure({}, config::lang::kDecoderNoVideo);
         for (unsigned int i = 0; i < format->nb_streams; ++i) {
             if (static_cast<int>(i) != stream_)
                 format->streams[i]->discard = AVDISCARD_ALL;
         }
         decoder_ = decoder;
-        return std::nullopt;
+        return {};
     }
 
     AVFormatContext* format() const { return format_.get(); }
@@ -176,7 +176,7 @@ private:
 platform::Result<std::unique_ptr<AVCodecContext, CodecFree>> openCodec(const VideoInput& input) {
     std::unique_ptr<AVCodecContext, CodecFree> codec(avcodec_alloc_context3(input.decoder()));
     if (!codec)
-        return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+        return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
     if (const int copied = avcodec_parameters_to_context(codec.get(), input.stream()->codecpar);
         copied < 0)
         return clipFailure(copied);
@@ -190,7 +190,7 @@ platform::Result<std::unique_ptr<AVCodecContext, CodecFree>> openCodec(const Vid
 // be shown until the next one starts, so each is held until then: at most two in memory.
 class FramePicker {
 public:
-    FramePicker(const VideoInput& input, const build::ClipRequest& request, const FrameSink& sink)
+    FramePicker(const VideoInput& input, const picture::ClipRequest& request, const FrameSink& sink)
         : input_(input), times_(request.fromMs, request.toMs, request.stepMs),
           scaler_(request.longestSide), sink_(sink), held_(av_frame_alloc()),
           decoded_(av_frame_alloc()) {}
@@ -201,16 +201,16 @@ public:
     // Takes every frame the codec has ready.
     platform::Outcome receive(AVCodecContext* codec) {
         if (!held_ || !decoded_)
-            return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+            return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
         for (;;) {
             const int received = avcodec_receive_frame(codec, decoded_.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-                return std::nullopt;
+                return {};
             if (received < 0)
                 return clipFailure(received);
             const std::int64_t start = startOf(decoded_.get());
             if (holding_) {
-                if (platform::Outcome failed = give(times_.takeBefore(start)))
+                if (platform::Outcome failed = give(times_.takeBefore(start)); failed.failed())
                     return failed;
             }
             av_frame_unref(held_.get());
@@ -223,7 +223,7 @@ public:
     // The last frame shows to its own end.
     platform::Outcome finish() {
         if (!holding_)
-            return std::nullopt;
+            return {};
         std::int64_t length =
             held_->pkt_duration > 0
                 ? av_rescale_q(held_->pkt_duration, input_.stream()->time_base, AVRational{1, 1000})
@@ -248,16 +248,16 @@ private:
     // The held frame, once for each of `times`.
     platform::Outcome give(const std::vector<std::uint32_t>& times) {
         if (times.empty())
-            return std::nullopt;
+            return {};
         const platform::Result<compiler::Image> image =
             scaler_.scale(held_->data, held_->linesize, held_->width, held_->height, held_->format);
         if (!image.ok())
             return image.failure();
         for (const std::uint32_t time : times) {
-            if (platform::Outcome failed = sink_(time, image.value()))
+            if (platform::Outcome failed = sink_(time, image.value()); failed.failed())
                 return failed;
         }
-        return std::nullopt;
+        return {};
     }
 
     const VideoInput& input_;
@@ -273,7 +273,7 @@ private:
 platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicker& picker) {
     const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
     if (!packet)
-        return build::decoderFailure({}, config::lang::kDecoderNoMemory);
+        return picture::decoderFailure({}, config::lang::kDecoderNoMemory);
     while (!picker.done()) {
         const int read = av_read_frame(input.format(), packet.get());
         if (read == AVERROR_EOF)
@@ -285,7 +285,7 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
             av_packet_unref(packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN))
                 return clipFailure(sent);
-            if (platform::Outcome failed = picker.receive(codec))
+            if (platform::Outcome failed = picker.receive(codec); failed.failed())
                 return failed;
         } else {
             av_packet_unref(packet.get());
@@ -294,7 +294,7 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
     // What the codec still holds: frames reordered or delayed by its threads.
     if (!picker.done()) {
         avcodec_send_packet(codec, nullptr);
-        if (platform::Outcome failed = picker.receive(codec))
+        if (platform::Outcome failed = picker.receive(codec); failed.failed())
             return failed;
     }
     return picker.finish();
@@ -302,29 +302,29 @@ platform::Outcome decodeAll(VideoInput& input, AVCodecContext* codec, FramePicke
 
 } // namespace
 
-platform::Result<build::ClipFacts> describeVideo(platform::Bytes data, std::uint32_t stepMs) {
+platform::Result<picture::ClipFacts> describeVideo(platform::Bytes data, std::uint32_t stepMs) {
     VideoInput input(data);
-    if (platform::Outcome failed = input.open())
-        return *failed;
+    if (platform::Outcome failed = input.open(); failed.failed())
+        return failed.failure();
     const AVCodecParameters* parameters = input.stream()->codecpar;
     const auto duration =
         static_cast<std::uint32_t>(std::clamp<std::int64_t>(input.durationMs(), 0, 0xFFFFFFFFll));
-    return build::ClipFacts{duration, static_cast<std::uint32_t>(std::max(parameters->width, 0)),
-                            static_cast<std::uint32_t>(std::max(parameters->height, 0)),
-                            sampledFrames(duration, stepMs)};
+    return picture::ClipFacts{duration, static_cast<std::uint32_t>(std::max(parameters->width, 0)),
+                              static_cast<std::uint32_t>(std::max(parameters->height, 0)),
+                              sampledFrames(duration, stepMs)};
 }
 
-platform::Result<std::uint32_t> decodeVideo(platform::Bytes data, const build::ClipRequest& request,
-                                            const FrameSink& sink) {
+platform::Result<std::uint32_t>
+decodeVideo(platform::Bytes data, const picture::ClipRequest& request, const FrameSink& sink) {
     VideoInput input(data);
-    if (platform::Outcome failed = input.open())
-        return *failed;
+    if (platform::Outcome failed = input.open(); failed.failed())
+        return failed.failure();
     auto codec = openCodec(input);
     if (!codec.ok())
         return codec.failure();
     FramePicker picker(input, request, sink);
-    if (platform::Outcome failed = decodeAll(input, codec.value().get(), picker))
-        return *failed;
+    if (platform::Outcome failed = decodeAll(input, codec.value().get(), picker); failed.failed())
+        return failed.failure();
     return picker.given();
 }
 

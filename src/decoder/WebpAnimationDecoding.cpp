@@ -1,10 +1,10 @@
 // Animated WebP through libwebpdemux: each frame comes composed onto the canvas, with the time
 // at which it stops showing.
-#include "build/DecoderReasons.h"
 #include "compiler/PictureLimit.h"
 #include "decoder/ClipDecoding.h"
 #include "decoder/ClipSampling.h"
 #include "decoder/FrameScaling.h"
+#include "picture/DecoderReasons.h"
 
 #include <webp/demux.h>
 
@@ -29,30 +29,30 @@ WebPData webpData(platform::Bytes data) {
 }
 
 platform::Failure unreadable() {
-    return build::decoderFailure({}, config::lang::kDecoderClipUnreadable,
-                                 {"libwebp cannot read the animation"});
+    return picture::decoderFailure({}, config::lang::kDecoderClipUnreadable,
+                                   {"libwebp cannot read the animation"});
 }
 
 platform::Outcome checkCanvas(std::uint32_t width, std::uint32_t height) {
     if (width < 1 || height < 1)
-        return build::decoderFailure({}, config::lang::kDecoderNoPixels);
+        return picture::decoderFailure({}, config::lang::kDecoderNoPixels);
     if (auto above = compiler::sizeAboveLimit(width, height, compiler::kPictureLimit))
         return platform::Failure{{}, *above};
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
-platform::Result<build::ClipFacts> describeWebpAnimation(platform::Bytes data,
-                                                         std::uint32_t stepMs) {
+platform::Result<picture::ClipFacts> describeWebpAnimation(platform::Bytes data,
+                                                           std::uint32_t stepMs) {
     const WebPData webp = webpData(data);
     const std::unique_ptr<WebPDemuxer, DemuxFree> demuxer(WebPDemux(&webp));
     if (!demuxer)
         return unreadable();
     const std::uint32_t width = WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH);
     const std::uint32_t height = WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT);
-    if (platform::Outcome refused = checkCanvas(width, height))
-        return *refused;
+    if (platform::Outcome refused = checkCanvas(width, height); refused.failed())
+        return refused.failure();
     std::uint64_t duration = 0;
     WebPIterator frame;
     if (WebPDemuxGetFrame(demuxer.get(), 1, &frame)) {
@@ -62,11 +62,11 @@ platform::Result<build::ClipFacts> describeWebpAnimation(platform::Bytes data,
         WebPDemuxReleaseIterator(&frame);
     }
     const auto ms = static_cast<std::uint32_t>(std::min<std::uint64_t>(duration, 0xFFFFFFFFu));
-    return build::ClipFacts{ms, width, height, sampledFrames(ms, stepMs)};
+    return picture::ClipFacts{ms, width, height, sampledFrames(ms, stepMs)};
 }
 
 platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes data,
-                                                    const build::ClipRequest& request,
+                                                    const picture::ClipRequest& request,
                                                     const FrameSink& sink) {
     const WebPData webp = webpData(data);
     WebPAnimDecoderOptions options;
@@ -78,8 +78,9 @@ platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes data,
     WebPAnimInfo info;
     if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info))
         return unreadable();
-    if (platform::Outcome refused = checkCanvas(info.canvas_width, info.canvas_height))
-        return *refused;
+    if (platform::Outcome refused = checkCanvas(info.canvas_width, info.canvas_height);
+        refused.failed())
+        return refused.failure();
     const int width = static_cast<int>(info.canvas_width);
     const int height = static_cast<int>(info.canvas_height);
     SampleTimes times(request.fromMs, request.toMs, request.stepMs);
@@ -98,8 +99,8 @@ platform::Result<std::uint32_t> decodeWebpAnimation(platform::Bytes data,
         if (!image.ok())
             return image.failure();
         for (const std::uint32_t time : taken) {
-            if (platform::Outcome failed = sink(time, image.value()))
-                return *failed;
+            if (platform::Outcome failed = sink(time, image.value()); failed.failed())
+                return failed.failure();
         }
     }
     return times.given();

@@ -2,12 +2,12 @@
 // sent to its standard input (build/DecoderReply.h) and writes one reply for each to its standard
 // output, until its input ends; a clip's frames come back one reply each (build/ClipReply.h).
 // Tavrix starts it by its full path and talks to it through a socket; it opens no file itself.
-#include "build/ClipReply.h"
-#include "build/DecoderReply.h"
 #include "decoder/ClipDecoding.h"
 #include "decoder/Confinement.h"
 #include "decoder/PictureDecoding.h"
 #include "decoder/ReplyWriting.h"
+#include "picture/ClipReply.h"
+#include "picture/DecoderReply.h"
 #include "platform/FileReading.h"
 #include "platform/MemoryReuse.h"
 
@@ -47,7 +47,7 @@ bool spentItsTime() {
 // A picture's request: its header's other fields, its name and bytes, and one reply. False when
 // the input or the reply broke.
 bool answerPicture(const std::vector<std::byte>& header) {
-    const auto request = build::readRequestHeader(header, platform::kDefaultReadLimit);
+    const auto request = picture::readRequestHeader(header, platform::kDefaultReadLimit);
     if (!request)
         return false;
     std::vector<std::byte> body(request->nameLength + request->dataLength);
@@ -57,30 +57,30 @@ bool answerPicture(const std::vector<std::byte>& header) {
     const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
     const auto image =
         decoder::decodePicture(data, name, {request->neededWidth, request->neededHeight});
-    return !decoder::writeReply(STDOUT_FILENO, image);
+    return !decoder::writeReply(STDOUT_FILENO, image).failed();
 }
 
 // A clip's request: its facts, or its frames one reply each as they are decoded, then the end.
 bool answerClip(std::vector<std::byte> header) {
-    std::vector<std::byte> rest(build::kClipRequestHeader - header.size());
+    std::vector<std::byte> rest(picture::kClipRequestHeader - header.size());
     if (!readExact(STDIN_FILENO, rest))
         return false;
     header.insert(header.end(), rest.begin(), rest.end());
-    const auto request = build::readClipRequestHeader(header, platform::kDefaultReadLimit);
+    const auto request = picture::readClipRequestHeader(header, platform::kDefaultReadLimit);
     if (!request)
         return false;
     std::vector<std::byte> body(request->nameLength + request->dataLength);
     if (!readExact(STDIN_FILENO, body))
         return false;
     const platform::Bytes data = platform::Bytes(body).subspan(request->nameLength);
-    if (request->action == build::ClipAction::Describe)
-        return !decoder::writeClipFacts(STDOUT_FILENO,
-                                        decoder::describeClip(data, request->stepMs));
+    if (request->action == picture::ClipAction::Describe)
+        return !decoder::writeClipFacts(STDOUT_FILENO, decoder::describeClip(data, request->stepMs))
+                    .failed();
     const auto frames =
         decoder::decodeClip(data, *request, [](std::uint32_t time, const compiler::Image& image) {
             return decoder::writeClipFrame(STDOUT_FILENO, time, image);
         });
-    return !decoder::writeClipEnd(STDOUT_FILENO, frames);
+    return !decoder::writeClipEnd(STDOUT_FILENO, frames).failed();
 }
 
 } // namespace
@@ -92,7 +92,7 @@ int main() {
     decoder::confineDecoder();
     for (;;) {
         // Both requests' headers are at least this long; the first four bytes tell which.
-        std::vector<std::byte> header(build::kRequestHeader);
+        std::vector<std::byte> header(picture::kRequestHeader);
         if (!readExact(STDIN_FILENO, header))
             return 0; // Tavrix has no more pictures
         const bool clip = platform::ByteReader(header).matches(0, "TXDV");

@@ -98,7 +98,8 @@ FileOperation::DeleteDecision FileOperation::prepareForDelete(const std::string&
                                 platform::MessageIcon::Question, platform::Owner::None});
     switch (answer) {
     case platform::Answer::Yes:
-        return platform::makeWritable(path) ? DeleteDecision::Keep : DeleteDecision::GoAhead;
+        return platform::makeWritable(path).failed() ? DeleteDecision::Keep
+                                                     : DeleteDecision::GoAhead;
     case platform::Answer::No:
         return DeleteDecision::Keep;
     case platform::Answer::Cancel:

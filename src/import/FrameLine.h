@@ -82,7 +82,7 @@ private:
             taking_ = false;
             ++next_;
             --underWay_;
-            if (failed) {
+            if (failed.failed()) {
                 failure_ = std::move(failed);
                 stopped_ = true;
             }

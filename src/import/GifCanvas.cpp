@@ -81,7 +81,7 @@ bool GifCanvas::standsAlone(const GifFrame& frame) {
         return true;
     // Through its transparent pixels shows what the frames before left: nothing only when the
     // canvas is empty.
-    if (catchUp())
+    if (catchUp().failed())
         return false;
     return empty_;
 }
@@ -104,7 +104,7 @@ void GifCanvas::pass(const GifFrame& frame) {
 }
 
 platform::Outcome GifCanvas::catchUp() {
-    if (broken_)
+    if (broken_.failed())
         return broken_;
     if (cleared_) {
         std::fill(pixels_.begin(), pixels_.end(), 0);
@@ -112,7 +112,7 @@ platform::Outcome GifCanvas::catchUp() {
         cleared_ = false;
     }
     for (const GifFrame& frame : passed_) {
-        if (platform::Outcome failed = drawNow(frame)) {
+        if (platform::Outcome failed = drawNow(frame); failed.failed()) {
             broken_ = std::move(failed);
             break;
         }
@@ -154,7 +154,7 @@ std::array<std::uint32_t, 256> GifCanvas::colourNumbers(const GifFrame& frame) {
 }
 
 platform::Outcome GifCanvas::draw(const GifFrame& frame) {
-    if (platform::Outcome failed = catchUp())
+    if (platform::Outcome failed = catchUp(); failed.failed())
         return failed;
     return drawNow(frame);
 }
@@ -182,7 +182,7 @@ platform::Outcome GifCanvas::drawNow(const GifFrame& frame) {
         saved_ = std::move(saved);
     }
     if (frame.plainText)
-        return std::nullopt; // text is left to viewers that render it; nearly none do
+        return {}; // text is left to viewers that render it; nearly none do
 
     const std::uint8_t flags = gif_.u8(frame.picture + 9).value_or(0);
     const std::uint64_t dataAt = frame.picture + 10 + platform::gifColourTableBytes(flags);
@@ -213,7 +213,7 @@ platform::Outcome GifCanvas::drawNow(const GifFrame& frame) {
     }
     if (drew)
         empty_ = false;
-    return std::nullopt;
+    return {};
 }
 
 void GifCanvas::dispose(const GifFrame& frame) {

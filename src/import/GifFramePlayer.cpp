@@ -53,8 +53,8 @@ platform::Result<GifFramePlayer::Job> GifFramePlayer::nextJob(int number) {
         job.frame.file = splitter_.frameFile(*frame);
         return job;
     }
-    if (platform::Outcome failed = canvas.draw(*frame))
-        return *failed;
+    if (platform::Outcome failed = canvas.draw(*frame); failed.failed())
+        return failed.failure();
     job.composited = true;
     job.picture = encoder_.index(canvas.width(), canvas.height(), canvas.pixels(), canvas.colours(),
                                  frame->delay);
@@ -73,10 +73,10 @@ platform::Outcome GifFramePlayer::playOnOneThread(const Take& take) {
         platform::Result<Job> job = nextJob(number);
         if (!job.ok())
             return job.failure();
-        if (platform::Outcome failed = take(finish(std::move(job.value()))))
+        if (platform::Outcome failed = take(finish(std::move(job.value()))); failed.failed())
             return failed;
     }
-    return std::nullopt;
+    return {};
 }
 
 platform::Outcome GifFramePlayer::play(const Take& take) {
@@ -104,7 +104,8 @@ platform::Outcome GifFramePlayer::play(const Take& take) {
                           (encoders.empty() && !startEncoders(line, encoders));
         if (here) {
             noThreads = noThreads || (encoders.empty() && job.value().composited);
-            if ((played = take(finish(std::move(job.value())))))
+            played = take(finish(std::move(job.value())));
+            if (played.failed())
                 break;
             continue;
         }
@@ -114,7 +115,7 @@ platform::Outcome GifFramePlayer::play(const Take& take) {
     line.close();
     encoders.clear();
     // A failure to take concerns an earlier frame than any failure to draw.
-    return line.failure() ? line.failure() : played;
+    return line.failure().failed() ? line.failure() : played;
 }
 
 } // namespace tavrix::import

@@ -56,9 +56,13 @@ platform::Result<std::string> copyToFreshTemporary(const std::string& chosenPath
         error = platform::errnoOf(platform::copyFileExclusive(chosenPath, temporary));
         if (error == 0) {
             // The copy keeps the chosen file's permissions; a read-only one would make deleting
-            // our own copy ask the user.
-            platform::makeWritable(temporary);
-            return temporary;
+            // our own copy ask the user. So a copy that cannot be made writable is a failed
+            // copy, and goes again at once.
+            const platform::Outcome writable = platform::makeWritable(temporary);
+            if (!writable.failed())
+                return temporary;
+            error = writable->error;
+            (void)platform::removeFile(temporary); // unlinking needs no write permission
         }
     }
     return config::keyedSystemFailure(chosenPath, config::lang::kReasonNotCopiedIn,
@@ -73,8 +77,8 @@ platform::Result<std::vector<std::byte>> readSprayOf(const std::string& chosenPa
                                                      const platform::CancelToken& cancel,
                                                      const config::IniFile* texts) {
     Wad3Importer importer(prompt, &platform::MappedFile::openReadOnly, texts);
-    if (platform::Outcome refused = importer.checkHeader(chosenPath))
-        return *refused;
+    if (platform::Outcome refused = importer.checkHeader(chosenPath); refused.failed())
+        return refused.failure();
     if (cancel.cancelled())
         return platform::Failure{chosenPath, kImportStopped};
     platform::Result<std::string> temporary = copyToFreshTemporary(chosenPath, programDirectory);
@@ -155,21 +159,35 @@ platform::Outcome writeFrames(platform::Bytes gif, const std::string& chosenPath
         }
         std::string path =
             importFolderPath(programDirectory, frameFileName(title, number, frame.number));
-        if (platform::Outcome notWritten = writeFrame(path, frame.file))
+        if (platform::Outcome notWritten = writeFrame(path, frame.file); notWritten.failed())
             return notWritten;
         result.writtenPaths.push_back(std::move(path));
         result.frameDelays.push_back(frame.delay);
         if (watch.progress)
             watch.progress(static_cast<int>(result.writtenPaths.size()), frames);
-        return std::nullopt;
+        return {};
     });
-    if (failed && failed->file.empty())
+    if (failed.failed() && failed->file.empty())
         failed->file = chosenPath; // the GIF could not be played further
-    if (failed && failed->error == EEXIST) {
-        for (const std::string& ours : result.writtenPaths)
-            platform::removeFile(ours);
-        result.writtenPaths.clear();
-        result.frameDelays.clear();
+    if (failed.failed() && failed->error == EEXIST) {
+        // A frame that cannot be removed stays in the import folder, so it stays listed, and the
+        // import ends with why: another number would leave it behind unnamed.
+        std::vector<std::string> kept;
+        std::vector<std::uint16_t> keptDelays;
+        platform::Outcome notRemoved;
+        for (std::size_t i = 0; i < result.writtenPaths.size(); ++i) {
+            platform::Outcome removed = platform::removeFile(result.writtenPaths[i]);
+            if (!removed.failed())
+                continue;
+            kept.push_back(result.writtenPaths[i]);
+            keptDelays.push_back(result.frameDelays[i]);
+            if (!notRemoved.failed())
+                notRemoved = std::move(removed);
+        }
+        result.writtenPaths = std::move(kept);
+        result.frameDelays = std::move(keptDelays);
+        if (notRemoved.failed())
+            return notRemoved;
     }
     return failed;
 }
@@ -243,9 +261,9 @@ ImportResult importHalfLifeSpray(const std::string& chosenPath, const std::strin
         return writer.writePicture(pathOf(number), picture.value());
     };
     platform::Result<int> number = *reserved;
-    if (platform::Outcome failure = write(*reserved)) {
+    if (platform::Outcome failure = write(*reserved); failure.failed()) {
         if (failure->error != EEXIST)
-            return *failure;
+            return failure.failure();
         number = writeUnderFreeNumber(counter, chosenPath, write);
     }
     if (!number.ok())

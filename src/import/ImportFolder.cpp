@@ -3,6 +3,7 @@
 #include "config/ReaderTexts.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Utf8Path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -47,9 +48,10 @@ int importNumberOf(std::string_view name) {
 int lastImportNumber(std::string_view programDirectory) {
     int last = 0;
     std::error_code ec;
-    std::filesystem::directory_iterator it(importFolderPath(programDirectory, ""), ec);
+    std::filesystem::directory_iterator it(
+        platform::utf8Path(importFolderPath(programDirectory, "")), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        last = std::max(last, importNumberOf(it->path().filename().string()));
+        last = std::max(last, importNumberOf(platform::utf8Text(it->path().filename())));
     return last;
 }
 
@@ -61,10 +63,10 @@ platform::Result<int> writeUnderFreeNumber(ImportCounter& counter, const std::st
             return config::keyedFailure(chosenFile, config::lang::kReaderNoImportNumberLeft,
                                         kNoImportNumberLeft, {}, EOVERFLOW);
         platform::Outcome failure = write(*number);
-        if (!failure)
+        if (!failure.failed())
             return *number;
         if (failure->error != EEXIST)
-            return std::move(*failure);
+            return std::move(failure.failure());
     }
 }
 

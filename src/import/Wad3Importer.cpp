@@ -113,7 +113,7 @@ platform::Outcome Wad3Importer::checkHeader(const std::string& path) {
         const auto header = checkedHeader(view);
         if (const auto* refusal = std::get_if<Refusal>(&header))
             refuse(refusal->box, refusal->message);
-        return std::nullopt;
+        return {};
     } catch (const CWADException& failure) {
         return finalFailure(path, failure.errorCode, failure.message);
     }
@@ -131,7 +131,7 @@ Wad3Importer::readSpray(const std::string& path, const platform::CancelToken& ca
 platform::Outcome Wad3Importer::writePicture(const std::string& path,
                                              std::span<const std::byte> picture) {
     platform::Outcome failure = writePcxFile(path, picture);
-    if (failure && failure->error != EEXIST)
+    if (failure.failed() && failure->error != EEXIST)
         finalFailure(path, static_cast<std::uint32_t>(failure->error), nullptr);
     return failure;
 }

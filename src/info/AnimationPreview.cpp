@@ -1,7 +1,7 @@
 #include "info/AnimationPreview.h"
 
-#include "build/ScaledFrame.h"
 #include "info/PreviewImage.h"
+#include "picture/ScaledFrame.h"
 
 #include <QFile>
 #include <QPainter>
@@ -28,7 +28,7 @@ QString frameKey(const std::string& path, int width, int height) {
     return QFile::decodeName(path.c_str()) + QStringLiteral("|%1x%2").arg(width).arg(height);
 }
 
-QImage toImage(const build::PreviewPixels& frame) {
+QImage toImage(const picture::PreviewPixels& frame) {
     return toQImage(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -38,7 +38,7 @@ void decodeFrames(QPromise<PreviewFrame>& promise, const std::vector<FrameJob>& 
     for (const FrameJob& job : jobs) {
         if (promise.isCanceled())
             return;
-        const auto frame = build::loadScaledFrame(job.path, width, height);
+        const auto frame = picture::loadScaledFrame(job.path, width, height);
         promise.addResult(PreviewFrame{job.index, frameKey(job.path, width, height),
                                        frame.ok() ? toImage(frame.value()) : QImage()});
     }
@@ -87,7 +87,7 @@ AnimationPreview::~AnimationPreview() {
     stopDecoding();
 }
 
-void AnimationPreview::play(const build::AnimationPlan& plan) {
+void AnimationPreview::play(const sizing::AnimationPlan& plan) {
     stopDecoding();
     plan_ = plan;
     unreadable_.assign(plan_.frames.size(), false);

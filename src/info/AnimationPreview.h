@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/AnimationFit.h"
+#include "sizing/AnimationFit.h"
 
 #include <QCache>
 #include <QFutureWatcher>
@@ -40,7 +40,7 @@ public:
     ~AnimationPreview() override;
 
     // Plays the plan from its first frame; an empty plan shows nothing.
-    void play(const build::AnimationPlan& plan);
+    void play(const sizing::AnimationPlan& plan);
 
     // The frame on screen: its index in the plan, or -1 before the first is decoded.
     int shownFrame() const { return shown_; }
@@ -63,7 +63,7 @@ private:
     void showFrame(int index);
     void advance();
 
-    build::AnimationPlan plan_;
+    sizing::AnimationPlan plan_;
     QCache<QString, QImage> cache_;
     std::vector<bool> unreadable_; // frames the build will leave out
     QFutureWatcher<PreviewFrame> decoding_;

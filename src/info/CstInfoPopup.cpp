@@ -1,15 +1,15 @@
 #include "info/CstInfoPopup.h"
 
-#include "build/FileSize.h"
-#include "build/FrameInfo.h"
-#include "build/FrameInspection.h"
 #include "config/LanguageTexts.h"
 #include "config/Placeholders.h"
 #include "config/ProgramDirectory.h"
 #include "info/AnimationPreview.h"
 #include "info/DialogUnits.h"
 #include "info/PreviewImage.h"
+#include "picture/FrameInspection.h"
 #include "platform/Paths.h"
+#include "sizing/FileSize.h"
+#include "sizing/FrameInfo.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -44,7 +44,7 @@ QString problemText(const config::IniFile& texts, const std::optional<platform::
 }
 
 // The popup shows the stored colours without their transparency.
-QImage previewImage(const build::PreviewPixels& preview) {
+QImage previewImage(const picture::PreviewPixels& preview) {
     QImage image = toQImage(preview);
     image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
@@ -74,10 +74,6 @@ CstInfoPopup::CstInfoPopup(InfoPopupCaptions captions, QWidget* parent)
     setModal(false);
     preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (const build::NewSizeChoice& choice : build::kNewSizeChoices)
-        newSizeBox_->addItem(
-            QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
-    newSizeBox_->setCurrentIndex(-1);
     connect(newSizeBox_, &QComboBox::currentIndexChanged, this, &CstInfoPopup::onNewSizeSelected);
     connect(fitButton_, &QPushButton::clicked, this, &CstInfoPopup::fitRequested);
     connect(&reading_, &QFutureWatcher<Reading>::finished, this, &CstInfoPopup::fill);
@@ -130,43 +126,33 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
-                             std::int64_t limit) {
+void CstInfoPopup::showFrame(const std::string& path, const sizing::AnimationSettings& settings,
+                             app::PopupAnimation animation) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
-    animationMode_ = animationMode;
-    chosenFrameSize_ = chosenFrameSize;
-    limit_ = limit;
+    presenter_.emplace(captions_.texts, settings, animation);
     filled_ = false;
-    offerSizesThatFit();
+    offerSizes();
     for (QLabel* line : {formatLine_, widthLine_, heightLine_, sizeLine_})
         line->clear();
     preview_->clear();
     // A big photo takes a moment to decode, even at the preview's size.
     reading_.setFuture(QtConcurrent::run([path] {
-        return Reading{build::inspectFrame(path, kPreviewWidth, kPreviewHeight),
-                       build::fileSizeOf(path)};
+        return Reading{picture::inspectFrame(path, kPreviewWidth, kPreviewHeight),
+                       sizing::fileSizeOf(path)};
     }));
-    newSizeCaption_->setVisible(animationMode);
-    newSizeBox_->setVisible(animationMode);
-    fitButton_->setVisible(animationMode);
-    setFixedHeight(animationMode ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
+    const bool newSizeShown = presenter_->state().newSizeShown;
+    newSizeCaption_->setVisible(newSizeShown);
+    newSizeBox_->setVisible(newSizeShown);
+    fitButton_->setVisible(newSizeShown);
+    setFixedHeight(newSizeShown ? fitButton_->geometry().bottom() + 5 : heightWithoutFit_);
 }
 
 void CstInfoPopup::fill() {
     const Reading reading = reading_.result();
-    const build::FrameInfoLines lines = build::frameInfoLines(
-        reading.picture, reading.fileBytes, animationMode_, chosenFrameSize_, captions_.texts);
-    formatLine_->setText(fromUtf8(lines.format));
-    // A size picked while the picture was read stays in the two lines.
-    if (!sizeChosenHere_) {
-        widthLine_->setText(fromUtf8(lines.width));
-        heightLine_->setText(fromUtf8(lines.height));
-    }
-    sizeLine_->setText(fromUtf8(lines.size));
-    overLimit_ = lines.sprayBytes > limit_;
-    sizeLine_->setStyleSheet(overLimit_ ? QStringLiteral("color: red") : QString());
-    const build::PreviewPixels& preview = reading.picture.preview;
+    presenter_->pictureRead(reading.picture, reading.fileBytes);
+    showState();
+    const picture::PreviewPixels& preview = reading.picture.preview;
     // The animation plays in the preview's place.
     if (preview.pixels.empty() || (animation_ != nullptr && !animation_->isHidden()))
         preview_->clear();
@@ -178,18 +164,25 @@ void CstInfoPopup::fill() {
     emit frameFilled();
 }
 
-void CstInfoPopup::offerSizesThatFit() {
+void CstInfoPopup::showState() {
+    const app::InfoPopupState& state = presenter_->state();
+    formatLine_->setText(fromUtf8(state.format));
+    widthLine_->setText(fromUtf8(state.width));
+    heightLine_->setText(fromUtf8(state.height));
+    sizeLine_->setText(fromUtf8(state.size));
+    sizeLine_->setStyleSheet(state.sizeOverLimit ? QStringLiteral("color: red") : QString());
+}
+
+void CstInfoPopup::offerSizes() {
     const QSignalBlocker quiet(newSizeBox_);
-    for (int i = newSizeBox_->count() - 1; i >= 0; --i) {
-        const std::optional<std::int32_t> edge =
-            build::newSizeEdge(newSizeBox_->itemText(i).toStdString());
-        if (edge && build::animationBytes(*edge, *edge, 1) > limit_)
-            newSizeBox_->removeItem(i);
-    }
+    newSizeBox_->clear();
+    for (const sizing::NewSizeChoice& choice : presenter_->state().newSizes)
+        newSizeBox_->addItem(
+            QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
     newSizeBox_->setCurrentIndex(-1);
 }
 
-void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
+void CstInfoPopup::playAnimation(const sizing::AnimationPlan& plan) {
     if (animation_ == nullptr) {
         animation_ = new AnimationPreview(this);
         animation_->setGeometry(preview_->geometry());
@@ -202,7 +195,7 @@ void CstInfoPopup::playAnimation(const build::AnimationPlan& plan) {
     animation_->play(plan);
 }
 
-void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
+void CstInfoPopup::showFarPicture(const spray::FadeChoice& fade) {
     if (farPreview_ == nullptr) {
         farPreview_ = makeLabel(this);
         farPreview_->setFrameStyle(preview_->frameStyle());
@@ -222,14 +215,14 @@ void CstInfoPopup::showFarPicture(const build::FadeChoice& fade) {
     setFixedHeight(top + near.height() + 6);
     const std::string far = fade.farPath;
     farReading_.disconnect(this);
-    connect(&farReading_, &QFutureWatcher<build::FrameInspection>::finished, this, [this] {
-        const build::FrameInspection picture = farReading_.result();
+    connect(&farReading_, &QFutureWatcher<picture::FrameInspection>::finished, this, [this] {
+        const picture::FrameInspection picture = farReading_.result();
         if (!picture.preview.pixels.empty())
             farPreview_->setPixmap(QPixmap::fromImage(previewImage(picture.preview)));
         farPreview_->setToolTip(problemText(captions_.texts, picture.problem));
     });
     farReading_.setFuture(QtConcurrent::run(
-        [far] { return build::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
+        [far] { return picture::inspectFrame(far, kPreviewWidth, kPreviewHeight); }));
 }
 
 bool CstInfoPopup::hasFarPreview() const {
@@ -270,14 +263,17 @@ void CstInfoPopup::showElidedPath() {
 
 void CstInfoPopup::onNewSizeSelected(int index) {
     const std::optional<std::int32_t> edge =
-        build::newSizeEdge(newSizeBox_->itemText(index).toStdString());
-    if (!edge)
+        sizing::newSizeEdge(newSizeBox_->itemText(index).toStdString());
+    if (!edge || !presenter_)
         return;
-    // Only the two dimension lines change; the size line keeps its prediction.
-    const QString line = fromUtf8(build::chosenSizeLine(*edge));
-    sizeChosenHere_ = true;
-    widthLine_->setText(line);
-    heightLine_->setText(line);
+    presenter_->chooseFrameSize(*edge);
+    // Before the picture is read only the two side lines have something to say.
+    if (filled_) {
+        showState();
+    } else {
+        widthLine_->setText(fromUtf8(sizing::chosenSizeLine(*edge)));
+        heightLine_->setText(widthLine_->text());
+    }
     emit frameSizeChosen(*edge);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "build/AnimationFit.h"
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
+#include "app/presenters/InfoPopupPresenter.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
 #include "platform/Result.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
+#include "spray/FadeChoice.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QPixmap>
 
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -49,23 +52,22 @@ public:
     CstInfoPopup(InfoPopupCaptions captions, QWidget* parent);
 
     // Shows the path at once and fills the lines and the preview for the picture at `path` when
-    // it has been read; outside animation mode the "New Size:" box is hidden. The size line turns
-    // red when one frame at the sides shown is over `limit`, the chosen game's limit; the box
-    // offers only the sizes of which one frame fits it.
-    void showFrame(const std::string& path, bool animationMode, int chosenFrameSize,
-                   std::int64_t limit);
-    // The predicted size is over the limit: the size line is red.
-    bool predictionOverLimit() const { return overLimit_; }
+    // it has been read, as its presenter says under the settings (the limit chosen among them);
+    // in animation mode the lines speak of `animation` as Create would build it.
+    void showFrame(const std::string& path, const sizing::AnimationSettings& settings,
+                   app::PopupAnimation animation = {});
+    // The spray, as it will be built, is over the limit: the size line is red.
+    bool predictionOverLimit() const { return presenter_ && presenter_->state().sizeOverLimit; }
     // The lines and the preview are filled.
     bool filled() const { return filled_; }
     // For a fading entry: the far picture's preview below the near one's, with a line naming it
     // and the level it shows from. The predicted size stays the near picture's: a fading spray
     // is as large as a plain one.
-    void showFarPicture(const build::FadeChoice& fade);
+    void showFarPicture(const spray::FadeChoice& fade);
     bool hasFarPreview() const;
     QString farText() const;
     // In animation mode: plays the animation as it will be built in place of the preview.
-    void playAnimation(const build::AnimationPlan& plan);
+    void playAnimation(const sizing::AnimationPlan& plan);
 
     // For tests and for the frame list: the texts shown.
     QString pathText() const;
@@ -99,12 +101,13 @@ private:
     void onNewSizeSelected(int index);
     void showElidedPath();
     void fill();
-    // Takes the sizes of which one frame is over the limit out of the "New Size:" box.
-    void offerSizesThatFit();
+    // Draws the lines and the "New Size:" box as the presenter says.
+    void showState();
+    void offerSizes();
 
     // What the worker thread read of the picture.
     struct Reading {
-        build::FrameInspection picture;
+        picture::FrameInspection picture;
         platform::Result<std::int64_t> fileBytes = std::int64_t{0};
     };
 
@@ -126,14 +129,10 @@ private:
     AnimationPreview* animation_ = nullptr;
     QLabel* farPreview_ = nullptr;
     QLabel* farLine_ = nullptr;
-    QFutureWatcher<build::FrameInspection> farReading_;
+    QFutureWatcher<picture::FrameInspection> farReading_;
     int heightWithoutFit_ = 0;
     QFutureWatcher<Reading> reading_;
-    bool animationMode_ = false;
-    int chosenFrameSize_ = 0;
-    std::int64_t limit_ = 0;
-    bool overLimit_ = false;
-    bool sizeChosenHere_ = false;
+    std::optional<app::InfoPopupPresenter> presenter_;
     bool filled_ = false;
 };
 

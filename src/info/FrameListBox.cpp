@@ -68,20 +68,20 @@ void FrameListBox::showFrames(app::FrameListModel* frames) {
 }
 
 void FrameListBox::setInfoPopupContext(InfoPopupCaptions captions,
-                                       const build::AnimationSettings* settings,
+                                       const sizing::AnimationSettings* settings,
                                        std::function<void(int)> chooseFrameSize) {
     captions_ = std::move(captions);
     settings_ = settings;
     chooseFrameSize_ = std::move(chooseFrameSize);
 }
 
-void FrameListBox::setAnimationSource(std::function<build::AnimationPlan()> source) {
+void FrameListBox::setAnimationSource(std::function<sizing::AnimationPlan()> source) {
     animationSource_ = std::move(source);
 }
 
 QString FrameListBox::entryText(std::size_t row) const {
     const std::string& path = frames_->path(row);
-    const std::optional<build::FadeChoice>& fade = frames_->fade(row);
+    const std::optional<spray::FadeChoice>& fade = frames_->fade(row);
     if (!fade)
         return shownPath(path);
     const std::string near(platform::afterLastSeparator(path));
@@ -163,12 +163,17 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     if (path.empty())
         return;
     closeInfoPopup();
-    const bool animationMode = settings_ != nullptr && settings_->animationMode;
-    const int chosenFrameSize = settings_ != nullptr ? settings_->chosenFrameSize : 0;
+    const sizing::AnimationSettings settings =
+        settings_ != nullptr ? *settings_ : sizing::AnimationSettings{};
+    const bool animationMode = settings.animationMode;
     auto* popup = new CstInfoPopup(captions_, this);
-    const std::int64_t limit =
-        settings_ != nullptr ? settings_->gameLimit : build::kGameClientLimit;
-    popup->showFrame(path, animationMode, chosenFrameSize, limit);
+    // The animation as Create would build it: its first frame's sides come with its plan.
+    app::PopupAnimation animation{count(), {}, row(selected.front()) == 0};
+    if (animationMode && animationSource_) {
+        const sizing::AnimationPlan plan = animationSource_();
+        animation.firstFrame = {plan.width, plan.height};
+    }
+    popup->showFrame(path, settings, animation);
     if (const auto& fade = frames_->fade(static_cast<std::size_t>(row(selected.front()))))
         popup->showFarPicture(*fade);
     if (settings_ != nullptr) {

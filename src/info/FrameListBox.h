@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/presenters/FrameListModel.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
 #include "info/CstInfoPopup.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -35,10 +35,10 @@ public:
 
     // What the popup needs: its captions, the animation settings it reads, which outlive the
     // list box, and where a frame size chosen in it goes.
-    void setInfoPopupContext(InfoPopupCaptions captions, const build::AnimationSettings* settings,
+    void setInfoPopupContext(InfoPopupCaptions captions, const sizing::AnimationSettings* settings,
                              std::function<void(int)> chooseFrameSize);
     // What the popup plays in animation mode: the animation as the build would make it now.
-    void setAnimationSource(std::function<build::AnimationPlan()> source);
+    void setAnimationSource(std::function<sizing::AnimationPlan()> source);
 
     // The picture's path of an entry, as the file system's bytes, which need not be valid text in
     // any encoding: the text shown is made from it for display only. Empty past the end.
@@ -79,9 +79,9 @@ private:
 
     app::FrameListModel* frames_ = nullptr;
     InfoPopupCaptions captions_;
-    const build::AnimationSettings* settings_ = nullptr;
+    const sizing::AnimationSettings* settings_ = nullptr;
     std::function<void(int)> chooseFrameSize_;
-    std::function<build::AnimationPlan()> animationSource_;
+    std::function<sizing::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;
     // Set once the list's window was seen behind another since the popup opened: only its

@@ -5,7 +5,7 @@
 
 namespace tavrix::info {
 
-QImage toQImage(const build::PreviewPixels& preview) {
+QImage toQImage(const picture::PreviewPixels& preview) {
     QImage image(preview.width, preview.height, QImage::Format_ARGB32);
     const auto width = static_cast<std::size_t>(preview.width);
     for (int y = 0; y < preview.height; ++y) {

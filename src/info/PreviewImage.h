@@ -1,12 +1,12 @@
 #pragma once
 
-#include "build/FrameInspection.h"
+#include "picture/FrameInspection.h"
 
 #include <QImage>
 
 namespace tavrix::info {
 
 // The preview's pixels (0xAARRGGBB, rows from the top) as a picture Qt draws, alpha kept.
-QImage toQImage(const build::PreviewPixels& preview);
+QImage toQImage(const picture::PreviewPixels& preview);
 
 } // namespace tavrix::info

@@ -18,6 +18,10 @@ inline bool displaysBefore(std::string_view a, std::string_view b) {
     return compareForDisplay(a, b) < 0;
 }
 
+// Each system's collation of the user's locale: case folded first, then the original case;
+// negative, zero or positive. Zero where the locale cannot tell the texts apart.
+int compareByLocale(std::string_view a, std::string_view b);
+
 void sortForDisplay(std::vector<std::string>& texts);
 
 // Where a sorted list box inserts item: after every entry that does not display after it (so

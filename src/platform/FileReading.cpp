@@ -4,27 +4,26 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 
 namespace tavrix::platform {
 
 namespace {
 
 // Reads into `out` (already sized) until it is full.
-Outcome readExactly(int fd, const std::string& path, char* out, std::size_t size) {
+Outcome readExactly(const NativeFile& file, const std::string& path, std::byte* out,
+                    std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(fd, out + done, size - done);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const std::int64_t got = file.readSome(std::span(out + done, size - done));
         if (got < 0)
-            return systemFailure(path, "cannot be read", errno, "READERS", "NotRead");
+            return systemFailure(path, "cannot be read", static_cast<int>(-got), "READERS",
+                                 "NotRead");
         if (got == 0)
             return Failure{path, "became shorter while it was read", 0,
                            ReasonKey{"READERS", "ShorterWhileRead", {}}};
         done += static_cast<std::size_t>(got);
     }
-    return std::nullopt;
+    return {};
 }
 
 template <typename Buffer>
@@ -36,9 +35,10 @@ Result<Buffer> readInto(const std::string& path, std::uint64_t limit, bool refus
         return Failure{path, "is larger than " + std::to_string(limit) + " bytes", EFBIG,
                        ReasonKey{"READERS", "LargerThan", {std::to_string(limit)}}};
     Buffer buffer(static_cast<std::size_t>(std::min(file.value().size(), limit)), {});
-    if (Outcome failed = readExactly(file.value().fd.get(), path,
-                                     reinterpret_cast<char*>(buffer.data()), buffer.size()))
-        return *failed;
+    if (Outcome failed = readExactly(file.value().file, path,
+                                     reinterpret_cast<std::byte*>(buffer.data()), buffer.size());
+        failed.failed())
+        return failed.failure();
     return buffer;
 }
 

@@ -49,6 +49,9 @@ Outcome copyFileExclusive(const std::string& from, const std::string& to);
 Outcome removeFile(const std::string& path);   // unlink: a link goes, never what it points to
 Outcome removeFolder(const std::string& path); // rmdir: the folder must be empty
 Outcome makeFolder(const std::string& path);   // mode 0777 under the umask; EEXIST when it exists
+// Makes a new folder, readable by its owner only where the system has permissions, named `stem`
+// followed by characters nobody else uses at the same moment; gives its path.
+Result<std::string> makeUniqueFolder(const std::string& stem);
 
 // The read-only flag is the owner's write permission bit, checked on the path itself (a link
 // is never read-only). It is a mode bit, not an access check, so it holds for root as well.

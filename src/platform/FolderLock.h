@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/NativeFile.h"
 #include "platform/Result.h"
-#include "platform/UniqueFd.h"
 
 #include <string>
 #include <utility>
 
 namespace tavrix::platform {
 
-// An advisory lock (flock) on a folder for as long as the object lives. The system drops it with
-// the process, so a holder that was killed never blocks the next one, and programs started
-// meanwhile do not inherit it.
+// An advisory lock (flock; LockFileEx on Windows) on a folder for as long as the object lives. The
+// system drops it with the process, so a holder that was killed never blocks the next one, and
+// programs started meanwhile do not inherit it.
 class FolderLock {
 public:
     FolderLock() = default; // holds nothing
@@ -20,9 +20,9 @@ public:
     static Result<FolderLock> take(const std::string& folder);
 
 private:
-    explicit FolderLock(UniqueFd folder) : folder_(std::move(folder)) {}
+    explicit FolderLock(NativeFile folder) : folder_(std::move(folder)) {}
 
-    UniqueFd folder_;
+    NativeFile folder_;
 };
 
 } // namespace tavrix::platform

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Text.h"
+#include "platform/Utf8Path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,13 +18,17 @@ std::string joinPath(std::string_view dir, std::string_view name) {
 }
 
 std::string_view afterLastSeparator(std::string_view path) {
-    const auto pos = path.rfind(kSeparator);
+    const auto pos = path.find_last_of(kSeparators);
     return pos == std::string_view::npos ? path : path.substr(pos + 1);
 }
 
 std::string_view beforeLastSeparator(std::string_view path) {
-    const auto pos = path.rfind(kSeparator);
+    const auto pos = path.find_last_of(kSeparators);
     return pos == std::string_view::npos ? std::string_view() : path.substr(0, pos);
+}
+
+bool isAbsolutePath(std::string_view path) {
+    return utf8Path(path).has_root_directory();
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -35,11 +40,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name) {
     std::string exact = joinPath(dir, name);
     std::error_code ec;
-    if (std::filesystem::is_directory(exact, ec))
+    if (std::filesystem::is_directory(utf8Path(exact), ec))
         return exact;
-    std::filesystem::directory_iterator it(std::string(dir.empty() ? "/" : dir), ec);
+    std::filesystem::directory_iterator it(utf8Path(dir.empty() ? "/" : dir), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+        const std::string entry = utf8Text(it->path().filename());
         if (equalsIgnoringCase(entry, name) && it->is_directory(ec))
             return joinPath(dir, entry);
     }
@@ -47,7 +52,7 @@ std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name) 
 }
 
 std::string folderOf(const std::string& path) {
-    if (path.find(kSeparator) == std::string::npos)
+    if (path.find_first_of(kSeparators) == std::string::npos)
         return ".";
     const std::string folder(beforeLastSeparator(path));
     return folder.empty() ? std::string(1, kSeparator) : folder;
@@ -55,10 +60,10 @@ std::string folderOf(const std::string& path) {
 
 std::string resolvedPath(const std::string& path) {
     std::error_code error;
-    std::string resolved = std::filesystem::weakly_canonical(path, error).string();
+    std::string resolved = utf8Text(std::filesystem::weakly_canonical(utf8Path(path), error));
     if (error)
         resolved = path;
-    while (resolved.size() > 1 && resolved.back() == kSeparator)
+    while (resolved.size() > 1 && kSeparators.find(resolved.back()) != std::string_view::npos)
         resolved.pop_back();
     return resolved;
 }

@@ -5,7 +5,13 @@
 
 namespace tavrix::platform {
 
+// The separator the program writes; Windows reads "\" as well.
 inline constexpr char kSeparator = '/';
+#ifdef _WIN32
+inline constexpr std::string_view kSeparators = "/\\";
+#else
+inline constexpr std::string_view kSeparators = "/";
+#endif
 
 // dir + separator + name, exactly as written: no check for a separator already at the end of dir.
 std::string joinPath(std::string_view dir, std::string_view name);
@@ -29,6 +35,10 @@ std::string joinFolderIgnoringCase(std::string_view dir, std::string_view name);
 // gone, no separator at the end. A path that does not exist keeps its existing part resolved
 // and the rest as written.
 std::string resolvedPath(const std::string& path);
+
+// Whether a path starts at a root ("/x"; "C:\x", "\\server\share\x" and "\x" on Windows)
+// rather than at the current folder.
+bool isAbsolutePath(std::string_view path);
 
 // ASCII case-insensitive equality.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

@@ -12,6 +12,11 @@ void valueOfFailure(const Failure& failure) noexcept {
     std::abort();
 }
 
+void failureOfSuccess() noexcept {
+    std::fprintf(stderr, "tavrix: failure taken from a successful outcome\n");
+    std::abort();
+}
+
 Failure systemFailure(const std::string& file, const std::string& what, int error) {
     return Failure{file, what + " (" + systemErrorText(error) + ")", error};
 }

@@ -34,7 +34,7 @@ struct Failure {
 [[noreturn]] void valueOfFailure(const Failure& failure) noexcept;
 
 // A value or the failure that prevented it.
-template <typename T> class Result {
+template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     Result(Failure failure) : failure_(std::move(failure)) {}
@@ -58,12 +58,39 @@ private:
     Failure failure_;
 };
 
-// The outcome of a step that yields nothing: empty on success.
-using Outcome = std::optional<Failure>;
+// Ends the program: the failure of an outcome that succeeded was asked for, a fault of the
+// caller.
+[[noreturn]] void failureOfSuccess() noexcept;
+
+// The outcome of a step that yields nothing: success, or the failure that stopped it. It says
+// which only when asked (failed()); a dropped outcome is a warning.
+class [[nodiscard]] Outcome {
+public:
+    Outcome() = default; // success
+    Outcome(Failure failure) : failure_(std::move(failure)) {}
+
+    bool failed() const { return failure_.has_value(); }
+    // Only when failed(); otherwise the program ends.
+    const Failure& failure() const {
+        if (!failure_)
+            failureOfSuccess();
+        return *failure_;
+    }
+    Failure& failure() {
+        if (!failure_)
+            failureOfSuccess();
+        return *failure_;
+    }
+    const Failure* operator->() const { return &failure(); }
+    Failure* operator->() { return &failure(); }
+
+private:
+    std::optional<Failure> failure_;
+};
 
 // The errno behind an outcome: 0 on success, for code that keeps error codes.
 inline int errnoOf(const Outcome& outcome) {
-    return outcome ? outcome->error : 0;
+    return outcome.failed() ? outcome->error : 0;
 }
 
 // A failure caused by a system call: "WHAT (strerror text)", keeping the errno.

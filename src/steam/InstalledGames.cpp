@@ -2,6 +2,7 @@
 
 #include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Path.h"
 #include "steam/SprayGames.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ std::optional<InstalledGame> readInstalledGame(const std::string& steamApps,
     InstalledGame installed{
         std::string(name), joinPath(joinPath(common, installDir), game.modFolder), {}, game.appId};
     std::error_code ec;
-    if (!std::filesystem::is_directory(installed.gameFolder, ec))
+    if (!std::filesystem::is_directory(platform::utf8Path(installed.gameFolder), ec))
         return std::nullopt;
     installed.logoFolder = joinPath(installed.gameFolder, game.logoFolder);
     return installed;

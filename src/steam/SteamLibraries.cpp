@@ -3,6 +3,7 @@
 #include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Utf8Path.h"
 #include "steam/SteamFolders.h"
 
 #include <algorithm>
@@ -61,10 +62,10 @@ void addFromConfig(const std::string& file, std::vector<std::string>& paths) {
 // The real path of an existing folder; nothing otherwise.
 std::optional<std::string> resolvedFolder(std::string_view path) {
     std::error_code ec;
-    const auto resolved = std::filesystem::canonical(std::string(path), ec);
+    const auto resolved = std::filesystem::canonical(platform::utf8Path(path), ec);
     if (ec || !std::filesystem::is_directory(resolved, ec))
         return std::nullopt;
-    return resolved.string();
+    return platform::utf8Text(resolved);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/DisplayOrder.h"
 #include "platform/KeyValuesFile.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Path.h"
 #include "steam/SteamFolders.h"
 
 #include <algorithm>
@@ -15,11 +16,11 @@ namespace tavrix::steam {
 std::vector<std::string> listFolders(const std::string& dir) {
     std::vector<std::string> names;
     std::error_code ec;
-    std::filesystem::directory_iterator it(dir, ec);
+    std::filesystem::directory_iterator it(platform::utf8Path(dir), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
         if (it->is_directory(typeError))
-            names.push_back(it->path().filename().string());
+            names.push_back(platform::utf8Text(it->path().filename()));
     }
     return names;
 }

@@ -87,9 +87,10 @@ protected:
 TEST_F(AddMenuTest, OffersItsItemsAndAddingImagesIsTheAddButton) {
     const std::string picture = this->picture("a.png", 64, 64);
     chooser.addChoice(Texts{picture});
-    EXPECT_EQ(chooseFromMenu(kAddImages), (QStringList{"Add pictures...", "Import animated GIF...",
-                                                       "Import Half-Life 1 spray...",
-                                                       "Add a fading spray...", "Fit to size..."}));
+    EXPECT_EQ(
+        chooseFromMenu(kAddImages),
+        (QStringList{"Add pictures...", "Import animation or video clip...",
+                     "Import Half-Life 1 spray...", "Add a fading spray...", "Fit to size..."}));
     EXPECT_EQ(shownEntries(), Texts{picture});
     EXPECT_TRUE(importedFrames().empty());
     EXPECT_TRUE(removeEnabled());
@@ -115,7 +116,8 @@ TEST_F(AddMenuTest, ImportsNumberTheirFilesAndAGifTicksTheAnimationBox) {
     EXPECT_TRUE(removeEnabled());
     ASSERT_EQ(chooser.requests().size(), 1u);
     EXPECT_EQ(chooser.requests()[0].filter,
-              "Graphics Interchange Format (gif)|*.gif|All Files (*.*)|*.*||");
+              "Animations and video clips (gif, webp, apng, mp4, webm, mkv)|*.gif;*.webp;*.png;"
+              "*.apng;*.mp4;*.m4v;*.mov;*.webm;*.mkv|All Files (*.*)|*.*||");
     EXPECT_FALSE(chooser.requests()[0].multipleSelection);
 
     // Cancelled choices change nothing.
@@ -142,7 +144,8 @@ TEST_F(AddMenuTest, AGifThatGivesNoFrameSaysWhyAndTicksNothing) {
     testing::writeFile(text, "not a GIF");
     const std::pair<std::string, std::string> cases[] = {
         {still, still + ": is not animated: it holds fewer than two frames"},
-        {text, text + ": is not a GIF file"},
+        // Not a GIF, so read as a clip, which it is not either: the clip decoder's own reason.
+        {text, text + ": the clip cannot be read: Invalid data found when processing input"},
     };
     for (const auto& [chosen, said] : cases) {
         prompt = {};

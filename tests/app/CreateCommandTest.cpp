@@ -1,13 +1,13 @@
 #include "app/cli/CreateCommand.h"
 #include "app/cli/Command.h"
 #include "app/core/AddWalk.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
 
 #include "CreateCommandFixture.h"
 #include "PictureMaking.h"
 #include "SprayTree.h"
-#include "build/SingleFit.h"
+#include "sizing/SingleFit.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST(CrashingPictures, AddKeepsThemAndThePopupSaysWhyThereIsNoPreview) {
     EXPECT_TRUE(walk.refused.empty());
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        const build::FrameInspection seen = build::inspectFrame(path, 64, 64);
+        const picture::FrameInspection seen = picture::inspectFrame(path, 64, 64);
         EXPECT_TRUE(seen.loaded);
         ASSERT_TRUE(seen.problem);
         EXPECT_EQ(
@@ -400,7 +400,7 @@ TEST_F(CreateCommand, WrongCommandLinesAndUnknownChoicesAreUsageErrors) {
     std::swap(prompt, fresh);
     EXPECT_EQ(run({"--fit-limit", "50", frame}), kExitUsage);
     ASSERT_EQ(prompt.texts().size(), 1u);
-    EXPECT_NE(prompt.texts()[0].find("at least " + std::to_string(build::smallestSprayBytes()) +
+    EXPECT_NE(prompt.texts()[0].find("at least " + std::to_string(sizing::smallestSprayBytes()) +
                                      " bytes"),
               std::string::npos)
         << prompt.texts()[0];

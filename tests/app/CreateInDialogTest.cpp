@@ -357,7 +357,7 @@ TEST_F(CreateInDialogTest, AFadingEntryIsOneSprayNamedAfterItsNearPictureOrFades
         const auto dialog = startDialog();
         if (animated)
             dialog->findChild<QCheckBox*>("animationBox")->click();
-        dialog->addFadingSpray(near, build::FadeChoice{far, 2});
+        dialog->addFadingSpray(near, spray::FadeChoice{far, 2});
         chooser.addChoice(std::vector<std::string>{frame});
         clickAndWait(*dialog, "addButton");
         clickAndWait(*dialog, "createButton");
@@ -432,14 +432,14 @@ TEST_F(CreateInDialogTest, AnAnimationOverTheLimitIsFittedBeforeItIsBuilt) {
     EXPECT_FALSE(fs::exists(spray));
     EXPECT_TRUE(prompt.texts().empty());
 
-    std::optional<build::FitLine> offered;
+    std::optional<sizing::FitLine> offered;
     EXPECT_TRUE(testing::answerNextModal<FitWindow>(
         [&](FitWindow& window) {
             offered = window.selectedLine();
             window.useButton()->click();
         },
         [&] { clickAndWait(*dialog, "createButton"); }));
-    ASSERT_EQ(offered, (build::FitLine{128, 2, 15, 192 + 15 * 21872})); // at the game's 512 KiB
+    ASSERT_EQ(offered, (sizing::FitLine{128, 2, 15, 192 + 15 * 21872})); // at the game's 512 KiB
     EXPECT_EQ(fs::file_size(spray), static_cast<std::uintmax_t>(offered->bytes));
     EXPECT_NE(testing::textureInfo(spray).find("frames: 15\n"), std::string::npos);
     EXPECT_EQ(dialog->frameList().size(), 30u);

@@ -172,7 +172,7 @@ TEST_F(DialogPresenterTest, TheAnimationsSettingsHaveOneWriterAndTheGaugeFollows
          {true, true, true, true, true, 100, true}},
         {"a line of 64 px, every second frame, used",
          [](DialogPresenter& p) {
-             p.fitWindowClosed(true, build::FitLine{.frameSize = 64, .step = 2});
+             p.fitWindowClosed(true, sizing::FitLine{.frameSize = 64, .step = 2});
          },
          64,
          2,

@@ -20,8 +20,8 @@ const config::IniFile& english() {
     return texts;
 }
 
-build::FrameInspection readPicture(std::int64_t width, std::int64_t height) {
-    build::FrameInspection read;
+picture::FrameInspection readPicture(std::int64_t width, std::int64_t height) {
+    picture::FrameInspection read;
     read.loaded = true;
     read.width = width;
     read.height = height;
@@ -44,7 +44,7 @@ TEST(FadingSprayModel, OkWorksOnceBothPicturesAreReadAndTheSidesAreTheNearPictur
 
     model.pictureRead(Side::Near, readPicture(4032, 3024));
     EXPECT_EQ(model.spraySides(), (Sides{512, 256}));
-    build::FrameInspection broken;
+    picture::FrameInspection broken;
     broken.problem = platform::Failure{.file = "/p/far.png", .reason = "cannot be read"};
     model.pictureRead(Side::Far, broken);
     EXPECT_FALSE(model.ready());

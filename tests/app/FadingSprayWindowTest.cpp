@@ -105,7 +105,7 @@ TEST_F(FadingSprayWindowTest, OkAddsOnePairEntryWhosePopupShowsBothPictures) {
     EXPECT_EQ(shownEntries(), std::vector<std::string>{"near.png | far.png"});
     EXPECT_EQ(dialog().frameList().entries(), std::vector<std::string>{near});
     ASSERT_EQ(dialog().frameList().fades().size(), 1u);
-    EXPECT_EQ(dialog().frameList().fades()[0], (build::FadeChoice{far, 3}));
+    EXPECT_EQ(dialog().frameList().fades()[0], (spray::FadeChoice{far, 3}));
     EXPECT_TRUE(control<QPushButton>("createButton")->isEnabled());
 
     dialog().show();

@@ -61,7 +61,7 @@ TEST_F(FitWindowTest, ListsTheLinesWithTheirSpeedsAndSelectsTheDefault) {
     }
     EXPECT_EQ(window.stepBox(2)->value(), 2);
     EXPECT_EQ(window.table()->item(5, kBytes)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{64, 2, 15, 82512}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{64, 2, 15, 82512}));
     EXPECT_TRUE(window.useButton()->isEnabled());
     EXPECT_FALSE(window.asIsButton()->isVisibleTo(&window));
     EXPECT_FALSE(window.nothingFitsLabel()->isVisibleTo(&window));
@@ -81,7 +81,7 @@ TEST_F(FitWindowTest, RaisingAStepUpdatesItsLine) {
     EXPECT_EQ(cellText(2, kFrames), "10");
     EXPECT_EQ(cellText(2, kBytes), bytes(192 + 10 * 5488));
     EXPECT_EQ(cellText(2, kSpeed), "plays at 0.6 x");
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{64, 3, 10, 192 + 10 * 5488}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{64, 3, 10, 192 + 10 * 5488}));
     step->setValue(1);
     EXPECT_EQ(window.selectedLine()->step, 2);
 }
@@ -90,11 +90,11 @@ TEST_F(FitWindowTest, TheLimitOfTheChosenGameGivesItsOwnTable) {
     EXPECT_EQ(window.limitBox()->currentText(), "120 KB, older games");
     window.limitBox()->setCurrentIndex(0);
     EXPECT_EQ(window.limitBox()->currentText(), "512 KB, the chosen game's limit");
-    EXPECT_EQ(window.choices().limit(), build::kGameClientLimit);
+    EXPECT_EQ(window.choices().limit(), sizing::kGameClientLimit);
     EXPECT_FALSE(window.olderGamesLimit());
     EXPECT_EQ(cellText(0, kSize), "512 x 512"); // one frame of 512 x 512 fits
     EXPECT_EQ(cellText(2, kFrames), "15");      // 128 x 128 every second frame
-    EXPECT_EQ(window.selectedLine(), (build::FitLine{128, 2, 15, 192 + 15 * 21872}));
+    EXPECT_EQ(window.selectedLine(), (sizing::FitLine{128, 2, 15, 192 + 15 * 21872}));
 }
 
 // Without a choice made before, the window opens at the chosen game's limit.
@@ -113,10 +113,32 @@ TEST(FitWindowLimit, OpensAtTheChosenGamesLimit) {
 TEST(SingleFitWindow, SaysTheBytesInThePlayersLanguage) {
     const config::IniFile russian{std::string(TAVRIX_SOURCE_DIR) +
                                   "/resources/languages/russian.ini"};
-    const build::SingleFit fit{{1024, 512}, 699056, {512, 256}, 174928};
-    const SingleFitWindow window(russian, {PictureOverLimit{0, "/gone/wide.png", fit}}, 524288);
+    const SingleFitWindow window(
+        SingleFitModel(russian, {{0, "/gone/wide.png", {1024, 512}}}, 524288, false));
     EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "512 x 256, 174928 байт");
-    EXPECT_EQ(window.asIsBox(0)->text().toStdString(), "1024 x 512, 699056 байт");
+    EXPECT_EQ(window.asIsBox(0)->text().toStdString(), "1024 x 512, 699216 байт");
+}
+
+// The single sprays' page shows what its model says: the limit box fits the pictures anew, and
+// the boxes ticked are the pictures built as they are.
+TEST(SingleFitWindow, TheLimitChosenFitsThePicturesAnew) {
+    const config::IniFile texts{std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini"};
+    SingleFitWindow window(SingleFitModel(
+        texts, {{0, "/gone/photo.jpg", {4032, 3024}}, {1, "/gone/square.png", {512, 512}}}, 524288,
+        false));
+    EXPECT_EQ(window.limitBox()->currentText(), "512 KB, the chosen game's limit");
+    ASSERT_EQ(window.table()->rowCount(), 1);
+    EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "512 x 256, 174928 bytes");
+
+    window.limitBox()->setCurrentIndex(1);
+    EXPECT_TRUE(window.model().olderGamesLimit());
+    EXPECT_TRUE(window.intro()->text().contains("122880 bytes"));
+    ASSERT_EQ(window.table()->rowCount(), 2);
+    EXPECT_EQ(window.table()->item(0, 1)->text().toStdString(), "256 x 128, 43856 bytes");
+    EXPECT_EQ(window.table()->item(1, 0)->text().toStdString(), "square.png");
+    window.asIsBox(1)->setChecked(true);
+    EXPECT_EQ(window.asIs(QDialog::Accepted, 2), (std::vector<bool>{false, true}));
+    EXPECT_EQ(window.asIs(QDialog::Rejected, 2), std::nullopt);
 }
 
 // What each way out of the window leaves in the settings; only a line changes the animation.
@@ -143,7 +165,7 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        build::AnimationSettings settings{true, 0, 1, build::kGameClientLimit, true};
+        sizing::AnimationSettings settings{true, 0, 1, sizing::kGameClientLimit, true};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
         FitWindow window(texts, request);

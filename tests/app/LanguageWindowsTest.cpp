@@ -6,11 +6,11 @@
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "app/ui/WorkProgressDialog.h"
-#include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/CstInfoPopup.h"
 #include "platform/OwnProgram.h"
+#include "spray/BuildSummary.h"
 
 #include "DialogFixture.h"
 #include "MenuChoice.h"
@@ -183,7 +183,9 @@ protected:
         config::IniFile language = texts();
         look(dialog(), "main dialog");
         info::CstInfoPopup popup(info::InfoPopupCaptions::read(language), nullptr);
-        popup.showFrame(picture("frame.png", 32, 32), true, 0, 524288);
+        sizing::AnimationSettings settings;
+        settings.animationMode = true;
+        popup.showFrame(picture("frame.png", 32, 32), settings);
         look(popup, "information popup");
         FitRequest request;
         for (int i = 0; i < 12; ++i)
@@ -194,15 +196,15 @@ protected:
         fit.show();
         QApplication::processEvents();
         look(fit, "fit window");
-        const build::SingleFit over{{1024, 1024}, 1398320, {512, 512}, 349744};
-        SingleFitWindow single(language, {{0, picture("frame.png", 32, 32), over}}, 524288);
+        SingleFitWindow single(SingleFitModel(
+            language, {{0, picture("frame.png", 32, 32), {1024, 1024}}}, 524288, false));
         single.show();
         QApplication::processEvents();
         look(single, "fit page for single sprays");
         for (const auto kind :
              {WorkProgressDialog::Kind::Sprays, WorkProgressDialog::Kind::Animation}) {
             WorkProgressDialog progress(kind, language, nullptr);
-            progress.showStage({build::BuildStep::Compiling, 0, 2, picture("frame.png", 32, 32)});
+            progress.showStage({spray::BuildStep::Compiling, 0, 2, picture("frame.png", 32, 32)});
             QApplication::processEvents();
             look(progress, "progress window");
             progress.requestStop();
@@ -293,10 +295,10 @@ TEST_F(LanguageWindows, EveryShownTextComesFromTheLanguageFile) {
     testing::waitForWork(dialog());
     dialog().findChild<QPushButton*>(QStringLiteral("createButton"))->click();
     testing::waitForWork(dialog());
-    build::BuildReport report;
+    spray::BuildReport report;
     report.installed = {"/logos/a.vtf"};
     report.failures = {{small, "x"}, {large, "y"}};
-    prompt.show({build::buildSummary(report, texts()), "tavrix"});
+    prompt.show({spray::buildSummary(report, texts()), "tavrix"});
     const fs::path readOnly = program / "kept.tga";
     testing::writeFile(readOnly, "x");
     fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);

@@ -23,9 +23,9 @@ const config::IniFile& english() {
     return file;
 }
 
-build::AnimationSettings settings(bool animation, int chosen = 0, bool older = false,
-                                  int step = 1) {
-    build::AnimationSettings s;
+sizing::AnimationSettings settings(bool animation, int chosen = 0, bool older = false,
+                                   int step = 1) {
+    sizing::AnimationSettings s;
     s.animationMode = animation;
     s.chosenFrameSize = chosen;
     s.frameStep = step;
@@ -43,8 +43,8 @@ void PrintTo(const GaugeState& state, std::ostream* out) {
 
 namespace {
 
-build::FrameInspection picture(std::int64_t width, std::int64_t height) {
-    build::FrameInspection p;
+picture::FrameInspection picture(std::int64_t width, std::int64_t height) {
+    picture::FrameInspection p;
     p.format = 2; // JPEG
     p.loaded = true;
     p.width = width;
@@ -55,9 +55,9 @@ build::FrameInspection picture(std::int64_t width, std::int64_t height) {
 TEST(GaugePresenter, FollowsTheAnimationAsItWillBeBuiltAgainstTheChosenLimit) {
     const struct {
         const char* what;
-        build::AnimationSettings settings;
+        sizing::AnimationSettings settings;
         int entries;
-        build::PictureSides first;
+        sizing::PictureSides first;
         GaugeState shown;
     } cases[] = {
         {"box unticked: no bar, no marker",
@@ -95,11 +95,41 @@ TEST(GaugePresenter, FollowsTheAnimationAsItWillBeBuiltAgainstTheChosenLimit) {
     }
 }
 
+// The gauge forgets the frame size chosen and the step with the list emptied or the box unticked,
+// and reads the first picture only when the animation takes its sides.
+TEST(SizeGaugePresenter, ForgetsTheChoicesWithAnEmptyListOrTheBoxUnticked) {
+    sizing::AnimationSettings s = settings(true, 64, false, 3);
+    SizeGaugePresenter gauge(s);
+    int asked = 0;
+    const auto first = [&asked] {
+        ++asked;
+        return sizing::PictureSides{512, 256};
+    };
+    EXPECT_EQ(gauge.update(7, first).bytes, 16656); // three of 64 x 64: the 1st, 4th and 7th
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(s.chosenFrameSize, 64); // kept while the box is ticked and the list full
+
+    s.animationMode = false;
+    const GaugeState unticked = gauge.update(7, first);
+    EXPECT_FALSE(unticked.barShown);
+    EXPECT_FALSE(unticked.markerShown);
+    EXPECT_EQ(s.chosenFrameSize, 0);
+    EXPECT_EQ(s.frameStep, 1);
+
+    s.animationMode = true;
+    EXPECT_TRUE(gauge.update(3, first).markerShown); // the first picture's sides now
+    EXPECT_EQ(asked, 1);
+    s.chosenFrameSize = 64;
+    gauge.update(0, first);
+    EXPECT_EQ(s.chosenFrameSize, 0);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(InfoPopupPresenter, ShowsTheSidesAndSizeCreateBuilds) {
     const struct {
         const char* what;
-        build::AnimationSettings settings;
-        build::FrameInspection picture;
+        sizing::AnimationSettings settings;
+        picture::FrameInspection picture;
         PopupAnimation animation;
         std::string width, height, size;
         bool red;
@@ -192,14 +222,14 @@ TEST(InfoPopupPresenter, NewSizesFollowTheChosenLimitAndAPickUpdatesTheSizeLine)
 
 TEST(InfoPopupPresenter, APictureThatCannotBeBuiltHasNoSizes) {
     InfoPopupPresenter unread(english(), settings(false), {});
-    build::FrameInspection broken;
+    picture::FrameInspection broken;
     unread.pictureRead(broken, std::int64_t{10});
     EXPECT_EQ(unread.state().format, "UNKNOWN");
     EXPECT_EQ(unread.state().size, "");
     EXPECT_FALSE(unread.state().sizeOverLimit);
 
     InfoPopupPresenter huge(english(), settings(false), {});
-    build::FrameInspection tooLarge = picture(100000, 100);
+    picture::FrameInspection tooLarge = picture(100000, 100);
     tooLarge.tooLarge = true;
     huge.pictureRead(tooLarge, std::int64_t{10});
     EXPECT_EQ(huge.state().width, "100000 px (0 px)");
@@ -239,12 +269,12 @@ TEST(FitWindowModel, TheAnimationAsItIsAgreesWithTheGaugeAndFollowsTheLimitChose
 
     const int row = model.defaultRow();
     ASSERT_TRUE(model.line(row));
-    build::AnimationSettings chosen = settings(true);
+    sizing::AnimationSettings chosen = settings(true);
     EXPECT_EQ(fitOutcome(model, FitEnding::LineChosen, row, chosen), FitOutcome::LineUsed);
     EXPECT_TRUE(chosen.olderGamesLimit);
     EXPECT_EQ(chosen.chosenFrameSize, model.line(row)->frameSize);
     // What the gauge then shows is the line's size, within the limit chosen.
-    const build::SpraySize built = animationSize(chosen, 3, {512, 256});
+    const sizing::SpraySize built = animationSize(chosen, 3, {512, 256});
     EXPECT_EQ(built.bytes, model.line(row)->bytes);
     EXPECT_FALSE(gaugeState(built, true).markerShown);
 }
@@ -261,7 +291,7 @@ TEST(FitWindowModel, StepsStayWithinTheirRangeAndOnlyLinesCanBeUsed) {
     EXPECT_EQ(model.rows()[0].framesKept, 1);
     model.setStep(0, 0);
     EXPECT_EQ(model.rows()[0].step, first.smallestStep);
-    build::AnimationSettings chosen = settings(true);
+    sizing::AnimationSettings chosen = settings(true);
     EXPECT_EQ(fitOutcome(model, FitEnding::Cancelled, 0, chosen), FitOutcome::Cancelled);
     EXPECT_EQ(chosen.chosenFrameSize, 0);
     EXPECT_EQ(fitOutcome(model, FitEnding::LineChosen, last, chosen), FitOutcome::Cancelled);

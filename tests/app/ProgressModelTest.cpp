@@ -14,7 +14,7 @@ const config::IniFile& english() {
 
 struct StageCase {
     WorkKind kind;
-    build::BuildStage stage;
+    spray::BuildStage stage;
     std::string picture;
     std::string step;
     int barValue;
@@ -24,7 +24,7 @@ struct StageCase {
 // Single sprays count three steps a picture; an animation counts its frames, then the compiling
 // and installing of the whole.
 TEST(ProgressModel, ShowsTheBuildsPictureStepAndBar) {
-    using build::BuildStep;
+    using spray::BuildStep;
     const StageCase cases[] = {
         {WorkKind::Sprays,
          {BuildStep::Preparing, 0, 2, "/p/a.png"},
@@ -69,7 +69,7 @@ TEST(ProgressModel, StoppingKeepsItsStepLineAndTheStepClockRestartsOnlyForNewSte
     EXPECT_TRUE(model.shownAtOnce());
     EXPECT_EQ(model.stepText(3), "");
     EXPECT_EQ(model.cancelText(), "Cancel");
-    model.showStage({build::BuildStep::Compiling, 0, 1, "/p/a.png"});
+    model.showStage({spray::BuildStep::Compiling, 0, 1, "/p/a.png"});
     const int compiling = model.stepNumber();
     EXPECT_EQ(model.stepText(12), "Compiling the texture... 12 s");
 
@@ -77,7 +77,7 @@ TEST(ProgressModel, StoppingKeepsItsStepLineAndTheStepClockRestartsOnlyForNewSte
     EXPECT_FALSE(model.requestStop());
     EXPECT_NE(model.stepNumber(), compiling);
     const int stopping = model.stepNumber();
-    model.showStage({build::BuildStep::Installing, 0, 1, "/p/a.png"});
+    model.showStage({spray::BuildStep::Installing, 0, 1, "/p/a.png"});
     EXPECT_EQ(model.stepNumber(), stopping);
     EXPECT_EQ(model.stepText(1), "Stopping... 1 s");
     EXPECT_EQ(model.cancelText(), "Stopping...");
@@ -109,12 +109,12 @@ TEST(ProgressModel, ImportsAndMeasuringNameTheirStepsAndOnlyTheSlowOnesShowAtOnc
 
 // The command line's progress line names the step as the window does.
 TEST(ProgressModel, TheProgressLineNamesTheStepAsTheWindowDoes) {
-    const build::BuildStage stage{build::BuildStep::Preparing, 2, 3, "/p/c.png"};
+    const spray::BuildStage stage{spray::BuildStep::Preparing, 2, 3, "/p/c.png"};
     EXPECT_EQ(buildProgressLine(stage, true, english()), "3/3 c.png: Preparing the frame");
     EXPECT_EQ(buildProgressLine(stage, false, english()), "3/3 c.png: Preparing the picture");
     // Past the last picture (compiling an animation) the number stays at the count.
     EXPECT_EQ(
-        buildProgressLine({build::BuildStep::Compiling, 3, 3, "/l/a_ani.vtf"}, true, english()),
+        buildProgressLine({spray::BuildStep::Compiling, 3, 3, "/l/a_ani.vtf"}, true, english()),
         "3/3 a_ani.vtf: Compiling the texture");
 }
 

@@ -404,7 +404,7 @@ TEST_F(SprayDialogTest, AReadOnlyImportedFrameIsAskedAboutOnRemoveAndOnClose) {
 
 TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnce) {
     dialog().updateSizeGauge();
-    EXPECT_EQ(dialog().predictedSize(), 72); // empty list
+    EXPECT_EQ(dialog().predictedSize(), 0); // empty list: no spray
 
     auto* animation = control<QCheckBox>("animationBox");
     animation->click();

@@ -1,7 +1,9 @@
 #include "compiler/TargaDecoder.h"
 
-#include "build/FreeImageBitmap.h"
 #include "compiler/TargaCheck.h"
+#include "picture/FreeImageBitmap.h"
+
+#include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,8 @@
 namespace tavrix::compiler {
 namespace {
 
-using build::FreeImageBitmap;
-using build::FreeImageMemory;
+using picture::FreeImageBitmap;
+using picture::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
 FreeImageBitmap makeBitmap(int bits, bool grey, int width, int height) {

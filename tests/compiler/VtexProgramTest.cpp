@@ -1,7 +1,7 @@
 // Runs the real vtex program in a work folder laid out like convt, as the spray builders do.
 #include "SyntheticPictures.h"
 #include "VtexWork.h"
-#include "build/SpraySizeRules.h"
+#include "sizing/SpraySizeRules.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST_F(VtexProgram, CompilesASingleSprayWhereTheBuilderExpectsIt) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(fs::file_size(work.path() / kOutput),
-              std::uintmax_t(build::expectedVtfSize(64, 64, 1)));
+              std::uintmax_t(sizing::expectedVtfSize(64, 64, 1)));
 
     const auto info = vtex({"--info", kOutput});
     ASSERT_EQ(info.exitCode, 0) << info.err;
@@ -74,7 +74,7 @@ TEST_F(VtexProgram, CompilesTheFramesARangeFileNames) {
     const auto run = vtex(kAnimated);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(fs::file_size(work.path() / kOutput),
-              std::uintmax_t(build::expectedVtfSize(32, 32, 3)));
+              std::uintmax_t(sizing::expectedVtfSize(32, 32, 3)));
     EXPECT_NE(vtex({"--info", kOutput}).out.find("frames: 3\n"), std::string::npos);
 }
 

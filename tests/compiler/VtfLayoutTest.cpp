@@ -2,8 +2,8 @@
 #include "compiler/VtfSize.h"
 
 #include "SyntheticPictures.h"
-#include "build/SpraySizeRules.h"
 #include "platform/ByteReader.h"
+#include "sizing/SpraySizeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(VtfLayout, FileSizeEqualsThePredictedSizeForEverySquareSpray) {
             for (int i = 0; i < frames; ++i)
                 pictures.push_back(testing::noisePicture(side, side, 100u + i));
             EXPECT_EQ(compiled(std::move(pictures)).size(),
-                      static_cast<std::size_t>(build::expectedVtfSize(side, side, frames)));
+                      static_cast<std::size_t>(sizing::expectedVtfSize(side, side, frames)));
         }
     }
 }

@@ -265,7 +265,7 @@ TEST_F(GifCompositing, EveryFrameFileShowsWhatAViewerShows) {
         const GifBuilder gif = build(animation);
         const std::vector<Screen> expected = viewerScreens(animation);
         const GifImport result = import(gif.bytes(), animation.name);
-        EXPECT_FALSE(result.failure);
+        EXPECT_FALSE(result.failure.failed());
         ASSERT_EQ(result.writtenPaths.size(), expected.size());
         ASSERT_EQ(result.frameDelays.size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -327,10 +327,12 @@ std::vector<PlayedFrame> playAll(const GifBuilder& gif, GifFramePlayer::Encoding
     const auto bytes = std::as_bytes(std::span(gif.bytes()));
     EXPECT_GT(player.load(bytes).value(), 1);
     std::vector<PlayedFrame> played;
-    EXPECT_FALSE(player.play([&](PlayedFrame&& frame) {
-        played.push_back(std::move(frame));
-        return platform::Outcome();
-    }));
+    EXPECT_FALSE(player
+                     .play([&](PlayedFrame&& frame) {
+                         played.push_back(std::move(frame));
+                         return platform::Outcome();
+                     })
+                     .failed());
     return played;
 }
 
@@ -372,9 +374,9 @@ TEST_F(GifCompositing, AFailureToTakeAFrameStopsThePlay) {
             taken.push_back(frame.number);
             if (frame.number == 1)
                 return platform::Failure{"frame1", "full disk", 28};
-            return std::nullopt;
+            return {};
         });
-        ASSERT_TRUE(failed);
+        ASSERT_TRUE(failed.failed());
         EXPECT_EQ(failed->file, "frame1");
         EXPECT_EQ(taken, (std::vector<int>{0, 1}));
     }

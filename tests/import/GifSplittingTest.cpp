@@ -38,7 +38,7 @@ TEST_F(GifSplit, WritesEachFrameAsAGifThatFreeImageShows) {
     const GifImport result = import(gif.bytes());
     const Paths& paths = result.writtenPaths;
     ASSERT_EQ(paths, (Paths{imports("dance_i1f000.gif"), imports("dance_i1f001.gif")}));
-    EXPECT_FALSE(result.failure);
+    EXPECT_FALSE(result.failure.failed());
     EXPECT_EQ(counter.value(), 1);
     EXPECT_EQ(contents(paths[0]), gif.frameFile(1, 2));
     EXPECT_EQ(contents(paths[1]), gif.frameFile(3, 5));
@@ -167,9 +167,10 @@ TEST_F(GifSplit, RefusesWithAReasonAndKeepsTheCounterForFilesOfFewerThanTwoFrame
     for (const auto& c : cases) {
         const GifImport result = import(c.bytes, c.name);
         EXPECT_TRUE(result.writtenPaths.empty()) << c.name;
-        ASSERT_TRUE(result.failure) << c.name;
+        ASSERT_TRUE(result.failure.failed()) << c.name;
         EXPECT_EQ(result.failure->line(), dir.file(std::string(c.name) + ".gif: " + c.reason));
-        EXPECT_EQ(config::failureReason(german, *result.failure), c.germanReason) << c.name;
+        EXPECT_EQ(config::failureReason(german, result.failure.failure()), c.germanReason)
+            << c.name;
         EXPECT_EQ(counter.value(), 0) << c.name;
     }
     EXPECT_EQ(filesInImports(), 0u);
@@ -182,7 +183,7 @@ TEST_F(GifSplit, RefusesWhatIsNotARegularFile) {
     for (const char* name : {"folder.gif", "pipe.gif", "missing.gif"}) {
         const GifImport result = importAnimatedGif(dir.file(name), dir.str(), counter);
         EXPECT_TRUE(result.writtenPaths.empty()) << name;
-        ASSERT_TRUE(result.failure) << name;
+        ASSERT_TRUE(result.failure.failed()) << name;
         EXPECT_EQ(result.failure->file, dir.file(name));
     }
     EXPECT_EQ(counter.value(), 0);
@@ -194,7 +195,7 @@ TEST_F(GifSplit, RefusesEveryFileOfTheMustFailCorpus) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const GifImport result = importAnimatedGif(entry.path().string(), dir.str(), counter);
         EXPECT_TRUE(result.writtenPaths.empty()) << entry.path();
-        EXPECT_TRUE(result.failure) << entry.path();
+        EXPECT_TRUE(result.failure.failed()) << entry.path();
     }
     EXPECT_EQ(counter.value(), 0);
 }
@@ -234,7 +235,7 @@ TEST_F(GifSplit, ReportsTheNumberRunningOut) {
     gif.image(2, 2, 1).image(2, 2, 2).trailer();
     const GifImport result = import(gif.bytes());
     EXPECT_TRUE(result.writtenPaths.empty());
-    ASSERT_TRUE(result.failure);
+    ASSERT_TRUE(result.failure.failed());
     EXPECT_EQ(result.failure->file, dir.file("dance.gif"));
     EXPECT_EQ(filesInImports(), 0u);
 }
@@ -247,7 +248,7 @@ TEST_F(GifSplit, ReportsAFrameThatCannotBeWritten) {
     fs::rename(dir.file("convt/imports"), dir.file("convt/gone"));
     GifImport result = import(gif.bytes());
     EXPECT_TRUE(result.writtenPaths.empty());
-    ASSERT_TRUE(result.failure);
+    ASSERT_TRUE(result.failure.failed());
     EXPECT_EQ(result.failure->file, imports("dance_i1f000.gif"));
     EXPECT_EQ(counter.value(), 1);
     fs::rename(dir.file("convt/gone"), dir.file("convt/imports"));
@@ -270,7 +271,7 @@ TEST_F(GifSplit, ReportsAFrameThatCannotBeWritten) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result.writtenPaths, Paths{imports("limit_i2f000.gif")});
     EXPECT_EQ(result.frameDelays.size(), 1u);
-    ASSERT_TRUE(result.failure);
+    ASSERT_TRUE(result.failure.failed());
     EXPECT_EQ(result.failure->file, imports("limit_i2f001.gif"));
     EXPECT_EQ(result.failure->error, EFBIG);
     EXPECT_EQ(filesInImports(), 1u) << "a temporary file was left";

@@ -134,7 +134,7 @@ TEST_F(ImportCommands, AProgressTerminalShowsTheFramesWritten) {
 }
 
 fs::path clip(const std::string& name) {
-    return fs::path(TAVRIX_SOURCE_DIR) / "tests/build/clips" / name;
+    return fs::path(TAVRIX_SOURCE_DIR) / "tests/picture/clips" / name;
 }
 
 // Animated WebP, APNG and videos give the frame at each fifth of a second as PNG files, named
@@ -186,7 +186,7 @@ TEST(LongClipQuestion, ChoosesThePartByTheAnswer) {
         {platform::Answer::Yes, platform::Answer::No, platform::Answer::Cancel});
     const config::IniFile texts((fs::path(TAVRIX_SOURCE_DIR) / "resources/language.ini").string());
     const LongClipQuestion ask = askAboutLongClip(prompt, texts, "/clips/long.mp4");
-    const build::ClipFacts facts{61500, 8, 8, 308};
+    const picture::ClipFacts facts{61500, 8, 8, 308};
     const auto yes = ask(facts);
     ASSERT_TRUE(yes);
     EXPECT_EQ(yes->toMs, 20000u);

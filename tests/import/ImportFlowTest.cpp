@@ -9,9 +9,28 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+
+// chmod fails with EPERM for a path that holds this text, as on a file system without
+// permissions; every other call goes to the system's.
+std::atomic<const char*> failingChmod{nullptr};
+
+extern "C" int chmod(const char* path, mode_t mode) {
+    const char* failing = failingChmod.load();
+    if (failing != nullptr && std::strstr(path, failing) != nullptr) {
+        errno = EPERM;
+        return -1;
+    }
+    using SystemChmod = int (*)(const char*, mode_t);
+    static const auto system = reinterpret_cast<SystemChmod>(dlsym(RTLD_NEXT, "chmod"));
+    return system(path, mode);
+}
 
 namespace tavrix::import {
 namespace {
@@ -154,6 +173,48 @@ TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeReadOrCopied) {
     EXPECT_TRUE(programEntries().empty());
 }
 
+// A copy that cannot be made writable could not be deleted without asking: the copy fails as a
+// copy does, with its box and its reason, and the copy made is gone again.
+TEST_F(ImportFlow, ACopyThatCannotBeMadeWritableFailsTheCopy) {
+    testing::writeFile(user.file("spray.wad"), spray());
+    failingChmod = "~temp";
+    const ImportResult result =
+        importHalfLifeSpray(user.file("spray.wad"), program.str(), counter, prompt);
+    failingChmod = nullptr;
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().line(),
+              user.file("spray.wad") +
+                  ": cannot be copied into the program directory (Operation not permitted)");
+    EXPECT_EQ(result.failure().error, EPERM);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "ERROR: fo.Copy(Source-File)");
+    EXPECT_TRUE(programEntries().empty());
+    EXPECT_FALSE(fs::exists(imports("spray_i1.pcx")));
+}
+
+// A name taken halfway sends the import to the next number, removing the frames written under
+// this one; a frame that cannot be removed stays listed and ends the import with its reason.
+TEST_F(ImportFlow, AFrameThatCannotBeRemovedEndsTheImportAndStaysListed) {
+    testing::writeFile(user.file("dance.gif"), threeFrames());
+    const ImportProgress takeTheNextName = [&](int written, int) {
+        if (written != 1)
+            return;
+        fs::remove(imports("dance_i1f000.gif"));
+        fs::create_directory(imports("dance_i1f000.gif")); // unlink refuses a folder
+        testing::writeFile(imports("dance_i1f001.gif"), "written by another Tavrix");
+    };
+    const GifImport result =
+        importAnimatedGif(user.file("dance.gif"), program.str(), counter, takeTheNextName);
+    ASSERT_TRUE(result.failure.failed());
+    EXPECT_EQ(result.failure->file, imports("dance_i1f000.gif"));
+    EXPECT_EQ(result.failure->error, EISDIR);
+    EXPECT_FALSE(result.stopped);
+    EXPECT_EQ(result.writtenPaths, Paths{imports("dance_i1f000.gif")});
+    EXPECT_EQ(result.frameDelays.size(), 1u);
+    EXPECT_EQ(testing::readFile(imports("dance_i1f001.gif")), "written by another Tavrix");
+    EXPECT_FALSE(fs::exists(imports("dance_i2f000.gif"))) << "no other number is tried";
+}
+
 TEST_F(ImportFlow, GivesOnlyFramesThatWereWritten) {
     fs::remove(program.file("convt/imports"));
     testing::writeFile(user.file("dance.gif"), threeFrames());
@@ -195,7 +256,7 @@ TEST_F(ImportFlow, TellsEachFrameWrittenAndAStopKeepsThoseWritten) {
         importAnimatedGif(user.file("dance.gif"), program.str(), counter, stopAfterThree, cancel);
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.frames, 8);
-    ASSERT_TRUE(result.failure.has_value());
+    ASSERT_TRUE(result.failure.failed());
     EXPECT_EQ(result.failure->line(), user.file("dance.gif") + ": the import was stopped");
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 8}, {2, 8}, {3, 8}}));
     EXPECT_EQ(result.writtenPaths, (Paths{imports("dance_i1f000.gif"), imports("dance_i1f001.gif"),

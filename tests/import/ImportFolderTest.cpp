@@ -21,7 +21,7 @@ struct FakeFolder {
             return platform::Failure{"taken", "already exists", EEXIST};
         if (failWith != 0)
             return platform::Failure{"full", "cannot be written", failWith};
-        return std::nullopt;
+        return {};
     }
 };
 

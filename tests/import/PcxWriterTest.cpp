@@ -128,7 +128,7 @@ TEST(PcxWriter, FailsWithTheSystemCodeInAMissingFolder) {
     const Bytes palette{1, 2, 3};
     const auto file = encodePcx(imageOf(pixels, 1, 1, palette));
     const platform::Outcome failure = writePcxFile(dir.file("missing/x.pcx"), file.value());
-    ASSERT_TRUE(failure);
+    ASSERT_TRUE(failure.failed());
     EXPECT_EQ(failure->error, ENOENT);
 }
 
@@ -167,7 +167,7 @@ TEST_P(PcxRoundTrip, ReadsBackThePixelsAndPalette) {
     testing::TempDir dir;
     const PcxImage image = imageOf(texture.pixels, texture.width, texture.height, texture.palette);
     const std::string path = dir.file("round.pcx");
-    ASSERT_FALSE(writePcxFile(path, encodePcx(image).value()));
+    ASSERT_FALSE(writePcxFile(path, encodePcx(image).value()).failed());
     const std::string written = testing::readFile(path);
     const Bytes file(written.begin(), written.end());
     EXPECT_EQ(file, toBytes(encodePcx(image).value()));

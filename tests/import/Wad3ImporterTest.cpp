@@ -186,7 +186,7 @@ TEST_F(Wad3Import, ReportsFailuresToOpenAndMapTheFile) {
         for (const bool headerOnly : {true, false}) {
             prompt = {};
             Wad3Importer importer(prompt, mapper);
-            EXPECT_FALSE(headerOnly ? !importer.checkHeader(missing)
+            EXPECT_FALSE(headerOnly ? !importer.checkHeader(missing).failed()
                                     : importer.readSpray(missing).ok());
             EXPECT_EQ(prompt.texts(), texts);
         }
@@ -256,7 +256,8 @@ TEST_F(Wad3Import, WritesNothingWhenALaterEntryFails) {
 TEST_F(Wad3Import, LeavesNothingBehindWhenThePictureCannotBeWritten) {
     const std::string picture = testing::pcxFileOf(testing::sampleTexture(64, 64, 256));
     const testing::ScopedFileSizeLimit limit(1000);
-    EXPECT_TRUE(Wad3Importer(prompt).writePicture(output(), std::as_bytes(std::span(picture))));
+    EXPECT_TRUE(
+        Wad3Importer(prompt).writePicture(output(), std::as_bytes(std::span(picture))).failed());
     EXPECT_EQ(prompt.texts(), Texts{platform::systemErrorText(EFBIG)});
     EXPECT_TRUE(testing::entryNames(dir.file("convt/imports")).empty());
 }

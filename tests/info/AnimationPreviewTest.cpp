@@ -15,14 +15,17 @@ namespace {
 
 using testing::PictureFormat;
 
-// The frames shown from now until `count` have been shown (or, should they never come, a ceiling
-// that no slow build reaches has passed).
+// The first `count` frames shown from now (fewer only should they never come before a ceiling
+// that no slow build reaches). A loaded machine may show more in one pass of the event loop; those
+// belong to the next question.
 std::vector<int> framesShown(AnimationPreview& preview, int count) {
     std::vector<int> shown;
     QObject::connect(&preview, &AnimationPreview::frameShown, &preview,
                      [&](int index) { shown.push_back(index); });
     (void)QTest::qWaitFor([&] { return static_cast<int>(shown.size()) >= count; }, 60000);
     QObject::disconnect(&preview, &AnimationPreview::frameShown, &preview, nullptr);
+    if (static_cast<int>(shown.size()) > count)
+        shown.resize(static_cast<std::size_t>(count));
     return shown;
 }
 
@@ -56,8 +59,13 @@ TEST_F(AnimationPreviewTest, KeepsTheScaledFramesAndReadsNoFileTwice) {
     ASSERT_EQ(framesShown(preview, 2), (std::vector<int>{0, 1}));
     std::filesystem::remove(dir.file("red.png"));
     std::filesystem::remove(dir.file("green.bmp"));
-    EXPECT_EQ(framesShown(preview, 3), (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(preview.shownImage().pixel(0, 0), 0xffff0000u);
+    // Where the loop stands by now depends on the machine's pace; it goes on round both frames.
+    const std::vector<int> next = framesShown(preview, 3);
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_NE(next[0], next[1]);
+    EXPECT_EQ(next[0], next[2]);
+    EXPECT_EQ(preview.shownImage().pixel(0, 0),
+              preview.shownFrame() == 0 ? 0xffff0000u : 0xff00ff00u);
 }
 
 TEST_F(AnimationPreviewTest, StopsWhileHiddenAndGoesOnWhenShownAgain) {

@@ -38,10 +38,19 @@ protected:
     QPointer<CstInfoPopup> open(const std::string& path, bool animationMode, int chosenFrameSize,
                                 std::int64_t limit = 524288) {
         auto* popup = new CstInfoPopup(captions(), &owner);
-        popup->showFrame(path, animationMode, chosenFrameSize, limit);
+        popup->showFrame(path, settings(animationMode, chosenFrameSize, limit), {1, {300, 200}});
         popup->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return popup->filled(); }));
         return popup;
+    }
+
+    static sizing::AnimationSettings settings(bool animationMode, int chosenFrameSize,
+                                              std::int64_t limit = 524288) {
+        sizing::AnimationSettings settings;
+        settings.animationMode = animationMode;
+        settings.chosenFrameSize = chosenFrameSize;
+        settings.gameLimit = limit;
+        return settings;
     }
 
     InfoPopupCaptions captions() const {
@@ -66,7 +75,7 @@ TEST_F(InfoPopup, ShowsTheSpraySidesAndThePredictionOutsideAnimationMode) {
     EXPECT_EQ(popup->formatText(), "PNG");
     EXPECT_EQ(popup->widthText(), "300 px (256 px)");
     EXPECT_EQ(popup->heightText(), "200 px (256 px)");
-    EXPECT_TRUE(popup->sizeText().endsWith(" KB (85 KB)")) << popup->sizeText().toStdString();
+    EXPECT_TRUE(popup->sizeText().endsWith(" KB (86 KB)")) << popup->sizeText().toStdString();
     EXPECT_TRUE(popup->hasPreview());
     // The chosen size cannot be changed outside animation mode.
     EXPECT_TRUE(popup->newSizeBox()->isHidden());
@@ -80,12 +89,12 @@ TEST_F(InfoPopup, ShowsTheSpraySidesAndThePredictionOutsideAnimationMode) {
     delete popup;
 }
 
-TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
+TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLinesAndUpdatesTheSize) {
     const QPointer<CstInfoPopup> popup = open(pictures.file("wide.png"), true, 64);
     EXPECT_EQ(popup->widthText(), "300 px (64 px)");
     EXPECT_EQ(popup->heightText(), "200 px (64 px)");
     const QString sizeLine = popup->sizeText();
-    EXPECT_TRUE(sizeLine.endsWith(" KB (5 KB)")) << sizeLine.toStdString();
+    EXPECT_TRUE(sizeLine.endsWith(" KB (6 KB)")) << sizeLine.toStdString();
     QComboBox* box = popup->newSizeBox();
     ASSERT_FALSE(box->isHidden());
     EXPECT_EQ(box->currentIndex(), -1);
@@ -99,13 +108,13 @@ TEST_F(InfoPopup, ChoosingANewSizeReplacesBothDimensionLines) {
     EXPECT_EQ(chosen.front().front().toInt(), 256);
     EXPECT_EQ(popup->widthText(), "--> 256");
     EXPECT_EQ(popup->heightText(), "--> 256");
-    EXPECT_EQ(popup->sizeText(), sizeLine);
+    EXPECT_TRUE(popup->sizeText().endsWith(" KB (86 KB)")) << popup->sizeText().toStdString();
     delete popup;
 }
 
-// The size line turns red when one frame at the sides shown is over the game's limit, and the
-// box offers only sizes of which one frame fits.
-TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheGamesLimit) {
+// The size line turns red only when the spray, as Create builds it, is over the chosen limit (a
+// single spray is fitted under it), and the box offers only sizes of which one frame fits.
+TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheChosenLimit) {
     const struct {
         bool animationMode;
         int chosen;
@@ -114,8 +123,9 @@ TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheGamesLimit) {
         int sizes;
     } cases[] = {
         {false, 0, 524288, false, 10}, // 256 x 256: 87,600 bytes
-        {false, 0, 80000, true, 8},
-        {true, 64, 80000, false, 8},
+        {false, 0, 80000, false, 8},   // fitted to 128 x 128
+        {true, 0, 524288, false, 10},  // one frame of 256 x 256
+        {true, 256, 80000, true, 8},   {true, 64, 80000, false, 8},
         {true, 0, 122880, false, 9}, // the 512 x 512 frame (349,744 bytes) is not offered
     };
     for (const auto& c : cases) {
@@ -132,7 +142,7 @@ TEST_F(InfoPopup, ThePredictionAndTheSizesFollowTheGamesLimit) {
 // when the reading is done, and a size picked before that stays in the two dimension lines.
 TEST_F(InfoPopup, ReadsThePictureWithoutHoldingTheWindow) {
     auto* popup = new CstInfoPopup(captions(), &owner);
-    popup->showFrame(pictures.file("wide.png"), true, 0, 524288);
+    popup->showFrame(pictures.file("wide.png"), settings(true, 0), {1, {300, 200}});
     popup->show();
     EXPECT_FALSE(popup->filled());
     EXPECT_EQ(popup->pathText().toStdString(), pictures.file("wide.png"));

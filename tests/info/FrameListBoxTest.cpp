@@ -85,7 +85,7 @@ protected:
 
     testing::TempDir program;
     testing::TempDir pictures;
-    build::AnimationSettings settings;
+    sizing::AnimationSettings settings;
     app::FrameListModel frames;
     std::unique_ptr<QDialog> window = std::make_unique<QDialog>();
     FrameListBox* list = new FrameListBox(window.get());
@@ -222,7 +222,7 @@ TEST_F(FrameListBoxPopup, InAnimationModeThePopupPlaysTheAnimationAndLeadsToTheF
     settings.animationMode = true;
     list->setAnimationSource([this] {
         const int side = settings.chosenFrameSize > 0 ? settings.chosenFrameSize : 16;
-        return build::AnimationPlan{{pictures.file("a.png"), pictures.file("b.png")}, side, side};
+        return sizing::AnimationPlan{{pictures.file("a.png"), pictures.file("b.png")}, side, side};
     });
     QSignalSpy fitRequests(list, &FrameListBox::fitToSizeRequested);
     rightClick(0);

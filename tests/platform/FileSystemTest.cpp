@@ -91,7 +91,7 @@ TEST(FileSystem, ExclusiveCopyRefusesWhatIsNotARegularFile) {
     EXPECT_EQ(errnoOf(copyFileExclusive(dir.file("missing"), dir.file("c"))), ENOENT);
     // The failure names the file and what could not be done with it.
     const Outcome missing = copyFileExclusive(dir.file("missing"), dir.file("c"));
-    ASSERT_TRUE(missing);
+    ASSERT_TRUE(missing.failed());
     EXPECT_EQ(
         missing->line().rfind(dir.file("missing") + ": cannot be copied to " + dir.file("c"), 0),
         0u)
@@ -228,12 +228,12 @@ TEST(FileWriting, WriteAllWritesEverythingOrNamesTheFile) {
     const std::vector<std::byte> bytes(100000, std::byte{7});
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     ASSERT_TRUE(fd);
-    EXPECT_FALSE(writeAll(fd.get(), bytes, path));
+    EXPECT_FALSE(writeAll(fd.get(), bytes, path).failed());
     EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
 
     const testing::ScopedFileSizeLimit full(150000);
     const Outcome failed = writeAll(fd.get(), bytes, path);
-    ASSERT_TRUE(failed);
+    ASSERT_TRUE(failed.failed());
     EXPECT_EQ(failed->file, path);
     EXPECT_EQ(failed->error, EFBIG);
     EXPECT_EQ(failed->line().rfind(path + ": cannot be written", 0), 0u) << failed->line();

@@ -97,11 +97,10 @@ TEST_F(AcrossFileSystems, AReplaceFlushesTheTargetFolderBeforeRemovingTheSource)
 TEST(SafeWrite, FlushesNothing) {
     const testing::TempDir dir;
     calls.clear();
-    ASSERT_EQ(writeTextAtomically(dir.file("frame.gif"), "frame"), std::nullopt);
-    ASSERT_EQ(writeTextAtomically(dir.file("my.vmt"), "material", ExistingFile::Replace),
-              std::nullopt);
-    ASSERT_EQ(writeTextAtomically(dir.file("my.vmt"), "again", ExistingFile::Replace),
-              std::nullopt);
+    ASSERT_FALSE(writeTextAtomically(dir.file("frame.gif"), "frame").failed());
+    ASSERT_FALSE(
+        writeTextAtomically(dir.file("my.vmt"), "material", ExistingFile::Replace).failed());
+    ASSERT_FALSE(writeTextAtomically(dir.file("my.vmt"), "again", ExistingFile::Replace).failed());
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& call) { return call.starts_with("fsync"); }),
               0);

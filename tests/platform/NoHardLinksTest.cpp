@@ -162,9 +162,9 @@ TEST_P(WithoutHardLinks, AMoveAcrossFileSystemsPutsItsCopyInPlaceWithoutALink) {
 // A safe write that must not replace takes the same way.
 TEST_P(WithoutHardLinks, ASafeWriteKeepsAnExistingFile) {
     TempDir dir;
-    ASSERT_EQ(writeTextAtomically(dir.file("frame.gif"), "first"), std::nullopt);
+    ASSERT_FALSE(writeTextAtomically(dir.file("frame.gif"), "first").failed());
     const Outcome second = writeTextAtomically(dir.file("frame.gif"), "second");
-    ASSERT_TRUE(second.has_value());
+    ASSERT_TRUE(second.failed());
     EXPECT_EQ(second->error, EEXIST);
     EXPECT_EQ(readFile(dir.file("frame.gif")), "first");
     EXPECT_EQ(entryNames(dir.path()), std::vector<std::string>{"frame.gif"});

@@ -2,23 +2,25 @@
 
 #include "app/cli/Command.h"
 #include "app/cli/CommandFailure.h"
+#include "app/cli/DryRun.h"
 #include "app/cli/FadeOption.h"
 #include "app/cli/NotingPrompt.h"
 #include "app/cli/ProgressLine.h"
 #include "app/core/Session.h"
 #include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
+#include "app/presenters/CreateRequest.h"
 #include "app/presenters/ProgressModel.h"
-#include "build/AnimationFit.h"
-#include "build/FrameInfo.h"
-#include "build/PictureDecoder.h"
-#include "build/SprayBuild.h"
 #include "config/LanguageTexts.h"
+#include "picture/PictureDecoder.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
 #include "platform/TerminalPrompt.h"
 #include "platform/TerminalText.h"
 #include "platform/Text.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/FrameInfo.h"
+#include "spray/SprayBuild.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,13 +34,16 @@ namespace {
 
 constexpr const char* kUsage =
     "tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
-    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--account NAME] [--game NAME] FILE...";
+    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--dry-run] [--account NAME] [--game "
+    "NAME] "
+    "FILE...";
 
 struct CreateOptions {
     bool animated = false;
     int frameSize = 0;
     bool fit = false;
     bool asIs = false;
+    bool dryRun = false;
     std::optional<std::int64_t> fitLimit;
     std::optional<std::string> account;
     std::optional<std::string> game;
@@ -48,7 +53,7 @@ struct CreateOptions {
 
 // The sizes the information popup offers for animation frames.
 std::optional<int> frameSize(const std::string& text) {
-    for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
+    for (const sizing::NewSizeChoice& choice : sizing::kNewSizeChoices) {
         if (text == std::to_string(choice.edge))
             return choice.edge;
     }
@@ -121,18 +126,20 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.fit = true;
         } else if (argument == "--as-is") {
             options.asIs = true;
+        } else if (argument == "--dry-run") {
+            options.dryRun = true;
         } else if (argument == "--fit-limit") {
             const std::string* value = valueOf(arguments, i);
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
             if (!options.fitLimit) {
                 problem = config::languageText(texts, lang::kCliFitLimitBytes,
-                                               {std::to_string(build::kSprayLimit)});
+                                               {std::to_string(sizing::kSprayLimit)});
                 return std::nullopt;
             }
             // Not even one pixel fits below it.
-            if (*options.fitLimit < build::smallestSprayBytes()) {
+            if (*options.fitLimit < sizing::smallestSprayBytes()) {
                 problem = config::languageText(texts, lang::kCliFitLimitSmallest,
-                                               {std::to_string(build::smallestSprayBytes())});
+                                               {std::to_string(sizing::smallestSprayBytes())});
                 return std::nullopt;
             }
         } else if (argument == "--account" || argument == "--game") {
@@ -176,18 +183,18 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
 
 // Applies the fit window's default line for the limit and says what it chose; false (after the
 // command's failure line) when no frame size fits.
-bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
+bool chooseFit(spray::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
                platform::Prompt& prompt) {
     const int frames = static_cast<int>(request.framePaths.size());
-    const std::vector<build::FitLine> table = build::fitTable(frames, limit);
-    const std::optional<std::size_t> chosen = build::defaultFitLine(table, frames);
+    const std::vector<sizing::FitLine> table = sizing::fitTable(frames, limit);
+    const std::optional<std::size_t> chosen = sizing::defaultFitLine(table, frames);
     if (!chosen) {
         reportFailure(
             prompt, texts,
             {{}, config::languageText(texts, config::lang::kFitNoneFits, {std::to_string(limit)})});
         return false;
     }
-    const build::FitLine& line = table[*chosen];
+    const sizing::FitLine& line = table[*chosen];
     request.chosenFrameSize = line.frameSize;
     request.frameStep = line.step;
     prompt.show({config::languageText(texts, config::lang::kFitChosen,
@@ -200,7 +207,7 @@ bool chooseFit(build::BuildRequest& request, std::int64_t limit, const config::I
 
 // Says which pictures the single build fits to the limit, and at what size, before it starts;
 // marks those the player asked to keep as they are.
-void chooseSingleFits(build::BuildRequest& request, const std::vector<std::string>& given,
+void chooseSingleFits(spray::BuildRequest& request, const std::vector<std::string>& given,
                       bool asIs, const config::IniFile& texts, platform::Prompt& prompt) {
     request.asIs.assign(request.framePaths.size(), asIs);
     if (asIs)
@@ -226,7 +233,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportUsageError(prompt, usageTexts, "create", problem, kUsage);
         return kExitUsage;
     }
-    build::startDecoderAhead();
+    picture::startDecoderAhead();
     NotingPrompt startUp(prompt);
     std::optional<Session> started = Session::start(startUp);
     if (!started)
@@ -236,38 +243,38 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
         reportFailure(prompt, session.languageReader(), {{}, *unknown});
         return kExitUsage;
     }
-    const steam::TargetFolders folders = session.targetFolders();
-    build::BuildRequest request{session.programDirectory(), folders.gameFolder, folders.logoFolder,
-                                fullPaths(options->files),
-                                options->animated ? options->frameSize : 0};
-    // The game's limit, unless the player named one to fit single sprays to.
-    request.sizeLimit = session.selectedGameLimit();
-    request.compiler = session.compilerPath();
-    if (options->fit && !chooseFit(request, options->fitLimit.value_or(request.sizeLimit),
-                                   session.languageReader(), prompt))
+    // The game's limit, unless the player named one to fit to.
+    spray::BuildRequest request =
+        createRequest(session, {.framePaths = fullPaths(options->files),
+                                .chosenFrameSize = options->animated ? options->frameSize : 0,
+                                .limit = options->fitLimit.value_or(session.selectedGameLimit())});
+    if (options->fit && !chooseFit(request, request.sizeLimit, session.languageReader(), prompt))
         return kExitFailed;
-    if (!options->animated) {
-        request.sizeLimit = options->fitLimit.value_or(request.sizeLimit);
+    if (!options->animated)
         chooseSingleFits(request, options->files, options->asIs, session.languageReader(), prompt);
-    }
     if (const auto wrong =
             applyFade(request, options->fade, options->animated, session.languageReader())) {
         reportUsageError(prompt, session.languageReader(), "create", *wrong, kUsage);
         return kExitUsage;
+    }
+    if (options->dryRun) {
+        const int status =
+            printDryRun(request, options->animated, out, prompt, session.languageReader());
+        return startUp.warned() ? kExitFailed : status;
     }
     ProgressLine line(progressTerminal);
     // Every box of the build is a line of its own, as the dialog would show it; the report
     // holds nothing that a box has not said.
     ProgressLinePrompt building(prompt, line);
     const bool animated = options->animated;
-    const build::BuildProgress progress =
-        [&line, animated, &texts = session.languageReader()](const build::BuildStage& stage) {
+    const spray::BuildProgress progress =
+        [&line, animated, &texts = session.languageReader()](const spray::BuildStage& stage) {
             line.show(buildProgressLine(stage, animated, texts));
         };
-    const build::BuildReport report =
+    const spray::BuildReport report =
         options->animated
-            ? build::createAnimatedSpray(request, session.languageReader(), building, progress)
-            : build::createSingleSprays(request, session.languageReader(), building, progress);
+            ? spray::createAnimatedSpray(request, session.languageReader(), building, progress)
+            : spray::createSingleSprays(request, session.languageReader(), building, progress);
     line.clear();
     for (const std::string& path : report.installed)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());

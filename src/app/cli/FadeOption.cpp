@@ -1,10 +1,10 @@
 #include "app/cli/FadeOption.h"
 
-#include "build/PictureHeader.h"
-#include "build/SingleFit.h"
-#include "build/SpraySizeRules.h"
 #include "config/LanguageTexts.h"
+#include "picture/PictureHeader.h"
 #include "platform/Text.h"
+#include "sizing/SingleFit.h"
+#include "sizing/SpraySizeRules.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,10 +15,10 @@ namespace {
 
 // The sides the single build gives the picture at `index`; nothing when its header cannot be
 // read, which the build reports itself.
-std::optional<build::SpraySides> singleSides(const build::BuildRequest& request,
-                                             std::size_t index) {
-    const auto fit =
-        build::singleFitOf(build::readPictureHeader(request.framePaths[index]), request.sizeLimit);
+std::optional<sizing::SpraySides> singleSides(const spray::BuildRequest& request,
+                                              std::size_t index) {
+    const auto fit = sizing::singleFitOf(picture::readPictureHeader(request.framePaths[index]),
+                                         request.sizeLimit);
     if (!fit)
         return std::nullopt;
     const bool asIs = index < request.asIs.size() && request.asIs[index];
@@ -27,26 +27,26 @@ std::optional<build::SpraySides> singleSides(const build::BuildRequest& request,
 
 // The sides of the animation's frames: the chosen frame size, or the first picture's that the
 // size rule makes a spray of.
-std::optional<build::SpraySides> frameSides(const build::BuildRequest& request) {
+std::optional<sizing::SpraySides> frameSides(const spray::BuildRequest& request) {
     if (request.chosenFrameSize > 0)
-        return build::SpraySides{request.chosenFrameSize, request.chosenFrameSize};
+        return sizing::SpraySides{request.chosenFrameSize, request.chosenFrameSize};
     for (const std::string& path : request.framePaths) {
-        const build::PictureHeader header = build::readPictureHeader(path);
+        const picture::PictureHeader header = picture::readPictureHeader(path);
         if (header.problem)
             continue;
-        const build::SpraySides sides{build::spraySize(static_cast<std::int32_t>(header.width)),
-                                      build::spraySize(static_cast<std::int32_t>(header.height))};
+        const sizing::SpraySides sides{sizing::spraySize(static_cast<std::int32_t>(header.width)),
+                                       sizing::spraySize(static_cast<std::int32_t>(header.height))};
         if (sides.width > 0 && sides.height > 0)
             return sides;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> levelProblem(const std::optional<build::SpraySides>& sides, int level,
+std::optional<std::string> levelProblem(const std::optional<sizing::SpraySides>& sides, int level,
                                         const std::string& picture, const config::IniFile& texts) {
     if (!sides)
         return std::nullopt;
-    const int largest = build::largestFadeLevel(sides->width, sides->height);
+    const int largest = spray::largestFadeLevel(sides->width, sides->height);
     if (level <= largest)
         return std::nullopt;
     return picture + ": " +
@@ -83,7 +83,7 @@ bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, F
     return true;
 }
 
-std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOption& fade,
+std::optional<std::string> applyFade(spray::BuildRequest& request, const FadeOption& fade,
                                      bool animated, const config::IniFile& texts) {
     if (!fade.far)
         return fade.level ? std::optional<std::string>(
@@ -91,8 +91,8 @@ std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOpt
                           : std::nullopt;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(*fade.far, error);
-    const build::FadeChoice choice{error ? *fade.far : full.string(),
-                                   fade.level.value_or(build::kDefaultFadeLevel)};
+    const spray::FadeChoice choice{error ? *fade.far : full.string(),
+                                   fade.level.value_or(spray::kDefaultFadeLevel)};
     if (animated) {
         if (auto problem =
                 levelProblem(frameSides(request), choice.level, request.framePaths.front(), texts))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build/SprayBuild.h"
 #include "config/IniFile.h"
+#include "spray/SprayBuild.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +26,7 @@ bool readFadeOption(const std::vector<std::string>& arguments, std::size_t& i, F
 // gives every frame), with FAR made a full path. A level beyond the smallest level of a spray the
 // build would make, or --fade-level without --fade, is the reason why the command line is wrong,
 // in the language of `texts`.
-std::optional<std::string> applyFade(build::BuildRequest& request, const FadeOption& fade,
+std::optional<std::string> applyFade(spray::BuildRequest& request, const FadeOption& fade,
                                      bool animated, const config::IniFile& texts);
 
 } // namespace tavrix::app

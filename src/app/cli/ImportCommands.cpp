@@ -41,7 +41,7 @@ using Import = std::function<Imported(const std::string& chosenPath, const Impor
 
 // What import-gif was told besides its file.
 struct AnimationOptions {
-    std::optional<build::ClipRange> range;
+    std::optional<picture::ClipRange> range;
     bool all = false;
     bool byTime = false;
 };
@@ -59,13 +59,14 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place,
     const import::ImportProgress progress = [&line = place.line, &texts](int written, int frames) {
         line.show(framesWrittenText(written, frames, texts));
     };
-    std::optional<build::ClipFacts> tooLong;
-    AnimationImportChoice choice{options.range, options.byTime, [&](const build::ClipFacts& facts) {
-                                     if (options.all)
-                                         return std::optional<build::ClipRange>(build::ClipRange{});
-                                     tooLong = facts;
-                                     return std::optional<build::ClipRange>();
-                                 }};
+    std::optional<picture::ClipFacts> tooLong;
+    AnimationImportChoice choice{
+        options.range, options.byTime, [&](const picture::ClipFacts& facts) {
+            if (options.all)
+                return std::optional<picture::ClipRange>(picture::ClipRange{});
+            tooLong = facts;
+            return std::optional<picture::ClipRange>();
+        }};
     import::GifImport result = importAnimation(chosenPath, place.session.programDirectory(),
                                                place.counter, choice, progress);
     if (tooLong) {
@@ -74,7 +75,7 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place,
                                  {seconds(tooLong->durationMs), seconds(kLongClipMs)});
         return {{}, platform::Failure{chosenPath, reason}, false};
     }
-    if (result.failure)
+    if (result.failure.failed())
         place.prompt.show(gifImportMessage(texts, result, chosenPath));
     return {std::move(result.writtenPaths), std::move(result.failure), true};
 }
@@ -112,7 +113,7 @@ bool takeAnimationOptions(std::vector<std::string>& arguments, AnimationOptions&
         }
     }
     if (from || to) {
-        options.range = build::ClipRange{from.value_or(0), to.value_or(0xFFFFFFFFu)};
+        options.range = picture::ClipRange{from.value_or(0), to.value_or(0xFFFFFFFFu)};
         if (options.range->toMs <= options.range->fromMs)
             return false;
     }
@@ -128,7 +129,7 @@ Imported importWad(const std::string& chosenPath, const ImportPlace& place) {
         platform::CancelToken::never(), &place.session.languageReader());
     if (!result.ok())
         return {{}, result.failure(), noting.said(result.failure().reason)};
-    return {std::move(result.value()), std::nullopt};
+    return {std::move(result.value()), {}};
 }
 
 constexpr const char* kImportGifSyntax =
@@ -161,9 +162,9 @@ int runImport(const char* name, const Import& run, const std::vector<std::string
     for (const std::string& path : result.written)
         std::fprintf(out, "%s\n", platform::escapeControlCharacters(path).c_str());
     std::fflush(out);
-    if (result.failure) {
+    if (result.failure.failed()) {
         if (!result.told)
-            reportFailure(prompt, session.languageReader(), *result.failure);
+            reportFailure(prompt, session.languageReader(), result.failure.failure());
         return kExitFailed;
     }
     return importing.shown() > 0 ? kExitFailed : kExitOk;

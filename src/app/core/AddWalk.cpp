@@ -1,10 +1,10 @@
 #include "app/core/AddWalk.h"
 
+#include "app/core/DifferingSizes.h"
 #include "app/core/PictureSize.h"
-#include "app/core/SizeGauge.h"
-#include "build/PictureHeader.h"
-#include "build/PictureRefusal.h"
 #include "config/LanguageTexts.h"
+#include "picture/PictureHeader.h"
+#include "picture/PictureRefusal.h"
 #include "platform/ProgramName.h"
 
 namespace tavrix::app {
@@ -29,9 +29,9 @@ AddWalk walkAddedPictures(const std::vector<std::string>& paths, const config::I
         const std::string& path = paths[i];
         if (progress)
             progress(i, paths.size(), path);
-        const build::PictureHeader header = build::readPictureHeader(path);
+        const picture::PictureHeader header = picture::readPictureHeader(path);
         if (header.tooLarge) {
-            walk.refused.push_back(build::pictureRefusal(header, path, texts));
+            walk.refused.push_back(picture::pictureRefusal(header, path, texts));
             continue;
         }
         // A file that cannot be read is added all the same; it fails when sprays are built.

@@ -2,22 +2,22 @@
 
 namespace tavrix::app {
 
-build::AnimationPlan currentAnimation(const std::vector<std::string>& entries,
-                                      const build::AnimationSettings& settings,
-                                      MappedSize firstFrame) {
-    build::AnimationPlan plan{build::keptFrames(entries, settings.frameStep), firstFrame.width,
-                              firstFrame.height};
+sizing::AnimationPlan currentAnimation(const std::vector<std::string>& entries,
+                                       const sizing::AnimationSettings& settings,
+                                       MappedSize firstFrame) {
+    sizing::AnimationPlan plan{sizing::keptFrames(entries, settings.frameStep), firstFrame.width,
+                               firstFrame.height};
     if (settings.chosenFrameSize > 0)
         plan.width = plan.height = settings.chosenFrameSize;
     return plan;
 }
 
-build::AnimationPlan animationOfLine(const std::vector<std::string>& entries,
-                                     const build::FitLine& line) {
-    return {build::keptFrames(entries, line.step), line.frameSize, line.frameSize};
+sizing::AnimationPlan animationOfLine(const std::vector<std::string>& entries,
+                                      const sizing::FitLine& line) {
+    return {sizing::keptFrames(entries, line.step), line.frameSize, line.frameSize};
 }
 
-void useFitLine(build::AnimationSettings& settings, const build::FitLine& line) {
+void useFitLine(sizing::AnimationSettings& settings, const sizing::FitLine& line) {
     settings.chosenFrameSize = line.frameSize;
     settings.frameStep = line.step;
 }

@@ -19,7 +19,7 @@ namespace tavrix::app {
 namespace {
 
 // A spray plays five frames a second: each clip frame shows for 20 hundredths.
-constexpr std::uint16_t kClipFrameDelay = build::kClipStepMs / 10;
+constexpr std::uint16_t kClipFrameDelay = picture::kClipStepMs / 10;
 
 bool isGif(const std::string& path) {
     const platform::Result<std::vector<std::byte>> start = platform::readFileStart(path, 3);
@@ -50,7 +50,7 @@ struct ClipWrite {
     const std::string& chosenPath;
     const std::string& programDirectory;
     std::string title;
-    build::ClipRange range;
+    picture::ClipRange range;
     std::uint32_t expected = 0;
     const import::ImportProgress& progress;
     const platform::CancelToken& cancel;
@@ -60,7 +60,7 @@ struct ClipWrite {
 // name (EEXIST) lets the next number be tried and a broken clip leaves nothing behind.
 platform::Outcome writeClipFrames(const ClipWrite& clip, int number, import::GifImport& result) {
     std::uint32_t next = 0;
-    const build::ClipFrameTaker take = [&](build::ClipFrame&& frame) -> platform::Outcome {
+    const picture::ClipFrameTaker take = [&](picture::ClipFrame&& frame) -> platform::Outcome {
         if (clip.cancel.cancelled()) {
             result.stopped = true;
             return platform::Failure{clip.chosenPath, import::kImportStopped};
@@ -71,19 +71,20 @@ platform::Outcome writeClipFrames(const ClipWrite& clip, int number, import::Gif
         if (!file.ok())
             return file.failure();
         if (platform::Outcome failed =
-                platform::writeFileAtomically(path, file.value(), platform::ExistingFile::Keep))
+                platform::writeFileAtomically(path, file.value(), platform::ExistingFile::Keep);
+            failed.failed())
             return failed;
         result.writtenPaths.push_back(std::move(path));
         result.frameDelays.push_back(kClipFrameDelay);
         if (clip.progress)
             clip.progress(static_cast<int>(result.writtenPaths.size()),
                           static_cast<int>(std::max<std::uint32_t>(clip.expected, next)));
-        return std::nullopt;
+        return {};
     };
     const platform::Result<std::uint32_t> given =
-        build::decodeClipApart(clip.chosenPath, clip.range, take, clip.cancel);
+        picture::decodeClipApart(clip.chosenPath, clip.range, take, clip.cancel);
     if (given.ok())
-        return std::nullopt;
+        return {};
     removeAll(result.writtenPaths);
     result.frameDelays.clear();
     return given.failure();
@@ -103,10 +104,11 @@ import::GifImport importClip(const std::string& chosenPath, const std::string& p
                              import::ImportCounter& counter, const AnimationImportChoice& choice,
                              const import::ImportProgress& progress,
                              const platform::CancelToken& cancel){
-    const platform::Result<build::ClipFacts> facts = build::describeClipApart(chosenPath, cancel);
+    const platform::Result<picture::ClipFacts> facts = picture::describeClipApart(chosenPath,
+                                                                                  cancel);
 if (!facts.ok())
     return {{}, {}, facts.failure()};
-std::optional<build::ClipRange> range = choice.range;
+std::optional<picture::ClipRange> range = choice.range;
 if (!range && facts.value().durationMs > kLongClipMs && choice.longClip)
     range = choice.longClip(facts.value());
 if (!range) {
@@ -115,7 +117,7 @@ if (!range) {
         stopped.stopped = true;
         return stopped;
     }
-    range = build::ClipRange{};
+    range = picture::ClipRange{};
 }
 const std::uint32_t expected = framesOfRange(*range, facts.value().durationMs);
 if (expected < 2)
@@ -148,7 +150,7 @@ return result;
 
 LongClipQuestion askAboutLongClip(platform::Prompt& prompt, const config::IniFile& texts,
                                   const std::string& path) {
-    return [&prompt, &texts, path](const build::ClipFacts& facts) {
+    return [&prompt, &texts, path](const picture::ClipFacts& facts) {
         const auto seconds = [](std::uint32_t ms) { return std::to_string((ms + 999) / 1000); };
         const platform::Answer answer =
             prompt.ask({config::languageText(texts, config::lang::kImportLongClip,
@@ -157,18 +159,18 @@ LongClipQuestion askAboutLongClip(platform::Prompt& prompt, const config::IniFil
                         platform::programName(), platform::MessageIcon::Question,
                         platform::Owner::MainWindow});
         if (answer == platform::Answer::Yes)
-            return std::optional<build::ClipRange>(build::ClipRange{0, kLongClipMs});
+            return std::optional<picture::ClipRange>(picture::ClipRange{0, kLongClipMs});
         if (answer == platform::Answer::No)
-            return std::optional<build::ClipRange>(build::ClipRange{});
-        return std::optional<build::ClipRange>();
+            return std::optional<picture::ClipRange>(picture::ClipRange{});
+        return std::optional<picture::ClipRange>();
     };
 }
 
-std::uint32_t framesOfRange(const build::ClipRange& range, std::uint32_t durationMs) {
+std::uint32_t framesOfRange(const picture::ClipRange& range, std::uint32_t durationMs) {
     const std::uint32_t end = std::min(range.toMs, durationMs);
     if (end <= range.fromMs)
         return 0;
-    return (end - range.fromMs + build::kClipStepMs - 1) / build::kClipStepMs;
+    return (end - range.fromMs + picture::kClipStepMs - 1) / picture::kClipStepMs;
 }
 
 import::GifImport

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "build/PictureDecoder.h"
 #include "config/IniFile.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFlow.h"
+#include "picture/PictureDecoder.h"
 #include "platform/CancelToken.h"
 #include "platform/Prompt.h"
 
@@ -19,7 +19,8 @@ inline constexpr std::uint32_t kLongClipMs = 20000;
 
 // Asked before a long clip is imported (its facts given): the part to import, or nothing to
 // import none.
-using LongClipQuestion = std::function<std::optional<build::ClipRange>(const build::ClipFacts&)>;
+using LongClipQuestion =
+    std::function<std::optional<picture::ClipRange>(const picture::ClipFacts&)>;
 
 // The dialog's question for a long clip of `path`, asked through `prompt` in the language of
 // `texts`: Yes imports its first 20 seconds, No all of it, Cancel nothing.
@@ -28,7 +29,7 @@ LongClipQuestion askAboutLongClip(platform::Prompt& prompt, const config::IniFil
 
 struct AnimationImportChoice {
     // The part of a clip the player chose beforehand; without it a long clip asks.
-    std::optional<build::ClipRange> range;
+    std::optional<picture::ClipRange> range;
     // GIFs are split frame by frame unless this asks for their frames by time.
     bool gifByTime = false;
     LongClipQuestion longClip;
@@ -48,6 +49,6 @@ importAnimation(const std::string& chosenPath, const std::string& programDirecto
                 const platform::CancelToken& cancel = platform::CancelToken::never());
 
 // The frames a part of a clip of `durationMs` gives at five a second.
-std::uint32_t framesOfRange(const build::ClipRange& range, std::uint32_t durationMs);
+std::uint32_t framesOfRange(const picture::ClipRange& range, std::uint32_t durationMs);
 
 } // namespace tavrix::app

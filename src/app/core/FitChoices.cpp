@@ -1,6 +1,6 @@
 #include "app/core/FitChoices.h"
 
-#include "build/PlaybackSpeed.h"
+#include "sizing/PlaybackSpeed.h"
 
 #include <algorithm>
 
@@ -10,30 +10,30 @@ FitChoices::FitChoices(int frames, std::optional<std::vector<std::uint16_t>> del
                        std::int64_t limit)
     : frames_(frames) {
     if (delays)
-        gifTimeMs_ = build::gifPlayingTimeMs(*delays);
+        gifTimeMs_ = sizing::gifPlayingTimeMs(*delays);
     setLimit(limit);
 }
 
 void FitChoices::setLimit(std::int64_t limit) {
     limit_ = limit;
-    lines_ = build::fitTable(frames_, limit);
+    lines_ = sizing::fitTable(frames_, limit);
     smallestSteps_.clear();
-    for (const build::FitLine& line : lines_)
+    for (const sizing::FitLine& line : lines_)
         smallestSteps_.push_back(line.step);
-    defaultLine_ = build::defaultFitLine(lines_, frames_);
+    defaultLine_ = sizing::defaultFitLine(lines_, frames_);
 }
 
-const build::FitLine& FitChoices::setStep(std::size_t line, int step) {
-    build::FitLine& chosen = lines_[line];
+const sizing::FitLine& FitChoices::setStep(std::size_t line, int step) {
+    sizing::FitLine& chosen = lines_[line];
     step = std::clamp(step, smallestSteps_[line], std::max(frames_, smallestSteps_[line]));
-    chosen = build::fitLine(chosen.frameSize, frames_, step);
+    chosen = sizing::fitLine(chosen.frameSize, frames_, step);
     return chosen;
 }
 
 std::optional<double> FitChoices::speed(int framesKept) const {
     if (!gifTimeMs_)
         return std::nullopt;
-    return build::playbackSpeed(*gifTimeMs_, framesKept);
+    return sizing::playbackSpeed(*gifTimeMs_, framesKept);
 }
 
 } // namespace tavrix::app

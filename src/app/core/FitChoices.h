@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/AnimationFit.h"
+#include "sizing/AnimationFit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,13 +22,13 @@ public:
     // Computes the table anew for this limit; raised steps are forgotten.
     void setLimit(std::int64_t limit);
 
-    const std::vector<build::FitLine>& lines() const { return lines_; }
+    const std::vector<sizing::FitLine>& lines() const { return lines_; }
     std::optional<std::size_t> defaultLine() const { return defaultLine_; }
     // The smallest step of a line: the one that fits.
     int smallestStep(std::size_t line) const { return smallestSteps_[line]; }
     // Sets a line's step, never below its smallest (a larger step always fits) nor above the
     // frame count (one frame); gives the line as it is then.
-    const build::FitLine& setStep(std::size_t line, int step);
+    const sizing::FitLine& setStep(std::size_t line, int step);
 
     // How fast `framesKept` frames play at 5 a second against the GIF; nothing without delays.
     std::optional<double> speed(int framesKept) const;
@@ -37,7 +37,7 @@ private:
     int frames_;
     std::optional<std::int64_t> gifTimeMs_;
     std::int64_t limit_ = 0;
-    std::vector<build::FitLine> lines_;
+    std::vector<sizing::FitLine> lines_;
     std::vector<int> smallestSteps_;
     std::optional<std::size_t> defaultLine_;
 };

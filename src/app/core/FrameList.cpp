@@ -14,7 +14,7 @@ std::size_t FrameList::add(std::string path) {
     return position;
 }
 
-std::size_t FrameList::addFading(std::string path, build::FadeChoice fade) {
+std::size_t FrameList::addFading(std::string path, spray::FadeChoice fade) {
     const std::size_t position = add(std::move(path));
     fades_[position] = std::move(fade);
     return position;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/FadeChoice.h"
+#include "spray/FadeChoice.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,12 +20,12 @@ public:
     bool empty() const { return entries_.empty(); }
 
     // The fade of each entry, in the order of the entries; nothing for a plain picture.
-    const std::vector<std::optional<build::FadeChoice>>& fades() const { return fades_; }
+    const std::vector<std::optional<spray::FadeChoice>>& fades() const { return fades_; }
 
     // Inserts the path where a sorted list box puts it and gives its index.
     std::size_t add(std::string path);
     // The same for a fading spray whose near picture is at `path`.
-    std::size_t addFading(std::string path, build::FadeChoice fade);
+    std::size_t addFading(std::string path, spray::FadeChoice fade);
 
     struct Removal {
         std::string text;                     // the removed entry
@@ -41,7 +41,7 @@ public:
 
 private:
     std::vector<std::string> entries_;
-    std::vector<std::optional<build::FadeChoice>> fades_;
+    std::vector<std::optional<spray::FadeChoice>> fades_;
 };
 
 } // namespace tavrix::app

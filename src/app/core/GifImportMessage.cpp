@@ -27,7 +27,7 @@ platform::Message gifImportMessage(const config::IniFile& texts, const import::G
                                      {name, framesKeptText(texts, result)}),
                 platform::programName(), platform::MessageIcon::None, platform::Owner::MainWindow};
     }
-    std::string text = config::failureLine(texts, *result.failure);
+    std::string text = config::failureLine(texts, result.failure.failure());
     // The refusals are ours to say in the player's language; other reasons are the system's.
     if (result.refusal != import::GifRefusal::None) {
         text = platform::Failure{result.failure->file,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/ReadableFormats.h"
+#include "picture/ReadableFormats.h"
 
 #include <span>
 #include <string>
@@ -9,8 +9,8 @@
 
 namespace tavrix::app {
 
-using build::ReadableFormat;
-using build::readableFormats;
+using picture::ReadableFormat;
+using picture::readableFormats;
 
 // The open dialog's filter text: "All image files|*.a;*.b|All Files (*.*)|*.*|" followed by one
 // "description (extensions)|patterns|" pair per format, ended by one more "|". It has no size

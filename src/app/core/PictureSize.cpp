@@ -1,21 +1,21 @@
 #include "app/core/PictureSize.h"
 
-#include "build/SpraySizeRules.h"
+#include "sizing/SpraySizeRules.h"
 
 #include <sys/stat.h>
 
 namespace tavrix::app {
 
-MappedSize mappedSize(const build::PictureHeader& header) {
+MappedSize mappedSize(const picture::PictureHeader& header) {
     // The build's own header reading and size rule: the sizes seen here are the ones it builds.
     if (header.problem)
         return {};
-    return {build::spraySize(static_cast<std::int32_t>(header.width)),
-            build::spraySize(static_cast<std::int32_t>(header.height))};
+    return {sizing::spraySize(static_cast<std::int32_t>(header.width)),
+            sizing::spraySize(static_cast<std::int32_t>(header.height))};
 }
 
 MappedSize readMappedSize(const std::string& path) {
-    return mappedSize(build::readPictureHeader(path));
+    return mappedSize(picture::readPictureHeader(path));
 }
 
 MappedSize MappedSizeCache::get(const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/PictureHeader.h"
+#include "picture/PictureHeader.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,7 @@ struct MappedSize {
 };
 
 // The spray size of a picture whose header was read.
-MappedSize mappedSize(const build::PictureHeader& header);
+MappedSize mappedSize(const picture::PictureHeader& header);
 
 // Reads the picture's header (its format found from its content, else from its name) and maps
 // its upright size; nothing is decoded.

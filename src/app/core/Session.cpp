@@ -1,6 +1,5 @@
 #include "app/core/Session.h"
 
-#include "build/TextureCompiler.h"
 #include "config/FirstLanguage.h"
 #include "config/LanguageTexts.h"
 #include "config/PlayerFolder.h"
@@ -8,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ProgramName.h"
+#include "spray/TextureCompiler.h"
 #include "steam/SprayGames.h"
 #include "steam/SprayLimits.h"
 #include "steam/SteamLibraries.h"
@@ -80,7 +80,7 @@ std::optional<Session> Session::start(platform::Prompt& prompt, const platform::
     Session session;
     session.locateSteam(setup, registry, prompt);
     session.programDirectory_ = std::move(setup.programDirectory);
-    session.compilerPath_ = installation.program(build::kCompilerName);
+    session.compilerPath_ = installation.program(spray::kCompilerName);
     session.languageReader_ = std::move(setup.languageReader);
     session.windowTitle_ = mainWindowTitle(session.steamLanguage_);
     session.steamAppsFolder_ = steam::steamAppsFolder(session.steamPath_);

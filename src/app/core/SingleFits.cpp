@@ -1,6 +1,6 @@
 #include "app/core/SingleFits.h"
 
-#include "build/PictureHeader.h"
+#include "picture/PictureHeader.h"
 
 namespace tavrix::app {
 
@@ -8,7 +8,7 @@ std::vector<PictureOverLimit> picturesOverLimit(const std::vector<std::string>& 
                                                 std::int64_t limit) {
     std::vector<PictureOverLimit> over;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const auto fit = build::singleFitOf(build::readPictureHeader(paths[i]), limit);
+        const auto fit = sizing::singleFitOf(picture::readPictureHeader(paths[i]), limit);
         if (fit && fit->needed())
             over.push_back({i, paths[i], *fit});
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "build/SingleFit.h"
+#include "sizing/SingleFit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace tavrix::app {
 struct PictureOverLimit {
     std::size_t index; // in the list of pictures
     std::string path;
-    build::SingleFit fit;
+    sizing::SingleFit fit;
 };
 
 // The pictures whose spray, at the size rule's size, would be over `limit`, in list order. Only

@@ -16,7 +16,7 @@ std::string_view withoutExtension(std::string_view fileName) {
 
 // "Ärger(1).png: arger1" for every picture whose spray is not simply called as the picture in
 // lower case.
-std::string renamedPictures(const build::BuildReport& report) {
+std::string renamedPictures(const spray::BuildReport& report) {
     std::string lines;
     for (std::size_t i = 0; i < report.installed.size() && i < report.pictures.size(); ++i) {
         const std::string_view picture = platform::afterLastSeparator(report.pictures[i]);
@@ -35,7 +35,7 @@ std::string lines(const std::string& first, const std::string& second) {
 
 } // namespace
 
-std::string sprayDoneText(const Session& session, const build::BuildReport& report, bool animated) {
+std::string sprayDoneText(const Session& session, const spray::BuildReport& report, bool animated) {
     namespace lang = config::lang;
     const config::IniFile& texts = session.languageReader();
     std::string text =
@@ -54,14 +54,14 @@ std::string sprayDoneText(const Session& session, const build::BuildReport& repo
     return text;
 }
 
-platform::Message sprayDoneMessage(const Session& session, const build::BuildReport& report,
+platform::Message sprayDoneMessage(const Session& session, const spray::BuildReport& report,
                                    bool animated) {
     return {sprayDoneText(session, report, animated), platform::programName(),
             platform::MessageIcon::None, platform::Owner::MainWindow};
 }
 
 void showSprayDone(platform::Prompt& prompt, const Session& session,
-                   const build::BuildReport& report, bool animated) {
+                   const spray::BuildReport& report, bool animated) {
     prompt.show(sprayDoneMessage(session, report, animated));
 }
 

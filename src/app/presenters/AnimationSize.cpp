@@ -4,18 +4,18 @@
 
 namespace tavrix::app {
 
-std::int64_t chosenLimit(const build::AnimationSettings& settings) {
+std::int64_t chosenLimit(const sizing::AnimationSettings& settings) {
     return chosenLimit(settings.gameLimit, settings.olderGamesLimit);
 }
 
-build::SpraySize animationSize(const build::AnimationSettings& settings, int entries,
-                               build::PictureSides firstFrame) {
-    return build::builtSize({.animated = true,
-                             .picture = firstFrame,
-                             .entries = entries,
-                             .chosenFrameSize = settings.chosenFrameSize,
-                             .frameStep = settings.frameStep,
-                             .limit = chosenLimit(settings)});
+sizing::SpraySize animationSize(const sizing::AnimationSettings& settings, int entries,
+                                sizing::PictureSides firstFrame) {
+    return sizing::builtSize({.animated = true,
+                              .picture = firstFrame,
+                              .entries = entries,
+                              .chosenFrameSize = settings.chosenFrameSize,
+                              .frameStep = settings.frameStep,
+                              .limit = chosenLimit(settings)});
 }
 
 } // namespace tavrix::app

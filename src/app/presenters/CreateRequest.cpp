@@ -2,9 +2,9 @@
 
 namespace tavrix::app {
 
-build::BuildRequest createRequest(const Session& session, CreateChoice choice) {
+spray::BuildRequest createRequest(const Session& session, CreateChoice choice) {
     const steam::TargetFolders target = session.targetFolders();
-    build::BuildRequest request;
+    spray::BuildRequest request;
     request.programDirectory = session.programDirectory();
     request.compiler = session.compilerPath();
     request.gameFolder = target.gameFolder;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/Session.h"
-#include "build/FadeChoice.h"
-#include "build/SprayBuild.h"
+#include "spray/FadeChoice.h"
+#include "spray/SprayBuild.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace tavrix::app {
 // What the player asked Create for, in the dialog or on the command line.
 struct CreateChoice {
     std::vector<std::string> framePaths; // full paths, in list order
-    std::vector<std::optional<build::FadeChoice>> fades = {};
+    std::vector<std::optional<spray::FadeChoice>> fades = {};
     int chosenFrameSize = 0; // animations only
     int frameStep = 1;       // animations only
     // The limit chosen: single sprays are fitted under it, and a spray over it is warned about.
@@ -24,6 +24,6 @@ struct CreateChoice {
 
 // The one build request of Create, for the session's selected account and game: the dialog and
 // `tavrix create` both build, and `--dry-run` measures, from this.
-build::BuildRequest createRequest(const Session& session, CreateChoice choice);
+spray::BuildRequest createRequest(const Session& session, CreateChoice choice);
 
 } // namespace tavrix::app

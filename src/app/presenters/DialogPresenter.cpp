@@ -6,7 +6,7 @@
 
 namespace tavrix::app {
 
-void DialogPresenter::addFading(std::string near, build::FadeChoice fade) {
+void DialogPresenter::addFading(std::string near, spray::FadeChoice fade) {
     frames_.addFading(std::move(near), std::move(fade));
 }
 
@@ -41,7 +41,7 @@ void DialogPresenter::selectGame(const std::string& game) {
 }
 
 void DialogPresenter::fitWindowClosed(bool olderGamesLimit,
-                                      const std::optional<build::FitLine>& usedLine) {
+                                      const std::optional<sizing::FitLine>& usedLine) {
     settings_.olderGamesLimit = olderGamesLimit;
     if (usedLine)
         useFitLine(settings_, *usedLine);
@@ -69,14 +69,10 @@ Closing DialogPresenter::close(int result) {
 void DialogPresenter::updateGauge(const std::function<MappedSize()>& firstFrame) {
     if (busy_)
         return;
-    const int kept = build::keptFrameCount(static_cast<int>(frames_.size()), settings_.frameStep);
-    const std::int32_t predicted = predictAnimatedSize(kept, settings_.chosenFrameSize, firstFrame);
-    // Against the limit chosen: the game's, or 120 KB once chosen in the fit window.
-    gauge_ = readSizeGauge(predicted, settings_.animationMode, settings_.fitLimit());
-    if (frames_.empty() || !settings_.animationMode) {
-        settings_.chosenFrameSize = 0;
-        settings_.frameStep = 1;
-    }
+    gauge_.update(static_cast<int>(frames_.size()), [&firstFrame] {
+        const MappedSize first = firstFrame();
+        return sizing::PictureSides{first.width, first.height};
+    });
 }
 
 DialogControls DialogPresenter::controls() const {
@@ -86,9 +82,10 @@ DialogControls DialogPresenter::controls() const {
     shown.createEnabled = hasFrames && !busy_;
     shown.removeEnabled = hasFrames && !busy_;
     shown.animationChecked = settings_.animationMode;
+    const GaugeState& gauge = gauge_.state();
     shown.gaugeShown = settings_.animationMode;
-    shown.gaugeValue = gauge_.barPosition;
-    shown.markerShown = gauge_.markerShown;
+    shown.gaugeValue = gauge.value;
+    shown.markerShown = gauge.markerShown;
     return shown;
 }
 

@@ -3,12 +3,12 @@
 #include "app/core/ImportedFrames.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
-#include "app/core/SizeGauge.h"
 #include "app/presenters/FrameListModel.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
-#include "build/FadeChoice.h"
+#include "app/presenters/GaugePresenter.h"
 #include "import/ImportFlow.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
+#include "spray/FadeChoice.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,12 +57,13 @@ public:
     FrameListModel& frames() { return frames_; }
     const FrameListModel& frames() const { return frames_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
-    const build::AnimationSettings& animation() const { return settings_; }
-    std::int32_t predictedSize() const { return gauge_.predictedSize; }
+    const sizing::AnimationSettings& animation() const { return settings_; }
+    // The animation's exact size as the gauge last showed it.
+    std::int64_t predictedSize() const { return gauge_.state().bytes; }
 
     // The frame list.
     void addPicture(std::string path) { frames_.add(std::move(path)); }
-    void addFading(std::string near, build::FadeChoice fade);
+    void addFading(std::string near, spray::FadeChoice fade);
     // A frame file an importer wrote, deleted when its entry goes or the window closes; with its
     // delay when it is a GIF frame.
     void addImportedFrame(std::string path, std::optional<std::uint16_t> delay = std::nullopt);
@@ -86,7 +87,11 @@ public:
     void chooseFrameSize(int edge) { settings_.chosenFrameSize = edge; }
     // The fit window closed: the limit chosen there stays chosen; a line used becomes the
     // animation's frame size and step.
-    void fitWindowClosed(bool olderGamesLimit, const std::optional<build::FitLine>& usedLine);
+    void fitWindowClosed(bool olderGamesLimit, const std::optional<sizing::FitLine>& usedLine);
+    // The single sprays' fit page closed: the limit chosen there stays chosen.
+    void singleFitWindowClosed(bool olderGamesLimit) {
+        settings_.olderGamesLimit = olderGamesLimit;
+    }
 
     // Work began or ended. Gives the closing that waited for the work, once it has ended.
     std::optional<int> setBusy(bool busy);
@@ -96,9 +101,9 @@ public:
     // The window goes: every imported frame's file, to delete at once.
     std::vector<std::string> takeImportedFrames() { return importedFrames_.takeAll(); }
 
-    // Predicts the animation's size and forgets a chosen frame size and step when the list is
-    // empty or the box unticked. `firstFrame` gives the first entry's mapped size, asked only
-    // when the prediction needs it. The gauge waits while work runs.
+    // Sizes the animation Create would build and forgets a chosen frame size and step when the
+    // list is empty or the box unticked. `firstFrame` gives the first entry's mapped size, asked
+    // only when the animation takes its sides. The gauge waits while work runs.
     void updateGauge(const std::function<MappedSize()>& firstFrame);
 
     DialogControls controls() const;
@@ -107,8 +112,8 @@ private:
     Session session_;
     FrameListModel frames_;
     ImportedFrames importedFrames_;
-    build::AnimationSettings settings_;
-    GaugeReading gauge_;
+    sizing::AnimationSettings settings_;
+    SizeGaugePresenter gauge_{settings_};
     bool busy_ = false;
     std::optional<int> closeWhenDone_;
 };

@@ -1,8 +1,8 @@
 #include "app/presenters/FadingSprayModel.h"
 
-#include "build/SingleFit.h"
 #include "config/LanguageTexts.h"
 #include "platform/Paths.h"
+#include "sizing/SingleFit.h"
 
 namespace tavrix::app {
 
@@ -10,7 +10,7 @@ void FadingSprayModel::setPicture(Side side, std::string path) {
     picture(side) = {std::move(path), false, false, {}};
 }
 
-void FadingSprayModel::pictureRead(Side side, const build::FrameInspection& read) {
+void FadingSprayModel::pictureRead(Side side, const picture::FrameInspection& read) {
     Picture& shown = picture(side);
     shown.read = true;
     shown.readable = !read.problem && !read.preview.pixels.empty();
@@ -18,7 +18,7 @@ void FadingSprayModel::pictureRead(Side side, const build::FrameInspection& read
     if (side != Side::Near)
         return;
     // The spray's sides are the near picture's, fitted to the game's limit as the build fits it.
-    const auto fit = build::singleFit(read.width, read.height, limit_);
+    const auto fit = sizing::singleFit(read.width, read.height, limit_);
     spraySides_ = fit ? std::pair{std::int64_t{fit->fitted.width}, std::int64_t{fit->fitted.height}}
                       : std::pair<std::int64_t, std::int64_t>{0, 0};
 }

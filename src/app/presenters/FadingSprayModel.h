@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
+#include "spray/FadeChoice.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,7 @@ public:
     // A picture was chosen for `side`: its reading starts now.
     void setPicture(Side side, std::string path);
     // The reading of `side`'s picture came back.
-    void pictureRead(Side side, const build::FrameInspection& read);
+    void pictureRead(Side side, const picture::FrameInspection& read);
     // 1 to 4.
     void setLevel(int level) { level_ = level; }
 
@@ -40,7 +40,7 @@ public:
     Line line(Side side) const;
     bool readable(Side side) const { return picture(side).readable; }
     int level() const { return level_; }
-    build::FadeChoice fade() const { return {far_.path, level_}; }
+    spray::FadeChoice fade() const { return {far_.path, level_}; }
     // Both pictures are read and can be made into a spray.
     bool ready() const { return near_.readable && far_.readable; }
     // 0 x 0 until the near picture is read, or when no spray can be made of it.
@@ -66,7 +66,7 @@ private:
     std::int64_t limit_;
     Picture near_;
     Picture far_;
-    int level_ = build::kDefaultFadeLevel;
+    int level_ = spray::kDefaultFadeLevel;
     std::pair<std::int64_t, std::int64_t> spraySides_{0, 0};
 };
 

@@ -1,8 +1,8 @@
 #include "app/presenters/FitWindowModel.h"
 
 #include "app/core/AnimationFitting.h"
-#include "build/PlaybackSpeed.h"
 #include "config/LanguageTexts.h"
+#include "sizing/PlaybackSpeed.h"
 
 #include <algorithm>
 
@@ -36,11 +36,11 @@ std::string FitWindowModel::speedOf(int framesKept) const {
     if (!times)
         return {};
     return config::languageText(texts_, config::lang::kFitPlaysAt) + " " +
-           build::speedText(*times) + " x";
+           sizing::speedText(*times) + " x";
 }
 
 FitRow FitWindowModel::lineRow(std::size_t index) const {
-    const build::FitLine& line = choices_.lines()[index];
+    const sizing::FitLine& line = choices_.lines()[index];
     const int smallest = choices_.smallestStep(index);
     return {sidesText(line.frameSize, line.frameSize),
             line.step,
@@ -55,11 +55,12 @@ FitRow FitWindowModel::lineRow(std::size_t index) const {
 
 // The animation Create builds without a line, for comparison: the same size the build makes.
 FitRow FitWindowModel::asIsRow() const {
-    const build::AnimationPlan& asIs = request_.asIs;
-    const build::SpraySize size = build::builtSize({.animated = true,
-                                                    .picture = {asIs.width, asIs.height},
-                                                    .entries = static_cast<int>(asIs.frames.size()),
-                                                    .limit = choices_.limit()});
+    const sizing::AnimationPlan& asIs = request_.asIs;
+    const sizing::SpraySize size =
+        sizing::builtSize({.animated = true,
+                           .picture = {asIs.width, asIs.height},
+                           .entries = static_cast<int>(asIs.frames.size()),
+                           .limit = choices_.limit()});
     return {config::languageText(texts_, config::lang::kFitAsIs) + " " +
                 sidesText(asIs.width, asIs.height),
             request_.asIsStep,
@@ -94,23 +95,23 @@ void FitWindowModel::setStep(int row, int step) {
     rows_[index] = lineRow(index);
 }
 
-std::optional<build::FitLine> FitWindowModel::line(int row) const {
+std::optional<sizing::FitLine> FitWindowModel::line(int row) const {
     if (row < 0 || row >= static_cast<int>(choices_.lines().size()))
         return std::nullopt;
     return choices_.lines()[static_cast<std::size_t>(row)];
 }
 
-build::AnimationPlan FitWindowModel::plan(int selectedRow) const {
-    const std::optional<build::FitLine> chosen = line(selectedRow);
+sizing::AnimationPlan FitWindowModel::plan(int selectedRow) const {
+    const std::optional<sizing::FitLine> chosen = line(selectedRow);
     return chosen ? animationOfLine(request_.entries, *chosen) : request_.asIs;
 }
 
 FitOutcome fitOutcome(const FitWindowModel& model, FitEnding ending, int selectedRow,
-                      build::AnimationSettings& settings) {
+                      sizing::AnimationSettings& settings) {
     settings.olderGamesLimit = model.olderGamesLimit();
     if (ending == FitEnding::BuildAsIs)
         return FitOutcome::BuildAsIs;
-    const std::optional<build::FitLine> chosen = model.line(selectedRow);
+    const std::optional<sizing::FitLine> chosen = model.line(selectedRow);
     if (ending != FitEnding::LineChosen || !chosen)
         return FitOutcome::Cancelled;
     useFitLine(settings, *chosen);

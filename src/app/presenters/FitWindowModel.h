@@ -2,10 +2,10 @@
 
 #include "app/core/FitChoices.h"
 #include "app/presenters/SprayLimitChoice.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
-#include "build/SpraySize.h"
 #include "config/IniFile.h"
+#include "sizing/AnimationFit.h"
+#include "sizing/AnimationSettings.h"
+#include "sizing/SpraySize.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +18,10 @@ namespace tavrix::app {
 // What the fit window is opened with.
 struct FitRequest {
     std::vector<std::string> entries;                 // the frame list
-    build::AnimationPlan asIs;                        // what Create builds without a line
+    sizing::AnimationPlan asIs;                       // what Create builds without a line
     int asIsStep = 1;                                 // the step it takes
     std::optional<std::vector<std::uint16_t>> delays; // of a GIF's frames, when every entry has one
-    std::int64_t gameLimit = build::kGameClientLimit; // the chosen game's limit
+    std::int64_t gameLimit = sizing::kGameClientLimit; // the chosen game's limit
     bool olderGamesLimit = false; // measured against 120 KB, older games, instead
     bool offerBuildAsIs = false;  // opened by Create, which builds once the window is done
 };
@@ -62,11 +62,11 @@ public:
     void setStep(int row, int step);
 
     // The line of `row` with its step; nothing for the animation as it is or no row.
-    std::optional<build::FitLine> line(int row) const;
+    std::optional<sizing::FitLine> line(int row) const;
     // "Use this line" works exactly when a line is selected.
     bool useEnabled(int selectedRow) const { return line(selectedRow).has_value(); }
     // The animation the preview plays for the row selected.
-    build::AnimationPlan plan(int selectedRow) const;
+    sizing::AnimationPlan plan(int selectedRow) const;
     const FitChoices& choices() const { return choices_; }
 
 private:
@@ -91,6 +91,6 @@ enum class FitEnding { Cancelled, LineChosen, BuildAsIs };
 // What the fit window that ended so with `selected` came to; a chosen line's frame size and step,
 // and the limit chosen (the game's or that of older games), go into the settings.
 FitOutcome fitOutcome(const FitWindowModel& model, FitEnding ending, int selectedRow,
-                      build::AnimationSettings& settings);
+                      sizing::AnimationSettings& settings);
 
 } // namespace tavrix::app

@@ -12,7 +12,7 @@ std::size_t FrameListModel::add(std::string path) {
     return row;
 }
 
-std::size_t FrameListModel::addFading(std::string path, build::FadeChoice fade) {
+std::size_t FrameListModel::addFading(std::string path, spray::FadeChoice fade) {
     const std::size_t row = list_.addFading(std::move(path), std::move(fade));
     if (selection_ && *selection_ >= row)
         ++*selection_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/FrameList.h"
-#include "build/FadeChoice.h"
+#include "spray/FadeChoice.h"
 
 #include <cstddef>
 #include <optional>
@@ -30,7 +30,7 @@ public:
     std::size_t size() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
     const std::string& path(std::size_t row) const { return list_.entries().at(row); }
-    const std::optional<build::FadeChoice>& fade(std::size_t row) const {
+    const std::optional<spray::FadeChoice>& fade(std::size_t row) const {
         return list_.fades().at(row);
     }
     std::optional<std::size_t> selection() const { return selection_; }
@@ -40,7 +40,7 @@ public:
 
     std::size_t add(std::string path);
     // A fading spray's entry: its near picture's path, shown with the far picture's name.
-    std::size_t addFading(std::string path, build::FadeChoice fade);
+    std::size_t addFading(std::string path, spray::FadeChoice fade);
     // The player selected `row`, or nothing; a row past the end selects nothing.
     void select(std::optional<std::size_t> row);
     // The removed entry, and the one now at its index is selected; nothing without a selection.

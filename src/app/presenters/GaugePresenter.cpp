@@ -1,10 +1,12 @@
 #include "app/presenters/GaugePresenter.h"
 
+#include "app/presenters/AnimationSize.h"
+
 #include <algorithm>
 
 namespace tavrix::app {
 
-GaugeState gaugeState(const build::SpraySize& animation, bool animationMode) {
+GaugeState gaugeState(const sizing::SpraySize& animation, bool animationMode) {
     GaugeState state;
     state.barShown = animationMode;
     state.bytes = animation.bytes;
@@ -14,6 +16,18 @@ GaugeState gaugeState(const build::SpraySize& animation, bool animationMode) {
     // The marker says what the build's warning would say: the same bytes against the same limit.
     state.markerShown = animationMode && animation.overLimit();
     return state;
+}
+
+const GaugeState&
+SizeGaugePresenter::update(int entries, const std::function<sizing::PictureSides()>& firstFrame) {
+    const bool needsFirst = settings_.chosenFrameSize <= 0 && entries > 0;
+    const sizing::PictureSides first = needsFirst ? firstFrame() : sizing::PictureSides{};
+    state_ = gaugeState(animationSize(settings_, entries, first), settings_.animationMode);
+    if (entries == 0 || !settings_.animationMode) {
+        settings_.chosenFrameSize = 0;
+        settings_.frameStep = 1;
+    }
+    return state_;
 }
 
 } // namespace tavrix::app

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "build/SpraySize.h"
+#include "sizing/AnimationSettings.h"
+#include "sizing/SpraySize.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace tavrix::app {
 
@@ -17,6 +19,22 @@ struct GaugeState {
 };
 
 // The gauge for the animation Create would build (see animationSize).
-GaugeState gaugeState(const build::SpraySize& animation, bool animationMode);
+GaugeState gaugeState(const sizing::SpraySize& animation, bool animationMode);
+
+// The gauge of the main dialog over the animation settings: shows the animation Create would
+// build of the frame list, and forgets the chosen frame size and step when the list is empty or
+// the animation box unticked.
+class SizeGaugePresenter {
+public:
+    explicit SizeGaugePresenter(sizing::AnimationSettings& settings) : settings_(settings) {}
+
+    // `firstFrame` gives the first entry's sides; it is asked only when the animation takes them.
+    const GaugeState& update(int entries, const std::function<sizing::PictureSides()>& firstFrame);
+    const GaugeState& state() const { return state_; }
+
+private:
+    sizing::AnimationSettings& settings_;
+    GaugeState state_;
+};
 
 } // namespace tavrix::app

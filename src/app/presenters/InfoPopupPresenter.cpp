@@ -1,8 +1,8 @@
 #include "app/presenters/InfoPopupPresenter.h"
 
 #include "app/presenters/AnimationSize.h"
-#include "build/AnimationFit.h"
 #include "config/LanguageTexts.h"
+#include "sizing/AnimationFit.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@ namespace tavrix::app {
 namespace {
 
 // The choices of which one frame fits the limit: a larger frame could never be built under it.
-std::vector<build::NewSizeChoice> sizesThatFit(std::int64_t limit) {
-    std::vector<build::NewSizeChoice> fitting;
-    for (const build::NewSizeChoice& choice : build::kNewSizeChoices) {
-        if (build::animationBytes(choice.edge, choice.edge, 1) <= limit)
+std::vector<sizing::NewSizeChoice> sizesThatFit(std::int64_t limit) {
+    std::vector<sizing::NewSizeChoice> fitting;
+    for (const sizing::NewSizeChoice& choice : sizing::kNewSizeChoices) {
+        if (sizing::animationBytes(choice.edge, choice.edge, 1) <= limit)
             fitting.push_back(choice);
     }
     return fitting;
@@ -23,7 +23,7 @@ std::vector<build::NewSizeChoice> sizesThatFit(std::int64_t limit) {
 } // namespace
 
 InfoPopupPresenter::InfoPopupPresenter(const config::IniFile& texts,
-                                       const build::AnimationSettings& settings,
+                                       const sizing::AnimationSettings& settings,
                                        PopupAnimation animation)
     : texts_(texts), settings_(settings), animation_(animation) {
     state_.newSizeShown = settings_.animationMode;
@@ -31,11 +31,11 @@ InfoPopupPresenter::InfoPopupPresenter(const config::IniFile& texts,
     state_.chosenFrameSize = settings_.chosenFrameSize;
 }
 
-void InfoPopupPresenter::pictureRead(const build::FrameInspection& picture,
+void InfoPopupPresenter::pictureRead(const picture::FrameInspection& picture,
                                      const platform::Result<std::int64_t>& fileBytes) {
     picture_ = picture;
     fileBytes_ = fileBytes;
-    state_.format = build::formatText(picture.format, texts_);
+    state_.format = sizing::formatText(picture.format, texts_);
     state_.filled = true;
     showSizes();
 }
@@ -56,24 +56,25 @@ void InfoPopupPresenter::showSizes() {
         return;
     }
     // A picture above the picture limit cannot be built at any size.
-    const build::PictureSides sides = picture_.tooLarge
-                                          ? build::PictureSides{}
-                                          : build::PictureSides{picture_.width, picture_.height};
+    const sizing::PictureSides sides = picture_.tooLarge
+                                           ? sizing::PictureSides{}
+                                           : sizing::PictureSides{picture_.width, picture_.height};
+    const sizing::PictureSides first = animation_.firstEntry ? sides : animation_.firstFrame;
     spray_ = settings_.animationMode
-                 ? animationSize(settings_, animation_.entries, animation_.firstFrame)
-                 : build::builtSize({.picture = sides, .limit = chosenLimit(settings_)});
+                 ? animationSize(settings_, animation_.entries, first)
+                 : sizing::builtSize({.picture = sides, .limit = chosenLimit(settings_)});
     if (sizeChosenHere_) {
-        state_.width = state_.height = build::chosenSizeLine(settings_.chosenFrameSize);
+        state_.width = state_.height = sizing::chosenSizeLine(settings_.chosenFrameSize);
     } else {
-        state_.width = build::dimensionLine(picture_.width, spray_.sides.width, texts_);
-        state_.height = build::dimensionLine(picture_.height, spray_.sides.height, texts_);
+        state_.width = sizing::dimensionLine(picture_.width, spray_.sides.width, texts_);
+        state_.height = sizing::dimensionLine(picture_.height, spray_.sides.height, texts_);
     }
     const std::string fileKb =
         fileBytes_.ok() ? std::to_string(std::max<std::int64_t>(fileBytes_.value(), 0) / 1024)
                         : "?";
     state_.size =
         config::languageText(texts_, config::lang::kSizeLine,
-                             {fileKb, std::to_string(build::wholeKilobytes(spray_.bytes))});
+                             {fileKb, std::to_string(sizing::wholeKilobytes(spray_.bytes))});
     state_.sizeOverLimit = spray_.overLimit();
 }
 

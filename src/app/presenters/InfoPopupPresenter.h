@@ -1,11 +1,11 @@
 #pragma once
 
-#include "build/AnimationSettings.h"
-#include "build/FrameInfo.h"
-#include "build/FrameInspection.h"
-#include "build/SpraySize.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
 #include "platform/Result.h"
+#include "sizing/AnimationSettings.h"
+#include "sizing/FrameInfo.h"
+#include "sizing/SpraySize.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ struct InfoPopupState {
     std::string size;           // "2360 KB (171 KB)": the file and the spray as it will be built
     bool sizeOverLimit = false; // the size line is red
     bool newSizeShown = false;  // the "New Size:" box, its caption and the fit button
-    std::vector<build::NewSizeChoice> newSizes; // the box's choices, in order
+    std::vector<sizing::NewSizeChoice> newSizes; // the box's choices, in order
     int chosenFrameSize = 0;
     bool filled = false; // the picture has been read
 
@@ -32,7 +32,9 @@ struct InfoPopupState {
 // frame's sides.
 struct PopupAnimation {
     int entries = 0;
-    build::PictureSides firstFrame;
+    sizing::PictureSides firstFrame;
+    // The popup shows the first entry: its own sides, once read, are the animation's.
+    bool firstEntry = false;
 };
 
 // Decides what the popup shows of one frame: in single mode the spray of that picture, fitted to
@@ -41,29 +43,29 @@ struct PopupAnimation {
 // replaces both side lines and updates the size line.
 class InfoPopupPresenter {
 public:
-    InfoPopupPresenter(const config::IniFile& texts, const build::AnimationSettings& settings,
+    InfoPopupPresenter(const config::IniFile& texts, const sizing::AnimationSettings& settings,
                        PopupAnimation animation);
 
     // The picture has been read.
-    void pictureRead(const build::FrameInspection& picture,
+    void pictureRead(const picture::FrameInspection& picture,
                      const platform::Result<std::int64_t>& fileBytes);
     // A size was picked in the "New Size:" box.
     void chooseFrameSize(int edge);
 
     const InfoPopupState& state() const { return state_; }
     // The spray the size line speaks of; nothing built before the picture is read.
-    const build::SpraySize& spray() const { return spray_; }
+    const sizing::SpraySize& spray() const { return spray_; }
 
 private:
     void showSizes();
 
     const config::IniFile& texts_;
-    build::AnimationSettings settings_;
+    sizing::AnimationSettings settings_;
     PopupAnimation animation_;
-    build::FrameInspection picture_;
+    picture::FrameInspection picture_;
     platform::Result<std::int64_t> fileBytes_ = std::int64_t{0};
     bool sizeChosenHere_ = false;
-    build::SpraySize spray_;
+    sizing::SpraySize spray_;
     InfoPopupState state_;
 };
 

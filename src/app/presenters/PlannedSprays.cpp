@@ -1,35 +1,33 @@
 #include "app/presenters/PlannedSprays.h"
 
-#include "build/AnimationFit.h"
-#include "build/PictureHeader.h"
-#include "build/SprayName.h"
+#include "picture/PictureHeader.h"
+#include "sizing/AnimationFit.h"
+#include "spray/SprayName.h"
 
 namespace tavrix::app {
 
 namespace {
 
-constexpr std::string_view kAnimatedSuffix = "_ani";
-
 // The picture's sides, or the build's reason for refusing it.
-platform::Result<build::PictureSides> sidesOf(const std::string& path) {
-    build::PictureHeader header = build::readPictureHeader(path);
+platform::Result<sizing::PictureSides> sidesOf(const std::string& path) {
+    picture::PictureHeader header = picture::readPictureHeader(path);
     if (header.problem)
         return std::move(*header.problem);
-    return build::PictureSides{header.width, header.height};
+    return sizing::PictureSides{header.width, header.height};
 }
 
-SprayPlan singleSprays(const build::BuildRequest& request) {
+SprayPlan singleSprays(const spray::BuildRequest& request) {
     SprayPlan plan;
-    const std::vector<std::string> names = build::uniqueSprayNames(request.framePaths);
+    const std::vector<std::string> names = spray::uniqueSprayNames(request.framePaths);
     for (std::size_t i = 0; i < request.framePaths.size(); ++i) {
-        const platform::Result<build::PictureSides> sides = sidesOf(request.framePaths[i]);
+        const platform::Result<sizing::PictureSides> sides = sidesOf(request.framePaths[i]);
         if (!sides.ok()) {
             plan.failures.push_back(sides.failure());
             continue;
         }
         const bool asIs = i < request.asIs.size() && request.asIs[i];
         plan.sprays.push_back(
-            {names[i], build::builtSize(
+            {names[i], sizing::builtSize(
                            {.picture = sides.value(), .asIs = asIs, .limit = request.sizeLimit})});
     }
     return plan;
@@ -37,15 +35,15 @@ SprayPlan singleSprays(const build::BuildRequest& request) {
 
 // As the animated build goes: the frames the step keeps, those that cannot be read left out, the
 // first readable one naming the spray and giving every frame its sides.
-SprayPlan animatedSpray(const build::BuildRequest& request) {
+SprayPlan animatedSpray(const spray::BuildRequest& request) {
     SprayPlan plan;
     const std::vector<std::string> frames =
-        build::keptFrames(request.framePaths, request.frameStep);
+        sizing::keptFrames(request.framePaths, request.frameStep);
     std::optional<std::string> first;
-    build::PictureSides firstSides;
+    sizing::PictureSides firstSides;
     int readable = 0;
     for (const std::string& frame : frames) {
-        const platform::Result<build::PictureSides> sides = sidesOf(frame);
+        const platform::Result<sizing::PictureSides> sides = sidesOf(frame);
         if (!sides.ok()) {
             plan.failures.push_back(sides.failure());
             continue;
@@ -58,12 +56,12 @@ SprayPlan animatedSpray(const build::BuildRequest& request) {
     }
     if (!first)
         return plan;
-    plan.sprays.push_back({build::deriveSprayName(*first) + std::string(kAnimatedSuffix),
-                           build::builtSize({.animated = true,
-                                             .picture = firstSides,
-                                             .entries = readable,
-                                             .chosenFrameSize = request.chosenFrameSize,
-                                             .limit = request.sizeLimit})});
+    plan.sprays.push_back({spray::animatedSprayName(*first),
+                           sizing::builtSize({.animated = true,
+                                              .picture = firstSides,
+                                              .entries = readable,
+                                              .chosenFrameSize = request.chosenFrameSize,
+                                              .limit = request.sizeLimit})});
     return plan;
 }
 
@@ -77,7 +75,7 @@ bool SprayPlan::withinLimits() const {
     return failures.empty() && !sprays.empty();
 }
 
-SprayPlan planSprays(const build::BuildRequest& request, bool animated) {
+SprayPlan planSprays(const spray::BuildRequest& request, bool animated) {
     return animated ? animatedSpray(request) : singleSprays(request);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/SprayBuild.h"
-#include "build/SpraySize.h"
 #include "platform/Result.h"
+#include "sizing/SpraySize.h"
+#include "spray/SprayBuild.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@ namespace tavrix::app {
 // A spray a build request would make, as the build makes it.
 struct PlannedSpray {
     std::string name; // the spray's name: NAME.vtf, NAME.vmt
-    build::SpraySize size;
+    sizing::SpraySize size;
 };
 
 // What a build request would make, without building: the sprays, and the pictures that the
@@ -28,7 +28,7 @@ struct SprayPlan {
 
 // The sprays of a single build (one per picture) or of an animated build (one of all frames
 // the step keeps, at the sides of the first that can be read unless a frame size is chosen).
-SprayPlan planSprays(const build::BuildRequest& request, bool animated);
+SprayPlan planSprays(const spray::BuildRequest& request, bool animated);
 
 // "NAME.vtf: W x H, N bytes (limit L)".
 std::string plannedSprayLine(const PlannedSpray& spray);

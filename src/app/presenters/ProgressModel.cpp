@@ -24,20 +24,20 @@ std::string fileName(const std::string& path) {
 
 } // namespace
 
-std::string buildStepName(build::BuildStep step, bool animated, const config::IniFile& texts) {
+std::string buildStepName(spray::BuildStep step, bool animated, const config::IniFile& texts) {
     switch (step) {
-    case build::BuildStep::Preparing:
+    case spray::BuildStep::Preparing:
         return config::languageText(texts, animated ? lang::kProgressPreparingFrame
                                                     : lang::kProgressPreparingPicture);
-    case build::BuildStep::Compiling:
+    case spray::BuildStep::Compiling:
         return config::languageText(texts, lang::kProgressCompiling);
-    case build::BuildStep::Installing:
+    case spray::BuildStep::Installing:
         return config::languageText(texts, lang::kProgressInstalling);
     }
     return {};
 }
 
-std::string buildProgressLine(const build::BuildStage& stage, bool animated,
+std::string buildProgressLine(const spray::BuildStage& stage, bool animated,
                               const config::IniFile& texts) {
     const std::size_t shown = std::min(stage.index + 1, stage.count);
     return number(shown) + "/" + number(stage.count) + " " + fileName(stage.path) + ": " +
@@ -60,14 +60,14 @@ std::string ProgressModel::text(const config::LanguageKey& key,
     return config::languageText(texts_, key, values);
 }
 
-void ProgressModel::showStage(const build::BuildStage& stage) {
+void ProgressModel::showStage(const spray::BuildStage& stage) {
     const int count = static_cast<int>(stage.count);
     const int index = static_cast<int>(stage.index);
     const int step = static_cast<int>(stage.step);
     const std::string name = fileName(stage.path);
     if (kind_ == WorkKind::Animation) {
         // The frames one by one, then the whole animation compiled and installed.
-        const bool preparing = stage.step == build::BuildStep::Preparing;
+        const bool preparing = stage.step == spray::BuildStep::Preparing;
         pictureText_ = preparing ? text(lang::kProgressFrame,
                                         {number(stage.index + 1), number(stage.count), name})
                                  : text(lang::kProgressAnimation, {number(stage.count), name});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "build/SprayBuild.h"
 #include "config/IniFile.h"
 #include "config/LanguageKey.h"
+#include "spray/SprayBuild.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +17,10 @@ enum class WorkKind { Sprays, Animation, GifImport, SprayImport, Adding };
 
 // The name of a build's step in the player's language: the one choice of it for the progress
 // window and the command line's progress line.
-std::string buildStepName(build::BuildStep step, bool animated, const config::IniFile& texts);
+std::string buildStepName(spray::BuildStep step, bool animated, const config::IniFile& texts);
 
 // "3/20 photo.jpg: Compiling the texture": the command line's progress line of a build.
-std::string buildProgressLine(const build::BuildStage& stage, bool animated,
+std::string buildProgressLine(const spray::BuildStage& stage, bool animated,
                               const config::IniFile& texts);
 
 // "3 of 20 frames written": an import's progress, for the window and the line alike.
@@ -33,7 +33,7 @@ public:
     // `texts` outlives the model.
     ProgressModel(WorkKind kind, const config::IniFile& texts);
 
-    void showStage(const build::BuildStage& stage);
+    void showStage(const spray::BuildStage& stage);
     void showFramesWritten(int written, int frames);
     void showMeasuring(std::size_t index, std::size_t count, const std::string& path);
     // The import of `path` begins.

@@ -1,7 +1,7 @@
 #include "app/presenters/SingleFitModel.h"
 
-#include "build/PictureHeader.h"
 #include "config/LanguageTexts.h"
+#include "picture/PictureHeader.h"
 #include "platform/Paths.h"
 
 namespace tavrix::app {
@@ -9,7 +9,7 @@ namespace tavrix::app {
 namespace {
 
 // "512 x 256, 174928 bytes", the number of bytes as the language says it.
-std::string sprayText(const build::SpraySize& size, const config::IniFile& texts) {
+std::string sprayText(const sizing::SpraySize& size, const config::IniFile& texts) {
     return std::to_string(size.sides.width) + " x " + std::to_string(size.sides.height) + ", " +
            config::languageText(texts, config::lang::kFitByteCount, {std::to_string(size.bytes)});
 }
@@ -19,11 +19,11 @@ std::string sprayText(const build::SpraySize& size, const config::IniFile& texts
 std::vector<SizedPicture> sizedPictures(const std::vector<std::string>& paths) {
     std::vector<SizedPicture> pictures;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const build::PictureHeader header = build::readPictureHeader(paths[i]);
+        const picture::PictureHeader header = picture::readPictureHeader(paths[i]);
         // A picture that cannot be sized is left to the build, which reports it.
-        const build::PictureSides sides = header.problem
-                                              ? build::PictureSides{}
-                                              : build::PictureSides{header.width, header.height};
+        const sizing::PictureSides sides = header.problem
+                                               ? sizing::PictureSides{}
+                                               : sizing::PictureSides{header.width, header.height};
         pictures.push_back({i, paths[i], sides});
     }
     return pictures;
@@ -43,12 +43,12 @@ std::string SingleFitModel::intro() const {
 void SingleFitModel::fillRows() {
     rows_.clear();
     for (const SizedPicture& picture : pictures_) {
-        const build::SpraySize asIs =
-            build::builtSize({.picture = picture.sides, .asIs = true, .limit = limit()});
+        const sizing::SpraySize asIs =
+            sizing::builtSize({.picture = picture.sides, .asIs = true, .limit = limit()});
         if (!asIs.buildable() || !asIs.overLimit())
             continue;
-        const build::SpraySize fitted =
-            build::builtSize({.picture = picture.sides, .limit = limit()});
+        const sizing::SpraySize fitted =
+            sizing::builtSize({.picture = picture.sides, .limit = limit()});
         rows_.push_back({picture.index, std::string(platform::afterLastSeparator(picture.path)),
                          picture.path, sprayText(fitted, texts_), sprayText(asIs, texts_), false});
     }

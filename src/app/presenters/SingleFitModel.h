@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/presenters/SprayLimitChoice.h"
-#include "build/SpraySize.h"
 #include "config/IniFile.h"
+#include "sizing/SpraySize.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace tavrix::app {
 struct SizedPicture {
     std::size_t index = 0; // in the frame list
     std::string path;
-    build::PictureSides sides; // 0 x 0 when the header cannot be read
+    sizing::PictureSides sides; // 0 x 0 when the header cannot be read
 };
 
 // The sides of each picture, from their headers only; nothing is decoded.
@@ -42,6 +42,7 @@ public:
                    std::int64_t gameLimit, bool olderGames);
 
     std::string intro() const;
+    const config::IniFile& texts() const { return texts_; }
     const LimitBoxState& limitBox() const { return limitBox_; }
     std::int64_t limit() const { return chosenLimit(gameLimit_, olderGamesLimit()); }
     bool olderGamesLimit() const { return limitBox_.current == kOlderGamesItem; }

@@ -1,12 +1,12 @@
 #include "app/presenters/SprayLimitChoice.h"
 
-#include "build/AnimationFit.h"
 #include "config/LanguageTexts.h"
+#include "sizing/AnimationFit.h"
 
 namespace tavrix::app {
 
 std::int64_t chosenLimit(std::int64_t gameLimit, bool olderGames) {
-    return olderGames ? build::kSprayLimit : gameLimit;
+    return olderGames ? sizing::kSprayLimit : gameLimit;
 }
 
 LimitBoxState limitBoxState(std::int64_t gameLimit, bool olderGames, const config::IniFile& texts) {

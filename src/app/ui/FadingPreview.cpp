@@ -1,7 +1,7 @@
 #include "app/ui/FadingPreview.h"
 
-#include "build/FadeChoice.h"
 #include "config/Placeholders.h"
+#include "spray/FadeChoice.h"
 
 #include <QPainter>
 
@@ -50,7 +50,7 @@ FadingPreview::Shown FadingPreview::shownAt(int index) const {
 QString FadingPreview::lineAt(int index) const {
     if (sprayWidth_ < 1 || sprayHeight_ < 1)
         return {};
-    const build::LevelSides sides = build::fadeLevelSides(sprayWidth_, sprayHeight_, index);
+    const spray::LevelSides sides = spray::fadeLevelSides(sprayWidth_, sprayHeight_, index);
     return QString::fromStdString(
         config::fillPlaceholders(index >= level_ ? farLine_ : nearLine_,
                                  {std::to_string(sides.width), std::to_string(sides.height)}));

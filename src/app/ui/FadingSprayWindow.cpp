@@ -64,7 +64,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
     levelBox_ = new QComboBox(this);
     for (const config::LanguageKey& key : kLevelTexts)
         levelBox_->addItem(text(key));
-    levelBox_->setCurrentIndex(build::kDefaultFadeLevel - 1);
+    levelBox_->setCurrentIndex(spray::kDefaultFadeLevel - 1);
     grid->addWidget(new QLabel(text(lang::kFadeLevel), this), 2, 0);
     grid->addWidget(levelBox_, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -72,7 +72,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
     preview_ = new FadingPreview(this);
     preview_->setLineTexts(config::languageText(texts, lang::kFadeShowsNear),
                            config::languageText(texts, lang::kFadeShowsFar));
-    preview_->setLevel(build::kDefaultFadeLevel);
+    preview_->setLevel(spray::kDefaultFadeLevel);
     layout->addWidget(preview_);
     auto* buttons = new QDialogButtonBox(this);
     okButton_ = buttons->addButton(text(lang::kButtonOk), QDialogButtonBox::AcceptRole);
@@ -89,8 +89,8 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
 QPushButton* FadingSprayWindow::pictureRow(Picture& picture) {
     picture.line = new QLabel(this);
     picture.line->setTextFormat(Qt::PlainText);
-    picture.reading = new QFutureWatcher<build::FrameInspection>(this);
-    connect(picture.reading, &QFutureWatcher<build::FrameInspection>::finished, this,
+    picture.reading = new QFutureWatcher<picture::FrameInspection>(this);
+    connect(picture.reading, &QFutureWatcher<picture::FrameInspection>::finished, this,
             [this, &picture] { onRead(picture); });
     return new QPushButton(QString::fromStdString(config::languageText(texts_, lang::kFadeChoose)),
                            this);
@@ -123,13 +123,13 @@ void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {
     picture.image = QImage();
     // A photo takes a moment to decode, even at the preview's size.
     picture.reading->setFuture(QtConcurrent::run([path] {
-        return build::inspectFrame(path, FadingPreview::kFullSide, FadingPreview::kFullSide);
+        return picture::inspectFrame(path, FadingPreview::kFullSide, FadingPreview::kFullSide);
     }));
     refresh();
 }
 
 void FadingSprayWindow::onRead(Picture& picture) {
-    const build::FrameInspection read = picture.reading->result();
+    const picture::FrameInspection read = picture.reading->result();
     model_.pictureRead(picture.side, read);
     if (model_.readable(picture.side))
         picture.image = info::toQImage(read.preview);
@@ -169,7 +169,7 @@ void FadingSprayWindow::dropEvent(QDropEvent* event) {
 
 FadingSprayWindow* openFadingSprayWindow(QWidget* owner, const config::IniFile& texts,
                                          FileChooser& chooser, std::int64_t limit,
-                                         std::function<void(std::string, build::FadeChoice)> add) {
+                                         std::function<void(std::string, spray::FadeChoice)> add) {
     const FilterNames names{config::languageText(texts, lang::kFilterAllImages),
                             config::languageText(texts, lang::kFilterAllFiles)};
     auto* window = new FadingSprayWindow(

@@ -2,9 +2,9 @@
 
 #include "app/presenters/FadingSprayModel.h"
 #include "app/presenters/FileChooser.h"
-#include "build/FadeChoice.h"
-#include "build/FrameInspection.h"
 #include "config/IniFile.h"
+#include "picture/FrameInspection.h"
+#include "spray/FadeChoice.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -39,7 +39,7 @@ public:
     void setLevel(int level);
 
     const std::string& nearPath() const { return model_.path(Side::Near); }
-    build::FadeChoice fade() const { return model_.fade(); }
+    spray::FadeChoice fade() const { return model_.fade(); }
     // Both pictures are read and can be made into a spray.
     bool ready() const { return model_.ready(); }
 
@@ -66,7 +66,7 @@ private:
 
         Side side;
         QLabel* line = nullptr;
-        QFutureWatcher<build::FrameInspection>* reading = nullptr;
+        QFutureWatcher<picture::FrameInspection>* reading = nullptr;
         QImage image;
     };
 
@@ -94,6 +94,6 @@ private:
 // The window deletes itself when it closes.
 FadingSprayWindow* openFadingSprayWindow(QWidget* owner, const config::IniFile& texts,
                                          FileChooser& chooser, std::int64_t limit,
-                                         std::function<void(std::string, build::FadeChoice)> add);
+                                         std::function<void(std::string, spray::FadeChoice)> add);
 
 } // namespace tavrix::app

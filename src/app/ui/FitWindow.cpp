@@ -1,7 +1,5 @@
 #include "app/ui/FitWindow.h"
 
-#include "app/core/AnimationFitting.h"
-#include "build/PlaybackSpeed.h"
 #include "config/LanguageTexts.h"
 #include "info/AnimationPreview.h"
 
@@ -23,13 +21,6 @@ namespace {
 enum Column { kSizeColumn, kStepColumn, kFramesColumn, kBytesColumn, kSpeedColumn, kColumns };
 
 constexpr int kPreviewSide = 256;
-// The limit box: the chosen game's limit first, then that of older games.
-constexpr int kGameLimitItem = 0;
-constexpr int kOlderGamesItem = 1;
-
-QString sizeText(int width, int height) {
-    return QStringLiteral("%1 x %2").arg(width).arg(height);
-}
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
     auto* item = new QTableWidgetItem(text);
@@ -41,9 +32,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 } // namespace
 
 FitWindow::FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent)
-    : QDialog(parent), texts_(texts), request_(std::move(request)),
-      choices_(static_cast<int>(request_.entries.size()), request_.delays,
-               request_.olderGamesLimit ? build::kSprayLimit : request_.gameLimit) {
+    : QDialog(parent), texts_(texts), model_(texts, std::move(request)) {
     setWindowTitle(text(config::lang::kFitTitle));
     createControls();
     layOutControls();
@@ -60,10 +49,9 @@ void FitWindow::createControls() {
     intro_->setWordWrap(true);
     limitCaption_ = new QLabel(text(lang::kFitLimit), this);
     limitBox_ = new QComboBox(this);
-    limitBox_->addItem(QString::fromStdString(config::languageText(
-        texts_, lang::kFitLimitGames, {std::to_string(request_.gameLimit / 1024)})));
-    limitBox_->addItem(text(lang::kFitLimitEverywhere));
-    limitBox_->setCurrentIndex(request_.olderGamesLimit ? kOlderGamesItem : kGameLimitItem);
+    for (const std::string& item : model_.limitBox().items)
+        limitBox_->addItem(QString::fromStdString(item));
+    limitBox_->setCurrentIndex(model_.limitBox().current);
     connect(limitBox_, &QComboBox::currentIndexChanged, this, &FitWindow::onLimitChosen);
 
     table_ = new QTableWidget(0, kColumns, this);
@@ -77,7 +65,7 @@ void FitWindow::createControls() {
     table_->horizontalHeader()->setStretchLastSection(true);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &FitWindow::onSelectionChanged);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (selectedLine())
+        if (model_.useEnabled(selectedRow()))
             accept();
     });
 
@@ -89,7 +77,7 @@ void FitWindow::createControls() {
     useButton_->setDefault(true);
     connect(useButton_, &QPushButton::clicked, this, &QDialog::accept);
     asIsButton_ = new QPushButton(text(lang::kFitBuildAsIs), this);
-    asIsButton_->setVisible(request_.offerBuildAsIs);
+    asIsButton_->setVisible(model_.asIsButtonShown());
     connect(asIsButton_, &QPushButton::clicked, this, [this] { done(kBuildAsIs); });
     cancelButton_ = new QPushButton(text(lang::kFitCancel), this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -125,68 +113,49 @@ void FitWindow::layOutControls() {
 void FitWindow::fillTable() {
     const QSignalBlocker quiet(table_);
     table_->setRowCount(0);
-    const std::vector<build::FitLine>& lines = choices_.lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<FitRow>& rows = model_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
         table_->insertRow(row);
-        const build::FitLine& line = lines[i];
-        table_->setItem(row, kSizeColumn, cell(sizeText(line.frameSize, line.frameSize)));
-        auto* step = new QSpinBox(table_);
-        step->setRange(choices_.smallestStep(i), std::max(choices_.frames(), line.step));
-        step->setValue(line.step);
-        connect(step, &QSpinBox::valueChanged, this,
-                [this, row](int value) { onStepChanged(row, value); });
-        table_->setCellWidget(row, kStepColumn, step);
-        fillRow(row, line.framesKept, line.bytes);
+        const FitRow& shown = rows[i];
+        table_->setItem(row, kSizeColumn,
+                        cell(QString::fromStdString(shown.size),
+                             shown.stepBox ? Qt::AlignRight : Qt::AlignLeft));
+        if (shown.stepBox) {
+            auto* step = new QSpinBox(table_);
+            step->setRange(shown.smallestStep, shown.largestStep);
+            step->setValue(shown.step);
+            connect(step, &QSpinBox::valueChanged, this,
+                    [this, row](int value) { onStepChanged(row, value); });
+            table_->setCellWidget(row, kStepColumn, step);
+        } else {
+            table_->setItem(row, kStepColumn, cell(QString::number(shown.step)));
+        }
+        fillRow(row);
     }
-    addAsIsRow();
-    nothingFits_->setVisible(lines.empty());
-    const std::optional<std::size_t> first = choices_.defaultLine();
-    table_->selectRow(first ? static_cast<int>(*first) : table_->rowCount() - 1);
+    nothingFits_->setVisible(model_.nothingFitsShown());
+    table_->selectRow(model_.defaultRow());
     onSelectionChanged();
 }
 
-void FitWindow::fillRow(int row, int framesKept, std::int64_t bytes) {
-    table_->setItem(row, kFramesColumn, cell(QString::number(framesKept)));
-    table_->setItem(row, kBytesColumn, cell(QLocale().toString(static_cast<qlonglong>(bytes))));
-    QString speed;
-    if (const std::optional<double> times = choices_.speed(framesKept)) {
-        speed = text(config::lang::kFitPlaysAt) + QLatin1Char(' ') +
-                QString::fromStdString(build::speedText(*times)) + QStringLiteral(" x");
-    }
-    table_->setItem(row, kSpeedColumn, cell(speed, Qt::AlignLeft));
-}
-
-// The last row: the animation Create builds without a line, for comparison; red when too big.
-void FitWindow::addAsIsRow() {
-    const int row = table_->rowCount();
-    table_->insertRow(row);
-    const build::AnimationPlan& asIs = request_.asIs;
-    table_->setItem(
-        row, kSizeColumn,
-        cell(text(config::lang::kFitAsIs) + QLatin1Char(' ') + sizeText(asIs.width, asIs.height),
-             Qt::AlignLeft));
-    table_->setItem(row, kStepColumn, cell(QString::number(request_.asIsStep)));
-    const std::int64_t bytes = build::plannedBytes(asIs);
-    fillRow(row, static_cast<int>(asIs.frames.size()), bytes);
-    if (bytes > choices_.limit())
-        table_->item(row, kBytesColumn)->setForeground(QBrush(Qt::red));
+void FitWindow::fillRow(int row) {
+    const FitRow& shown = model_.rows()[static_cast<std::size_t>(row)];
+    table_->setItem(row, kFramesColumn, cell(QString::number(shown.framesKept)));
+    auto* bytes = cell(QLocale().toString(static_cast<qlonglong>(shown.bytes)));
+    if (shown.overLimit)
+        bytes->setForeground(QBrush(Qt::red));
+    table_->setItem(row, kBytesColumn, bytes);
+    table_->setItem(row, kSpeedColumn, cell(QString::fromStdString(shown.speed), Qt::AlignLeft));
 }
 
 void FitWindow::onLimitChosen(int index) {
-    if (index != kGameLimitItem && index != kOlderGamesItem)
-        return;
-    choices_.setLimit(index == kOlderGamesItem ? build::kSprayLimit : request_.gameLimit);
+    model_.chooseLimit(index);
     fillTable();
 }
 
-bool FitWindow::olderGamesLimit() const {
-    return limitBox_->currentIndex() == kOlderGamesItem;
-}
-
 void FitWindow::onStepChanged(int row, int step) {
-    const build::FitLine& line = choices_.setStep(static_cast<std::size_t>(row), step);
-    fillRow(row, line.framesKept, line.bytes);
+    model_.setStep(row, step);
+    fillRow(row);
     if (selectedRow() == row)
         onSelectionChanged();
 }
@@ -196,11 +165,8 @@ int FitWindow::selectedRow() const {
     return ranges.isEmpty() ? -1 : ranges.front().topRow();
 }
 
-std::optional<build::FitLine> FitWindow::selectedLine() const {
-    const int row = selectedRow();
-    if (row < 0 || row >= static_cast<int>(choices_.lines().size()))
-        return std::nullopt;
-    return choices_.lines()[static_cast<std::size_t>(row)];
+std::optional<sizing::FitLine> FitWindow::selectedLine() const {
+    return model_.line(selectedRow());
 }
 
 QSpinBox* FitWindow::stepBox(int row) const {
@@ -208,20 +174,16 @@ QSpinBox* FitWindow::stepBox(int row) const {
 }
 
 void FitWindow::onSelectionChanged() {
-    const std::optional<build::FitLine> line = selectedLine();
-    useButton_->setEnabled(line.has_value());
-    preview_->play(line ? animationOfLine(request_.entries, *line) : request_.asIs);
+    const int row = selectedRow();
+    useButton_->setEnabled(model_.useEnabled(row));
+    preview_->play(model_.plan(row));
 }
 
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings) {
-    settings.olderGamesLimit = window.olderGamesLimit();
-    if (result == FitWindow::kBuildAsIs)
-        return FitOutcome::BuildAsIs;
-    const std::optional<build::FitLine> line = window.selectedLine();
-    if (result != QDialog::Accepted || !line)
-        return FitOutcome::Cancelled;
-    useFitLine(settings, *line);
-    return FitOutcome::LineUsed;
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings) {
+    const FitEnding ending = result == FitWindow::kBuildAsIs ? FitEnding::BuildAsIs
+                             : result == QDialog::Accepted   ? FitEnding::LineChosen
+                                                             : FitEnding::Cancelled;
+    return fitOutcome(window.model(), ending, window.selectedRow(), settings);
 }
 
 } // namespace tavrix::app

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "app/core/FitChoices.h"
-#include "build/AnimationFit.h"
-#include "build/AnimationSettings.h"
+#include "app/presenters/FitWindowModel.h"
 #include "config/LanguageTexts.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 
-#include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -24,21 +20,11 @@ class AnimationPreview;
 
 namespace tavrix::app {
 
-// What the fit window is opened with.
-struct FitRequest {
-    std::vector<std::string> entries;                 // the frame list
-    build::AnimationPlan asIs;                        // what Create builds without a line
-    int asIsStep = 1;                                 // the step it takes
-    std::optional<std::vector<std::uint16_t>> delays; // of a GIF's frames, when every entry has one
-    std::int64_t gameLimit = build::kGameClientLimit; // the chosen game's limit
-    bool olderGamesLimit = false; // measured against 120 KB, older games, instead
-    bool offerBuildAsIs = false;  // opened by Create, which builds once the window is done
-};
-
-// The fit window: one line for each frame size that fits the limit, with its step (which the
-// user may raise), the frames kept, the bytes and, for a GIF, the speed, then the animation as it
-// is; the limit to measure against; the animation of the selected line playing beside. It ends
-// with a line chosen, with "Build as is" (when Create opened it) or cancelled.
+// The fit window: draws what its model says (one line for each frame size that fits the limit,
+// with its step, which the user may raise, the frames kept, the bytes and, for a GIF, the speed,
+// then the animation as it is; the limit to measure against) and plays the animation of the
+// selected line beside. It ends with a line chosen, with "Build as is" (when Create opened it) or
+// cancelled.
 class FitWindow : public QDialog {
     Q_OBJECT
 
@@ -48,14 +34,16 @@ public:
 
     FitWindow(const config::IniFile& texts, FitRequest request, QWidget* parent = nullptr);
 
-    const FitChoices& choices() const { return choices_; }
+    const FitWindowModel& model() const { return model_; }
+    const FitChoices& choices() const { return model_.choices(); }
     // The line selected with its step; nothing while the row of the animation as it is is.
-    std::optional<build::FitLine> selectedLine() const;
+    std::optional<sizing::FitLine> selectedLine() const;
+    int selectedRow() const;
 
     QTableWidget* table() const { return table_; }
     QComboBox* limitBox() const { return limitBox_; }
     // The limit chosen is the 120 KB of older games.
-    bool olderGamesLimit() const;
+    bool olderGamesLimit() const { return model_.olderGamesLimit(); }
     QSpinBox* stepBox(int row) const;
     QLabel* nothingFitsLabel() const { return nothingFits_; }
     info::AnimationPreview* preview() const { return preview_; }
@@ -67,16 +55,13 @@ private:
     void createControls();
     void layOutControls();
     void fillTable();
-    void fillRow(int row, int framesKept, std::int64_t bytes);
-    void addAsIsRow();
+    void fillRow(int row);
     void onLimitChosen(int index);
     void onStepChanged(int row, int step);
     void onSelectionChanged();
-    int selectedRow() const;
 
     const config::IniFile& texts_;
-    FitRequest request_;
-    FitChoices choices_;
+    FitWindowModel model_;
     QLabel* intro_ = nullptr;
     QLabel* limitCaption_ = nullptr;
     QComboBox* limitBox_ = nullptr;
@@ -88,11 +73,8 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-// What came of the fit window.
-enum class FitOutcome { Cancelled, LineUsed, BuildAsIs };
-
 // What the fit window that ended with `result` came to; a chosen line's frame size and step, and
 // the limit chosen (the game's or that of older games), go into the settings.
-FitOutcome fitOutcome(const FitWindow& window, int result, build::AnimationSettings& settings);
+FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings);
 
 } // namespace tavrix::app

@@ -1,9 +1,9 @@
 #include "app/ui/SingleFitWindow.h"
 
 #include "config/LanguageTexts.h"
-#include "platform/Paths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,13 +19,8 @@ namespace {
 
 enum Column { kPictureColumn, kFittedColumn, kAsIsColumn, kColumns };
 
-// "512 x 256, 174928 bytes", the number of bytes as the language says it.
-QString spraySize(build::SpraySides sides, std::int64_t bytes, const config::IniFile& texts) {
-    return QStringLiteral("%1 x %2, %3")
-        .arg(sides.width)
-        .arg(sides.height)
-        .arg(QString::fromStdString(
-            config::languageText(texts, config::lang::kFitByteCount, {std::to_string(bytes)})));
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -36,41 +31,33 @@ QTableWidgetItem* cell(const QString& text) {
 
 } // namespace
 
-SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
-                                 std::vector<PictureOverLimit> pictures, std::int64_t limit,
-                                 QWidget* parent)
-    : QDialog(parent), pictures_(std::move(pictures)) {
+SingleFitWindow::SingleFitWindow(SingleFitModel model, QWidget* parent)
+    : QDialog(parent), model_(std::move(model)) {
     namespace lang = config::lang;
+    const config::IniFile& texts = model_.texts();
     const auto text = [&texts](const config::LanguageKey& key) {
-        return QString::fromStdString(config::languageText(texts, key));
+        return fromUtf8(config::languageText(texts, key));
     };
     setWindowTitle(text(lang::kFitSingleTitle));
-    auto* intro = new QLabel(QString::fromStdString(config::languageText(
-                                 texts, lang::kFitSingleIntro, {std::to_string(limit)})),
-                             this);
-    intro->setWordWrap(true);
+    intro_ = new QLabel(this);
+    intro_->setWordWrap(true);
+    auto* limitCaption = new QLabel(text(lang::kFitLimit), this);
+    limitBox_ = new QComboBox(this);
+    for (const std::string& item : model_.limitBox().items)
+        limitBox_->addItem(fromUtf8(item));
+    limitBox_->setCurrentIndex(model_.limitBox().current);
+    connect(limitBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        model_.chooseLimit(index);
+        fillTable();
+    });
 
-    table_ = new QTableWidget(static_cast<int>(pictures_.size()), kColumns, this);
+    table_ = new QTableWidget(0, kColumns, this);
     table_->setHorizontalHeaderLabels(
         {text(lang::kFitPicture), text(lang::kFitFitted), text(lang::kFitAsItIs)});
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        const PictureOverLimit& picture = pictures_[i];
-        const int row = static_cast<int>(i);
-        auto* name =
-            cell(QString::fromStdString(std::string(platform::afterLastSeparator(picture.path))));
-        name->setToolTip(QString::fromStdString(picture.path));
-        table_->setItem(row, kPictureColumn, name);
-        table_->setItem(row, kFittedColumn,
-                        cell(spraySize(picture.fit.fitted, picture.fit.fittedBytes, texts)));
-        // Built as it is only when the player ticks it: the game may refuse such a spray.
-        auto* asIs =
-            new QCheckBox(spraySize(picture.fit.asIs, picture.fit.asIsBytes, texts), table_);
-        table_->setCellWidget(row, kAsIsColumn, asIs);
-    }
 
     createButton_ = new QPushButton(text(lang::kFitCreate), this);
     createButton_->setDefault(true);
@@ -78,15 +65,40 @@ SingleFitWindow::SingleFitWindow(const config::IniFile& texts,
     auto* cancel = new QPushButton(text(lang::kFitCancel), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto* limitRow = new QHBoxLayout;
+    limitRow->addWidget(limitCaption);
+    limitRow->addWidget(limitBox_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(createButton_);
     buttons->addWidget(cancel);
     auto* whole = new QVBoxLayout(this);
-    whole->addWidget(intro);
+    whole->addWidget(intro_);
+    whole->addLayout(limitRow);
     whole->addWidget(table_, 1);
     whole->addLayout(buttons);
     resize(640, 320);
+    fillTable();
+}
+
+void SingleFitWindow::fillTable() {
+    intro_->setText(fromUtf8(model_.intro()));
+    const std::vector<SingleFitRow>& rows = model_.rows();
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SingleFitRow& shown = rows[i];
+        const int row = static_cast<int>(i);
+        auto* name = cell(fromUtf8(shown.name));
+        name->setToolTip(fromUtf8(shown.path));
+        table_->setItem(row, kPictureColumn, name);
+        table_->setItem(row, kFittedColumn, cell(fromUtf8(shown.fitted)));
+        // Built as it is only when the player ticks it: the game may refuse such a spray.
+        auto* asIs = new QCheckBox(fromUtf8(shown.asIs), table_);
+        asIs->setChecked(shown.keptAsIs);
+        connect(asIs, &QCheckBox::toggled, this,
+                [this, i](bool kept) { model_.keepAsIs(i, kept); });
+        table_->setCellWidget(row, kAsIsColumn, asIs);
+    }
 }
 
 QCheckBox* SingleFitWindow::asIsBox(int row) const {
@@ -96,12 +108,7 @@ QCheckBox* SingleFitWindow::asIsBox(int row) const {
 std::optional<std::vector<bool>> SingleFitWindow::asIs(int result, std::size_t frames) const {
     if (result != QDialog::Accepted)
         return std::nullopt;
-    std::vector<bool> kept(frames, false);
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        if (pictures_[i].index < frames && asIsBox(static_cast<int>(i))->isChecked())
-            kept[pictures_[i].index] = true;
-    }
-    return kept;
+    return model_.asIs(frames);
 }
 
 } // namespace tavrix::app

@@ -3,14 +3,16 @@
 #include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
 #include "app/core/SprayDoneMessage.h"
+#include "app/presenters/AnimationSize.h"
+#include "app/presenters/CreateRequest.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
-#include "build/BuildSummary.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/FrameListBox.h"
 #include "platform/ProgramName.h"
+#include "spray/BuildSummary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,7 +192,7 @@ void SprayDialog::onAdd() {
     });
 }
 
-void SprayDialog::addFadingSpray(const std::string& near, const build::FadeChoice& fade) {
+void SprayDialog::addFadingSpray(const std::string& near, const spray::FadeChoice& fade) {
     presenter_.addFading(near, fade);
     updateSizeGauge();
 }
@@ -246,10 +248,9 @@ void SprayDialog::showControls() {
 void SprayDialog::onCreate() {
     works_.post([this] {
         if (!presenter_.animation().animationMode) {
-            works_.measureFits(frameList().entries(), presenter_.animation().gameLimit,
-                               [this](std::vector<PictureOverLimit> over) {
-                                   fitThenBuildSingles(std::move(over));
-                               });
+            works_.measureSides(frameList().entries(), [this](std::vector<SizedPicture> pictures) {
+                fitThenBuildSingles(std::move(pictures));
+            });
             return;
         }
         withFirstFrameSize([this](MappedSize first) { fitThenBuildAnimation(first); });
@@ -259,28 +260,19 @@ void SprayDialog::onCreate() {
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     // The game box has no say of its own until Create reads it.
     presenter_.selectGame(controls_.gameBox->currentText().toStdString());
-    const Session& session = presenter_.session();
-    const steam::TargetFolders target = session.targetFolders();
-    build::BuildRequest request;
-    request.programDirectory = session.programDirectory();
-    request.compiler = session.compilerPath();
-    request.gameFolder = target.gameFolder;
-    request.logoFolder = target.logoFolder;
-    request.framePaths = frameList().entries();
-    request.fades = frameList().fades();
-    request.chosenFrameSize = presenter_.animation().chosenFrameSize;
-    request.frameStep = presenter_.animation().frameStep;
-    request.sizeLimit = session.selectedGameLimit();
-    request.asIs = std::move(asIs);
+    const sizing::AnimationSettings& settings = presenter_.animation();
+    spray::BuildRequest request = createRequest(
+        session(), {frameList().entries(), frameList().fades(), settings.chosenFrameSize,
+                    settings.frameStep, chosenLimit(settings), std::move(asIs)});
     works_.build(std::move(request), animated,
-                 [this, animated](build::BuildReport report) { showBuilt(report, animated); });
+                 [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
 
-void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
+void SprayDialog::showBuilt(const spray::BuildReport& report, bool animated) {
     // "Done" only when every picture became a spray; otherwise say which did and which did not.
     if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
         prompt_.show(sprayDoneMessage(session(), report, animated));
-    } else if (const std::string summary = build::buildSummary(report, session().languageReader());
+    } else if (const std::string summary = spray::buildSummary(report, session().languageReader());
                !summary.empty()) {
         prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
                       platform::Owner::MainWindow});
@@ -289,7 +281,7 @@ void SprayDialog::showBuilt(const build::BuildReport& report, bool animated) {
 
 FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
     FitRequest request;
-    const build::AnimationSettings& settings = presenter_.animation();
+    const sizing::AnimationSettings& settings = presenter_.animation();
     request.entries = frameList().entries();
     request.asIs = currentAnimation(request.entries, settings, firstFrame);
     request.asIsStep = settings.frameStep;
@@ -302,7 +294,10 @@ FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
     FitRequest request = fitRequest(true, firstFrame);
-    if (build::plannedBytes(request.asIs) <= presenter_.animation().fitLimit()) {
+    const sizing::SpraySize size =
+        animationSize(presenter_.animation(), static_cast<int>(frameList().size()),
+                      {firstFrame.width, firstFrame.height});
+    if (!size.overLimit()) {
         startBuild(true);
         return;
     }
@@ -313,18 +308,21 @@ void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
                });
 }
 
-void SprayDialog::fitThenBuildSingles(std::vector<PictureOverLimit> over) {
-    if (over.empty()) {
+void SprayDialog::fitThenBuildSingles(std::vector<SizedPicture> pictures) {
+    const sizing::AnimationSettings& settings = presenter_.animation();
+    SingleFitModel model(session().languageReader(), std::move(pictures), settings.gameLimit,
+                         settings.olderGamesLimit);
+    if (!model.anyOverLimit()) {
         startBuild(false);
         return;
     }
-    works_.ask(new SingleFitWindow(session().languageReader(), std::move(over),
-                                   presenter_.animation().gameLimit, this),
-               [this](const SingleFitWindow& window, int result) {
-                   if (std::optional<std::vector<bool>> asIs =
-                           window.asIs(result, frameList().size()))
-                       startBuild(false, std::move(*asIs));
-               });
+    works_.ask(new SingleFitWindow(std::move(model), this), [this](const SingleFitWindow& window,
+                                                                   int result) {
+        presenter_.singleFitWindowClosed(window.model().olderGamesLimit());
+        updateSizeGauge();
+        if (std::optional<std::vector<bool>> asIs = window.asIs(result, frameList().size()))
+            startBuild(false, std::move(*asIs));
+    });
 }
 
 void SprayDialog::onFitToSize() {
@@ -345,7 +343,7 @@ void SprayDialog::onFitToSize() {
 }
 
 bool SprayDialog::fitWindowClosed(const FitWindow& window, int result) {
-    const std::optional<build::FitLine> line =
+    const std::optional<sizing::FitLine> line =
         result == QDialog::Accepted ? window.selectedLine() : std::nullopt;
     presenter_.fitWindowClosed(window.olderGamesLimit(), line);
     updateSizeGauge();

@@ -5,14 +5,15 @@
 #include "app/core/Session.h"
 #include "app/presenters/DialogPresenter.h"
 #include "app/presenters/FileChooser.h"
+#include "app/presenters/SingleFitModel.h"
 #include "app/presenters/WindowPrompt.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/FirstFrameWatch.h"
 #include "app/ui/FitWindow.h"
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
-#include "build/AnimationSettings.h"
 #include "fileops/FileOperation.h"
+#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -49,9 +50,10 @@ public:
     const Session& session() const { return presenter_.session(); }
     const FrameList& frameList() const { return presenter_.frames().list(); }
     const ImportedFrames& importedFrames() const { return presenter_.importedFrames(); }
-    const build::AnimationSettings& animationSettings() const { return presenter_.animation(); }
+    const sizing::AnimationSettings& animationSettings() const { return presenter_.animation(); }
     DialogPresenter& presenter() { return presenter_; }
-    std::int32_t predictedSize() const { return presenter_.predictedSize(); }
+    // The animation's exact size as the gauge last showed it.
+    std::int64_t predictedSize() const { return presenter_.predictedSize(); }
 
     // Adds pictures the way Add adds what the open dialog gives: each at its sorted place but
     // those above the picture limit, which are named in a warning; the warning when neighbours
@@ -63,7 +65,7 @@ public:
     void importAnimatedGif(const std::string& path);
 
     // A fading spray's entry: the near picture, shown with the far one's name.
-    void addFadingSpray(const std::string& near, const build::FadeChoice& fade);
+    void addFadingSpray(const std::string& near, const spray::FadeChoice& fade);
 
     // Work runs or waits to run.
     bool busy() const { return presenter_.busy(); }
@@ -134,11 +136,11 @@ private:
     // player cancels there.
     void fitThenBuildAnimation(MappedSize firstFrame);
     // Builds the single sprays, after the fit window's page when pictures would be over the
-    // game's limit: each is fitted unless the player keeps it as it is; nothing when cancelled.
-    void fitThenBuildSingles(std::vector<PictureOverLimit> over);
+    // chosen limit: each is fitted unless the player keeps it as it is; nothing when cancelled.
+    void fitThenBuildSingles(std::vector<SizedPicture> pictures);
     // Single sprays are built as the size rule gives them where asIs says so, else fitted.
     void startBuild(bool animated, std::vector<bool> asIs = {});
-    void showBuilt(const build::BuildReport& report, bool animated);
+    void showBuilt(const spray::BuildReport& report, bool animated);
 
     DialogPresenter presenter_;
     WindowPrompt& prompt_;

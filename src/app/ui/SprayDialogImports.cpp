@@ -26,7 +26,7 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
     case AddMenuCommand::FadingSpray:
         openFadingSprayWindow(this, session().languageReader(), fileChooser_,
                               session().selectedGameLimit(),
-                              [this](const std::string& near, const build::FadeChoice& fade) {
+                              [this](const std::string& near, const spray::FadeChoice& fade) {
                                   addFadingSpray(near, fade);
                               });
         return;
@@ -67,7 +67,7 @@ void SprayDialog::showGifImported(const import::GifImport& result, const std::st
     showControls();
     // Silence would leave the user guessing why the list did not change, or only partly. The
     // window behind the box shows the frames kept.
-    if (result.failure)
+    if (result.failure.failed())
         prompt_.show(gifImportMessage(session().languageReader(), result, path));
 }
 

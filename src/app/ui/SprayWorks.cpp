@@ -84,10 +84,9 @@ void SprayWorks::measure(std::string path, Done<MappedSize> done) {
     queue_.start([path = std::move(path)] { return readMappedSize(path); }, std::move(done));
 }
 
-void SprayWorks::measureFits(std::vector<std::string> paths, std::int64_t limit,
-                             Done<std::vector<PictureOverLimit>> done) {
-    queue_.start([paths = std::move(paths), limit] { return picturesOverLimit(paths, limit); },
-                 std::move(done));
+void SprayWorks::measureSides(std::vector<std::string> paths,
+                              Done<std::vector<SizedPicture>> done) {
+    queue_.start([paths = std::move(paths)] { return sizedPictures(paths); }, std::move(done));
 }
 
 void SprayWorks::add(std::vector<std::string> paths, Done<AddedPictures> done) {
@@ -127,14 +126,14 @@ void SprayWorks::importSpray(std::string path, Done<import::ImportResult> done) 
     runWithProgress(WorkProgressDialog::Kind::SprayImport, makeWork, std::move(done));
 }
 
-void SprayWorks::build(build::BuildRequest request, bool animated, Done<build::BuildReport> done) {
+void SprayWorks::build(spray::BuildRequest request, bool animated, Done<spray::BuildReport> done) {
     const auto makeWork = [this, request = std::move(request),
                            animated](WorkProgressDialog& progress) {
         return [this, request, animated, told = progress.buildProgress(),
                 cancel = &progress.cancelToken()] {
             const config::IniFile& texts = session_.languageReader();
-            return animated ? build::createAnimatedSpray(request, texts, prompt_, told, *cancel)
-                            : build::createSingleSprays(request, texts, prompt_, told, *cancel);
+            return animated ? spray::createAnimatedSpray(request, texts, prompt_, told, *cancel)
+                            : spray::createSingleSprays(request, texts, prompt_, told, *cancel);
         };
     };
     const auto kind =

@@ -3,16 +3,16 @@
 #include "app/core/AddWalk.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
-#include "app/core/SingleFits.h"
 #include "app/presenters/FileChooser.h"
+#include "app/presenters/SingleFitModel.h"
 #include "app/presenters/WindowThreadPrompt.h"
 #include "app/presenters/WorkQueue.h"
 #include "app/ui/QtWorkScheduler.h"
 #include "app/ui/WorkProgressDialog.h"
-#include "build/SprayBuild.h"
 #include "fileops/FileOperation.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFlow.h"
+#include "spray/SprayBuild.h"
 
 #include <QDialog>
 #include <QObject>
@@ -63,13 +63,12 @@ public:
                 Done<std::vector<std::string>> chosen);
 
     void measure(std::string path, Done<MappedSize> done);
-    // The pictures whose single sprays would be over `limit`, from their headers.
-    void measureFits(std::vector<std::string> paths, std::int64_t limit,
-                     Done<std::vector<PictureOverLimit>> done);
+    // The sides of the pictures, from their headers, for the single sprays' fit page.
+    void measureSides(std::vector<std::string> paths, Done<std::vector<SizedPicture>> done);
     void add(std::vector<std::string> paths, Done<AddedPictures> done);
     void importGif(std::string path, Done<import::GifImport> done);
     void importSpray(std::string path, Done<import::ImportResult> done);
-    void build(build::BuildRequest request, bool animated, Done<build::BuildReport> done);
+    void build(spray::BuildRequest request, bool animated, Done<spray::BuildReport> done);
     // Deletes files of the program's own, asking with `question` before a read-only one goes;
     // `done` runs once all are deleted or kept. A failed delete is not reported.
     void deleteFiles(std::vector<std::string> paths,

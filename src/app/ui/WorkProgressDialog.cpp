@@ -53,8 +53,8 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
         QTimer::singleShot(kShownAfterMs, this, &QWidget::show);
 }
 
-build::BuildProgress WorkProgressDialog::buildProgress() {
-    return [this](const build::BuildStage& stage) {
+spray::BuildProgress WorkProgressDialog::buildProgress() {
+    return [this](const spray::BuildStage& stage) {
         QMetaObject::invokeMethod(
             this, [this, stage] { showStage(stage); }, Qt::QueuedConnection);
     };
@@ -77,7 +77,7 @@ AddProgress WorkProgressDialog::addProgress() {
     };
 }
 
-void WorkProgressDialog::showStage(const build::BuildStage& stage) {
+void WorkProgressDialog::showStage(const spray::BuildStage& stage) {
     model_.showStage(stage);
     showModel();
     emit stageShown();

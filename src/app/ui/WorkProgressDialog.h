@@ -2,10 +2,10 @@
 
 #include "app/core/AddWalk.h"
 #include "app/presenters/ProgressModel.h"
-#include "build/SprayBuild.h"
 #include "config/IniFile.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
+#include "spray/SprayBuild.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -38,12 +38,12 @@ public:
     WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent);
 
     // For the work, from any thread: each report reaches the window on its own thread.
-    build::BuildProgress buildProgress();
+    spray::BuildProgress buildProgress();
     import::ImportProgress importProgress();
     AddProgress addProgress();
     const platform::CancelToken& cancelToken() const { return cancel_; }
 
-    void showStage(const build::BuildStage& stage);
+    void showStage(const spray::BuildStage& stage);
     void showFramesWritten(int written, int frames);
     void showMeasuring(std::size_t index, std::size_t count, const std::string& path);
     // The import of `path` begins.

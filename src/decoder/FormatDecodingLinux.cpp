@@ -1,0 +1,27 @@
+#include "decoder/FormatDecoding.h"
+
+#include "decoder/PictureDecoding.h"
+#include "picture/PictureLibraries.h"
+
+#include <libheif/heif.h>
+
+namespace tavrix::decoder {
+
+platform::Result<compiler::Image> decodeFormat(platform::Bytes data,
+                                               const picture::PictureHeader& header,
+                                               picture::NeededSize needed) {
+    switch (header.format) {
+    case picture::kHeicFormat:
+    case picture::kAvifFormat:
+        return decodeHeif(data);
+    default:
+        return decodeWithFreeImage(data, header, needed);
+    }
+}
+
+void prepareFormatDecoders() {
+    picture::quietPictureLibraries();
+    heif_init(nullptr);
+}
+
+} // namespace tavrix::decoder

@@ -1,0 +1,15 @@
+#include "picture/FreeImageBitmap.h"
+
+#include <FreeImage.h>
+
+namespace tavrix::picture {
+
+void FreeImageBitmapDeleter::operator()(FIBITMAP* bitmap) const {
+    FreeImage_Unload(bitmap);
+}
+
+void FreeImageMemoryDeleter::operator()(FIMEMORY* memory) const {
+    FreeImage_CloseMemory(memory);
+}
+
+} // namespace tavrix::picture

@@ -1,0 +1,277 @@
+#include "platform/HelperSession.h"
+
+#include "platform/CommandLineQuoting.h"
+#include "platform/ConfinementJob.h"
+#include "platform/SystemError.h"
+#include "platform/WindowsText.h"
+
+#include <windows.h>
+
+#include <thread>
+#include <utility>
+
+namespace tavrix::platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr DWORD kPollMs = 50; // how often a wait looks whether it is to stop
+constexpr DWORD kPipeBytes = 1 << 20;
+constexpr DWORD kLargestCall = 1 << 30;
+
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(HANDLE handle) : value_(handle) {}
+    Handle(Handle&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            value_ = std::exchange(other.value_, nullptr);
+        }
+        return *this;
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { reset(); }
+    HANDLE get() const { return value_; }
+    void reset() {
+        if (value_ != nullptr && value_ != INVALID_HANDLE_VALUE)
+            CloseHandle(value_);
+        value_ = nullptr;
+    }
+
+private:
+    HANDLE value_ = nullptr;
+};
+
+Failure startFailure(const std::string& program, int error) {
+    return Failure{program, systemErrorText(error), error};
+}
+
+bool writeAllTo(HANDLE pipe, Bytes bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kLargestCall));
+        if (!WriteFile(pipe, bytes.data(), wanted, &written, nullptr) || written == 0)
+            return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+bool readExactFrom(HANDLE pipe, std::vector<std::byte>& out, std::uint64_t length) {
+    std::size_t done = out.size();
+    out.resize(static_cast<std::size_t>(length));
+    while (done < out.size()) {
+        DWORD read = 0;
+        const auto wanted =
+            static_cast<DWORD>(std::min<std::size_t>(out.size() - done, kLargestCall));
+        if (!ReadFile(pipe, out.data() + done, wanted, &read, nullptr) || read == 0) {
+            out.resize(done);
+            return false;
+        }
+        done += read;
+    }
+    return true;
+}
+
+// A program started in the job: with the confined token where Windows takes it, suspended until
+// it is in the job, so that not one instruction of it runs outside; only its two pipe ends and
+// the null device are inherited.
+struct Started {
+    Handle process;
+    int error = 0;
+};
+
+Started startConfined(const std::string& program, const ConfinementJob& job, HANDLE input,
+                      HANDLE output, HANDLE errors) {
+    Started started;
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    std::vector<std::byte> storage(size);
+    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
+    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size)) {
+        started.error = lastErrno();
+        return started;
+    }
+    HANDLE inherited[3] = {input, output, errors};
+    UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                              sizeof inherited, nullptr, nullptr);
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input;
+    startup.StartupInfo.hStdOutput = output;
+    startup.StartupInfo.hStdError = errors;
+    startup.lpAttributeList = attributes;
+    const std::wstring path = win32Path(program);
+    std::wstring line = toWide(windowsCommandLine(program, {}));
+    const DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT |
+                        CREATE_UNICODE_ENVIRONMENT;
+    PROCESS_INFORMATION process{};
+    const Handle token(static_cast<HANDLE>(confinedHelperToken()));
+    BOOL created = FALSE;
+    if (token.get() != nullptr)
+        created =
+            CreateProcessAsUserW(token.get(), path.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                 flags, nullptr, nullptr, &startup.StartupInfo, &process);
+    // Where Windows refuses the lowered token, the job alone confines the helper.
+    if (!created)
+        created = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                                 nullptr, &startup.StartupInfo, &process);
+    DeleteProcThreadAttributeList(attributes);
+    if (!created) {
+        started.error = lastErrno();
+        return started;
+    }
+    started.process = Handle(process.hProcess);
+    const Handle thread(process.hThread);
+    if (job.add(process.hProcess).failed()) {
+        // Never run unconfined.
+        started.error = lastErrno();
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        started.process.reset();
+        return started;
+    }
+    ResumeThread(process.hThread);
+    return started;
+}
+
+} // namespace
+
+struct HelperSession::Running {
+    ConfinementJob job;
+    Handle process;
+    Handle toHelper;
+    Handle fromHelper;
+};
+
+HelperSession::HelperSession(std::string program) : program_(std::move(program)) {}
+
+HelperSession::~HelperSession() {
+    (void)end(false);
+}
+
+bool HelperSession::running() const {
+    return running_ != nullptr;
+}
+
+Outcome HelperSession::start() {
+    if (running_)
+        return {};
+    Result<ConfinementJob> job = ConfinementJob::create(kDecoderJobLimits);
+    if (!job.ok())
+        return Failure{program_, job.failure().reason, job.failure().error};
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE theirInput = nullptr;
+    HANDLE ourInput = nullptr;
+    HANDLE ourOutput = nullptr;
+    HANDLE theirOutput = nullptr;
+    if (!CreatePipe(&theirInput, &ourInput, &inherit, kPipeBytes))
+        return startFailure(program_, lastErrno());
+    const Handle childInput(theirInput);
+    Handle toHelper(ourInput);
+    if (!CreatePipe(&ourOutput, &theirOutput, &inherit, kPipeBytes))
+        return startFailure(program_, lastErrno());
+    Handle fromHelper(ourOutput);
+    const Handle childOutput(theirOutput);
+    // Only the helper's ends go to the helper.
+    SetHandleInformation(toHelper.get(), HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(fromHelper.get(), HANDLE_FLAG_INHERIT, 0);
+    const Handle nul(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inherit, OPEN_EXISTING, 0, nullptr));
+    Started started =
+        startConfined(program_, job.value(), childInput.get(), childOutput.get(), nul.get());
+    if (started.error != 0)
+        return startFailure(program_, started.error);
+    auto running =
+        std::make_unique<Running>(Running{std::move(job.value()), std::move(started.process),
+                                          std::move(toHelper), std::move(fromHelper)});
+    running_ = std::move(running);
+    return {};
+}
+
+HelperStep HelperSession::exchange(std::span<const Bytes> request,
+                                   std::span<const std::size_t> prefixes, const ReplyLength& length,
+                                   std::vector<std::byte>& reply, Clock::time_point deadline,
+                                   const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    // Anonymous pipes cannot be waited on: the exchange runs on a thread of its own while this
+    // one watches the helper, the clock and the cancel token. Ending the helper breaks its pipes,
+    // which ends the thread's blocked call.
+    HelperStep outcome = HelperStep::Done;
+    const Handle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (done.get() == nullptr)
+        return HelperStep::Ended;
+    std::thread worker([&] {
+        outcome = [&] {
+            for (const Bytes part : request) {
+                if (!writeAllTo(running_->toHelper.get(), part))
+                    return HelperStep::Ended;
+            }
+            std::optional<std::uint64_t> whole;
+            for (const std::size_t prefix : prefixes) {
+                if (!readExactFrom(running_->fromHelper.get(), reply, prefix))
+                    return HelperStep::Ended;
+                if ((whole = length(reply)))
+                    break;
+            }
+            if (!whole || *whole < reply.size())
+                return HelperStep::Broken;
+            if (!readExactFrom(running_->fromHelper.get(), reply, *whole))
+                return HelperStep::Ended;
+            return HelperStep::Done;
+        }();
+        SetEvent(done.get());
+    });
+    HelperStep step = HelperStep::Done;
+    for (;;) {
+        if (cancel.cancelled()) {
+            step = HelperStep::Cancelled;
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            step = HelperStep::TimedOut;
+            break;
+        }
+        const HANDLE watched[2] = {done.get(), running_->process.get()};
+        const DWORD slice = static_cast<DWORD>(std::min<long long>(left.count(), kPollMs));
+        const DWORD woke = WaitForMultipleObjects(2, watched, FALSE, slice);
+        if (woke == WAIT_OBJECT_0)
+            break;
+        if (woke == WAIT_OBJECT_0 + 1) {
+            // The helper ended: what it wrote before is still in the pipe for the thread.
+            WaitForSingleObject(done.get(), INFINITE);
+            break;
+        }
+    }
+    // The helper holds the only other ends of both pipes: once it is gone, the thread's call
+    // fails at once.
+    if (step != HelperStep::Done)
+        TerminateProcess(running_->process.get(), 1);
+    worker.join();
+    return step != HelperStep::Done ? step : outcome;
+}
+
+HelperEnd HelperSession::end(bool kill) {
+    if (!running_)
+        return {};
+    running_->toHelper.reset(); // a helper waiting for the next request ends at its input's end
+    if (kill)
+        TerminateProcess(running_->process.get(), 1);
+    WaitForSingleObject(running_->process.get(), INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(running_->process.get(), &code);
+    running_.reset();
+    // Exception codes (0xC0000005, an access violation) have the top two bits set.
+    if ((code & 0xC0000000u) == 0xC0000000u)
+        return {HelperEnd::Kind::Crashed, code, {}};
+    return {HelperEnd::Kind::Exited, code, {}};
+}
+
+} // namespace tavrix::platform
