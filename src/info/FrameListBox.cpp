@@ -68,7 +68,7 @@ void FrameListBox::showFrames(app::FrameListModel* frames) {
 }
 
 void FrameListBox::setInfoPopupContext(InfoPopupCaptions captions,
-                                       const sizing::AnimationSettings* settings,
+                                       const app::AnimationSettings* settings,
                                        std::function<void(int)> chooseFrameSize) {
     captions_ = std::move(captions);
     settings_ = settings;
@@ -163,8 +163,8 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     if (path.empty())
         return;
     closeInfoPopup();
-    const sizing::AnimationSettings settings =
-        settings_ != nullptr ? *settings_ : sizing::AnimationSettings{};
+    const app::AnimationSettings settings =
+        settings_ != nullptr ? *settings_ : app::AnimationSettings{};
     const bool animationMode = settings.animationMode;
     auto* popup = new CstInfoPopup(captions_, this);
     // The animation as Create would build it: its first frame's sides come with its plan.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/presenters/AnimationSettings.h"
 #include "app/presenters/FrameListModel.h"
 #include "info/CstInfoPopup.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -35,7 +35,7 @@ public:
 
     // What the popup needs: its captions, the animation settings it reads, which outlive the
     // list box, and where a frame size chosen in it goes.
-    void setInfoPopupContext(InfoPopupCaptions captions, const sizing::AnimationSettings* settings,
+    void setInfoPopupContext(InfoPopupCaptions captions, const app::AnimationSettings* settings,
                              std::function<void(int)> chooseFrameSize);
     // What the popup plays in animation mode: the animation as the build would make it now.
     void setAnimationSource(std::function<sizing::AnimationPlan()> source);
@@ -79,7 +79,7 @@ private:
 
     app::FrameListModel* frames_ = nullptr;
     InfoPopupCaptions captions_;
-    const sizing::AnimationSettings* settings_ = nullptr;
+    const app::AnimationSettings* settings_ = nullptr;
     std::function<void(int)> chooseFrameSize_;
     std::function<sizing::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;

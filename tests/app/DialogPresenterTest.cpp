@@ -60,6 +60,21 @@ protected:
         return presenter().controls();
     }
     Texts entries() { return presenter().frames().list().entries(); }
+    // The fit window opened on the list, 120 KB chosen there, ended so; the line of `frameSize`
+    // at `step` selected.
+    FitOutcome closeFitWindow(FitEnding ending, int frameSize = 0, int step = 1) {
+        FitWindowModel window(presenter().session().languageReader(),
+                              presenter().fitRequest(false, firstFrame));
+        window.chooseLimit(kOlderGamesItem);
+        int selected = -1;
+        for (int row = 0; row < static_cast<int>(window.rows().size()); ++row) {
+            if (const auto line = window.line(row); line && line->frameSize == frameSize)
+                selected = row;
+        }
+        if (selected >= 0)
+            window.setStep(selected, step);
+        return presenter().fitWindowClosed(window, ending, selected);
+    }
 
     testing::TempDir root;
     testing::ScriptedPrompt prompt;
@@ -166,13 +181,13 @@ TEST_F(DialogPresenterTest, TheAnimationsSettingsHaveOneWriterAndTheGaugeFollows
          1,
          {true, true, true, true, true, 25, false}},
         {"120 KB chosen in the fit window: over it",
-         [](DialogPresenter& p) { p.fitWindowClosed(true, std::nullopt); },
+         [this](DialogPresenter&) { closeFitWindow(FitEnding::Cancelled); },
          0,
          1,
          {true, true, true, true, true, 100, true}},
         {"a line of 64 px, every second frame, used",
-         [](DialogPresenter& p) {
-             p.fitWindowClosed(true, sizing::FitLine{.frameSize = 64, .step = 2});
+         [this](DialogPresenter&) {
+             EXPECT_EQ(closeFitWindow(FitEnding::LineChosen, 64, 2), FitOutcome::LineUsed);
          },
          64,
          2,
@@ -239,6 +254,66 @@ TEST_F(DialogPresenterTest, ImportedFramesGoWithTheirEntryAndClosingDeletesTheRe
     presenter().setAnimationMode(false);
     presenter().addGifFrames({});
     EXPECT_FALSE(presenter().animation().animationMode);
+}
+
+// What Create measures, whether it asks before it builds, and what it builds: under the game's
+// limit, then under the 120 KB chosen in the fit window.
+TEST_F(DialogPresenterTest, CreateAsksWhereTheSprayWouldBeOverTheChosenLimitAndBuildsUnderIt) {
+    for (const char* name : {"a", "b", "c"})
+        presenter().addPicture(std::string("/p/") + name + ".png");
+    const std::vector<SizedPicture> square{{0, "/p/a.png", {512, 512}}};
+    EXPECT_EQ(presenter().createMeasure(), CreateMeasure::EveryPicture);
+    EXPECT_FALSE(presenter().singleFitPage(square)); // 349,744 bytes as it is
+    const spray::BuildRequest singles = presenter().buildRequest({true, false, false});
+    EXPECT_EQ(singles.framePaths, (Texts{"/p/a.png", "/p/b.png", "/p/c.png"}));
+    EXPECT_EQ(singles.sizeLimit, sizing::kGameClientLimit);
+    EXPECT_EQ(singles.asIs, (std::vector<bool>{true, false, false}));
+
+    presenter().setAnimationMode(true);
+    EXPECT_EQ(presenter().createMeasure(), CreateMeasure::FirstFrame);
+    EXPECT_TRUE(presenter().animationNeedsFit({512, 256})); // 524,528 bytes
+    EXPECT_FALSE(presenter().animationNeedsFit({256, 256}));
+    EXPECT_FALSE(presenter().fitRequest(true, {512, 256}).olderGamesLimit);
+
+    EXPECT_EQ(closeFitWindow(FitEnding::BuildAsIs), FitOutcome::BuildAsIs);
+    EXPECT_TRUE(presenter().fitRequest(true, {512, 256}).olderGamesLimit);
+    ASSERT_TRUE(presenter().singleFitPage(square));
+    EXPECT_EQ(presenter().singleFitPage(square)->rows().size(), 1u);
+    EXPECT_EQ(presenter().buildRequest().sizeLimit, 122880);
+    EXPECT_TRUE(presenter().animationNeedsFit({256, 256}));
+}
+
+// Dropped Half-Life 1 sprays go through their import, everything else is added; the import's
+// frames are the program's own.
+TEST_F(DialogPresenterTest, DroppedSpraysAreImportedAndTheirFramesBelongToTheProgram) {
+    EXPECT_EQ(presenter().routeDropped(
+                  {"/d/logo.WAD", "/d/a.png", "/d/.wad", "/d/wad", "/d/x.wad.png", "/d/tag.wad"}),
+              (DroppedFiles{{"/d/logo.WAD", "/d/tag.wad"},
+                            {"/d/a.png", "/d/.wad", "/d/wad", "/d/x.wad.png"}}));
+    presenter().addSprayFrames(Texts{"/i/logo.pcx"});
+    presenter().addSprayFrames(platform::Failure{"/d/tag.wad", "cannot be read"});
+    EXPECT_EQ(entries(), Texts{"/i/logo.pcx"});
+    EXPECT_EQ(presenter().importedFrames().paths(), Texts{"/i/logo.pcx"});
+}
+
+// What the player is told when Create ends: done, which failed, or nothing at all.
+TEST_F(DialogPresenterTest, CreateEndsDoneOnlyWhenEveryPictureBecameASpray) {
+    spray::BuildReport built;
+    built.installed = {"/l/a.vtf"};
+    built.pictures = {"/p/a.png"};
+    built.complete = true;
+    const std::optional<platform::Message> done = presenter().createEnded(built, false);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->icon, platform::MessageIcon::None);
+
+    spray::BuildReport partly = built;
+    partly.failures = {platform::Failure{"/p/b.png", "cannot be read"}};
+    const std::optional<platform::Message> told = presenter().createEnded(partly, false);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->icon, platform::MessageIcon::Exclamation);
+    EXPECT_NE(told->text.find("b.png"), std::string::npos) << told->text;
+
+    EXPECT_FALSE(presenter().createEnded({}, true)); // stopped before anything was built
 }
 
 // Notes every change it is told of.

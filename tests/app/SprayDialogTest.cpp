@@ -411,7 +411,10 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     EXPECT_TRUE(dialog().animationSettings().animationMode);
     EXPECT_TRUE(barShown());
     // Measured against the limit chosen: here that of older games, 120 KB.
-    dialog().presenter().fitWindowClosed(true, std::nullopt);
+    FitWindowModel olderGames(dialog().session().languageReader(),
+                              dialog().presenter().fitRequest(false, {}));
+    olderGames.chooseLimit(kOlderGamesItem);
+    dialog().presenter().fitWindowClosed(olderGames, FitEnding::Cancelled, -1);
 
     Texts frames;
     for (int i = 0; i < 6; ++i)

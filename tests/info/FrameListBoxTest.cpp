@@ -85,7 +85,7 @@ protected:
 
     testing::TempDir program;
     testing::TempDir pictures;
-    sizing::AnimationSettings settings;
+    app::AnimationSettings settings;
     app::FrameListModel frames;
     std::unique_ptr<QDialog> window = std::make_unique<QDialog>();
     FrameListBox* list = new FrameListBox(window.get());

@@ -3,12 +3,16 @@
 #include "app/core/ImportedFrames.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
+#include "app/presenters/AnimationSettings.h"
+#include "app/presenters/FitWindowModel.h"
 #include "app/presenters/FrameListModel.h"
 #include "app/presenters/GaugePresenter.h"
+#include "app/presenters/SingleFitModel.h"
 #include "import/ImportFlow.h"
+#include "platform/Prompt.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 #include "spray/FadeChoice.h"
+#include "spray/SprayBuild.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,10 +48,23 @@ struct Closing {
     std::vector<std::string> files;
 };
 
+// What Create measures before it decides: the single sprays need every picture's sides for
+// their fit page, the animation only its first frame's.
+enum class CreateMeasure { EveryPicture, FirstFrame };
+
+// Files dropped on the list: Half-Life 1 sprays, which no picture reader opens, go through their
+// import; everything else is added as pictures.
+struct DroppedFiles {
+    std::vector<std::string> sprays;
+    std::vector<std::string> pictures;
+
+    bool operator==(const DroppedFiles&) const = default;
+};
+
 // The main dialog's state and decisions, for any window: the frames, their selection, the
-// animation settings, the limit, the account and game, the imported frames and whether work
-// runs. The window reports what the player did and shows what `controls` says; it decides
-// nothing. The one writer of the animation settings.
+// animation settings, the limit, the account and game, the imported frames, whether work runs,
+// and what Create builds and asks first. The window reports what the player did and shows what
+// `controls` says; it decides nothing. The one writer of the animation settings.
 class DialogPresenter {
 public:
     explicit DialogPresenter(Session session) : session_(std::move(session)) {}
@@ -57,7 +74,7 @@ public:
     FrameListModel& frames() { return frames_; }
     const FrameListModel& frames() const { return frames_; }
     const ImportedFrames& importedFrames() const { return importedFrames_; }
-    const sizing::AnimationSettings& animation() const { return settings_; }
+    const AnimationSettings& animation() const { return settings_; }
     // The animation's exact size as the gauge last showed it.
     std::int64_t predictedSize() const { return gauge_.state().bytes; }
 
@@ -70,11 +87,18 @@ public:
     // A GIF import ended: the frames it wrote are added, even when it failed or was stopped, and
     // tick the animation box, since a GIF's frames are meant as one animation.
     void addGifFrames(const import::GifImport& result);
+    // The same for the GIF at `path`; gives what to tell the player when the import failed or
+    // was stopped, since silence would leave him guessing why the list changed only partly.
+    std::optional<platform::Message> gifImported(const import::GifImport& result,
+                                                 const std::string& path);
+    // A Half-Life 1 spray import ended: its frames are added; a failure has told of itself.
+    void addSprayFrames(const import::ImportResult& result);
     // Removes the selected entry; gives the imported frame files that go with it, for deleting
     // off the window's thread. Nothing without a selection.
     std::optional<std::vector<std::string>> removeSelected();
     void moveUp() { frames_.moveSelectedUp(); }
     void moveDown() { frames_.moveSelectedDown(); }
+    DroppedFiles routeDropped(const std::vector<std::string>& paths) const;
 
     // The boxes.
     void setAnimationMode(bool ticked) { settings_.animationMode = ticked; }
@@ -85,13 +109,33 @@ public:
 
     // The popup's "New Size:" pick, for every frame of the animation.
     void chooseFrameSize(int edge) { settings_.chosenFrameSize = edge; }
-    // The fit window closed: the limit chosen there stays chosen; a line used becomes the
-    // animation's frame size and step.
-    void fitWindowClosed(bool olderGamesLimit, const std::optional<sizing::FitLine>& usedLine);
-    // The single sprays' fit page closed: the limit chosen there stays chosen.
-    void singleFitWindowClosed(bool olderGamesLimit) {
-        settings_.olderGamesLimit = olderGamesLimit;
+
+    // Create.
+    CreateMeasure createMeasure() const {
+        return settings_.animationMode ? CreateMeasure::FirstFrame : CreateMeasure::EveryPicture;
     }
+    // The frame list and the animation as Create would build it, for the fit window; `fromCreate`
+    // offers to build it as it is.
+    FitRequest fitRequest(bool fromCreate, MappedSize firstFrame) const;
+    // The animation Create would build is over the chosen limit: the fit window comes first.
+    bool animationNeedsFit(MappedSize firstFrame) const;
+    // The single sprays' fit page for these pictures; nothing when every spray as Create builds it
+    // is within the chosen limit.
+    std::optional<SingleFitModel> singleFitPage(std::vector<SizedPicture> pictures) const;
+    // The fit window ended so: the limit chosen there stays chosen; a line used becomes the
+    // animation's frame size and step, and ticks the animation box.
+    FitOutcome fitWindowClosed(const FitWindowModel& window, FitEnding ending, int selectedRow);
+    // The single sprays' fit page ended: the limit chosen there stays chosen.
+    void singleFitPageClosed(const SingleFitModel& page) {
+        settings_.olderGamesLimit = page.olderGamesLimit();
+    }
+    // What Create builds: the list with the animation's settings under the chosen limit; single
+    // sprays are kept at the size rule's sides where `asIs` says so, else fitted.
+    spray::BuildRequest buildRequest(std::vector<bool> asIs = {}) const;
+    // Create ended: "done" only when every picture became a spray, otherwise which did and which
+    // did not; nothing when there is nothing to say.
+    std::optional<platform::Message> createEnded(const spray::BuildReport& report,
+                                                 bool animated) const;
 
     // Work began or ended. Gives the closing that waited for the work, once it has ended.
     std::optional<int> setBusy(bool busy);
@@ -112,7 +156,7 @@ private:
     Session session_;
     FrameListModel frames_;
     ImportedFrames importedFrames_;
-    sizing::AnimationSettings settings_;
+    AnimationSettings settings_;
     SizeGaugePresenter gauge_{settings_};
     bool busy_ = false;
     std::optional<int> closeWhenDone_;

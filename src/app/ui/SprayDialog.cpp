@@ -1,18 +1,13 @@
 #include "app/ui/SprayDialog.h"
 
-#include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
-#include "app/core/SprayDoneMessage.h"
-#include "app/presenters/AnimationSize.h"
-#include "app/presenters/CreateRequest.h"
+#include "app/presenters/AnimationFitting.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/FrameListBox.h"
-#include "platform/ProgramName.h"
-#include "spray/BuildSummary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,7 +242,7 @@ void SprayDialog::showControls() {
 
 void SprayDialog::onCreate() {
     works_.post([this] {
-        if (!presenter_.animation().animationMode) {
+        if (presenter_.createMeasure() == CreateMeasure::EveryPicture) {
             works_.measureSides(frameList().entries(), [this](std::vector<SizedPicture> pictures) {
                 fitThenBuildSingles(std::move(pictures));
             });
@@ -260,65 +255,37 @@ void SprayDialog::onCreate() {
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
     // The game box has no say of its own until Create reads it.
     presenter_.selectGame(controls_.gameBox->currentText().toStdString());
-    const sizing::AnimationSettings& settings = presenter_.animation();
-    spray::BuildRequest request = createRequest(
-        session(), {frameList().entries(), frameList().fades(), settings.chosenFrameSize,
-                    settings.frameStep, chosenLimit(settings), std::move(asIs)});
-    works_.build(std::move(request), animated,
+    works_.build(presenter_.buildRequest(std::move(asIs)), animated,
                  [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
 
 void SprayDialog::showBuilt(const spray::BuildReport& report, bool animated) {
-    // "Done" only when every picture became a spray; otherwise say which did and which did not.
-    if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        prompt_.show(sprayDoneMessage(session(), report, animated));
-    } else if (const std::string summary = spray::buildSummary(report, session().languageReader());
-               !summary.empty()) {
-        prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
-                      platform::Owner::MainWindow});
-    }
-}
-
-FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
-    FitRequest request;
-    const sizing::AnimationSettings& settings = presenter_.animation();
-    request.entries = frameList().entries();
-    request.asIs = currentAnimation(request.entries, settings, firstFrame);
-    request.asIsStep = settings.frameStep;
-    request.delays = importedFrames().delaysOf(request.entries);
-    request.gameLimit = settings.gameLimit;
-    request.olderGamesLimit = settings.olderGamesLimit;
-    request.offerBuildAsIs = fromCreate;
-    return request;
+    if (const std::optional<platform::Message> message = presenter_.createEnded(report, animated))
+        prompt_.show(*message);
 }
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
-    FitRequest request = fitRequest(true, firstFrame);
-    const sizing::SpraySize size =
-        animationSize(presenter_.animation(), static_cast<int>(frameList().size()),
-                      {firstFrame.width, firstFrame.height});
-    if (!size.overLimit()) {
+    if (!presenter_.animationNeedsFit(firstFrame)) {
         startBuild(true);
         return;
     }
-    works_.ask(new FitWindow(session().languageReader(), std::move(request), this),
-               [this](const FitWindow& window, int result) {
-                   if (fitWindowClosed(window, result) || result == FitWindow::kBuildAsIs)
-                       startBuild(true);
-               });
+    works_.ask(
+        new FitWindow(session().languageReader(), presenter_.fitRequest(true, firstFrame), this),
+        [this](const FitWindow& window, int result) {
+            if (fitWindowClosed(window, result) != FitOutcome::Cancelled)
+                startBuild(true);
+        });
 }
 
 void SprayDialog::fitThenBuildSingles(std::vector<SizedPicture> pictures) {
-    const sizing::AnimationSettings& settings = presenter_.animation();
-    SingleFitModel model(session().languageReader(), std::move(pictures), settings.gameLimit,
-                         settings.olderGamesLimit);
-    if (!model.anyOverLimit()) {
+    std::optional<SingleFitModel> page = presenter_.singleFitPage(std::move(pictures));
+    if (!page) {
         startBuild(false);
         return;
     }
-    works_.ask(new SingleFitWindow(std::move(model), this), [this](const SingleFitWindow& window,
+    works_.ask(new SingleFitWindow(std::move(*page), this), [this](const SingleFitWindow& window,
                                                                    int result) {
-        presenter_.singleFitWindowClosed(window.model().olderGamesLimit());
+        presenter_.singleFitPageClosed(window.model());
         updateSizeGauge();
         if (std::optional<std::vector<bool>> asIs = window.asIs(result, frameList().size()))
             startBuild(false, std::move(*asIs));
@@ -331,23 +298,19 @@ void SprayDialog::onFitToSize() {
         if (frameList().empty())
             return;
         withFirstFrameSize([this](MappedSize first) {
-            works_.ask(new FitWindow(session().languageReader(), fitRequest(false, first), this),
-                       [this](const FitWindow& window, int result) {
-                           // A line is a choice for the animation.
-                           if (fitWindowClosed(window, result))
-                               presenter_.setAnimationMode(true);
-                           updateSizeGauge();
-                       });
+            works_.ask(
+                new FitWindow(session().languageReader(), presenter_.fitRequest(false, first),
+                              this),
+                [this](const FitWindow& window, int result) { fitWindowClosed(window, result); });
         });
     });
 }
 
-bool SprayDialog::fitWindowClosed(const FitWindow& window, int result) {
-    const std::optional<sizing::FitLine> line =
-        result == QDialog::Accepted ? window.selectedLine() : std::nullopt;
-    presenter_.fitWindowClosed(window.olderGamesLimit(), line);
+FitOutcome SprayDialog::fitWindowClosed(const FitWindow& window, int result) {
+    const FitOutcome outcome =
+        presenter_.fitWindowClosed(window.model(), fitEnding(result), window.selectedRow());
     updateSizeGauge();
-    return line.has_value();
+    return outcome;
 }
 
 void SprayDialog::onAbout() {

@@ -3,6 +3,7 @@
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
+#include "app/presenters/AnimationSettings.h"
 #include "app/presenters/DialogPresenter.h"
 #include "app/presenters/FileChooser.h"
 #include "app/presenters/SingleFitModel.h"
@@ -13,7 +14,6 @@
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
 #include "fileops/FileOperation.h"
-#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,7 +50,7 @@ public:
     const Session& session() const { return presenter_.session(); }
     const FrameList& frameList() const { return presenter_.frames().list(); }
     const ImportedFrames& importedFrames() const { return presenter_.importedFrames(); }
-    const sizing::AnimationSettings& animationSettings() const { return presenter_.animation(); }
+    const AnimationSettings& animationSettings() const { return presenter_.animation(); }
     DialogPresenter& presenter() { return presenter_; }
     // The animation's exact size as the gauge last showed it.
     std::int64_t predictedSize() const { return presenter_.predictedSize(); }
@@ -123,15 +123,13 @@ private:
     void withFirstFrameSize(std::function<void(MappedSize)> then);
 
     void showAdded(const AddedPictures& added);
-    // The fit window ended with `result`: a line used or "As it is" chosen.
-    bool fitWindowClosed(const FitWindow& window, int result);
+    // The fit window ended with `result`; the presenter takes what was chosen there.
+    FitOutcome fitWindowClosed(const FitWindow& window, int result);
     void showGifImported(const import::GifImport& result, const std::string& path);
     void importHalfLifeSpray(const std::string& path);
     // Lets the player choose one file; `then` gets it unless the dialog was cancelled.
     void chooseOneFile(const OpenFileRequest& request, std::function<void(std::string)> then);
 
-    // The frame list and the animation as Create would build it, for the fit window.
-    FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
     // Builds the animation, after the fit window when it would be over the limit and unless the
     // player cancels there.
     void fitThenBuildAnimation(MappedSize firstFrame);

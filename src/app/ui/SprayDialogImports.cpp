@@ -2,8 +2,8 @@
 // the files dropped on the window.
 #include "app/ui/SprayDialog.h"
 
-#include "app/core/GifImportMessage.h"
 #include "app/core/ImageFileFilter.h"
+#include "app/presenters/ImportRequests.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/FadingSprayWindow.h"
 
@@ -63,34 +63,27 @@ void SprayDialog::importAnimatedGif(const std::string& path) {
 }
 
 void SprayDialog::showGifImported(const import::GifImport& result, const std::string& path) {
-    presenter_.addGifFrames(result);
+    const std::optional<platform::Message> message = presenter_.gifImported(result, path);
     showControls();
-    // Silence would leave the user guessing why the list did not change, or only partly. The
-    // window behind the box shows the frames kept.
-    if (result.failure.failed())
-        prompt_.show(gifImportMessage(session().languageReader(), result, path));
+    // The window behind the box shows the frames kept.
+    if (message)
+        prompt_.show(*message);
 }
 
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
     works_.importSpray(path, [this](import::ImportResult result) {
         // A failure has shown its own boxes.
-        if (result.ok()) {
-            for (const std::string& frame : result.value())
-                addImportedFrame(frame);
-        }
+        presenter_.addSprayFrames(result);
+        showControls();
     });
 }
 
 void SprayDialog::onFilesDropped(const std::vector<std::string>& paths) {
     works_.post([this, paths] {
-        std::vector<std::string> pictures;
-        for (const std::string& path : paths) {
-            if (isHalfLifeSprayFile(path))
-                importHalfLifeSpray(path);
-            else
-                pictures.push_back(path);
-        }
-        addImages(pictures);
+        const DroppedFiles dropped = presenter_.routeDropped(paths);
+        for (const std::string& spray : dropped.sprays)
+            importHalfLifeSpray(spray);
+        addImages(dropped.pictures);
     });
 }
 
