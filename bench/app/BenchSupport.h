@@ -4,7 +4,7 @@
 // boxes that close as they come.
 
 #include "TempDir.h"
-#include "app/ui/WindowPrompt.h"
+#include "app/presenters/WindowPrompt.h"
 #include "platform/Prompt.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
-#include "app/ui/FileChooser.h"
+#include "app/presenters/FileChooser.h"
 #include "app/ui/SprayDialog.h"
 #include "picture/FramePicture.h"
 #include "platform/Registry.h"

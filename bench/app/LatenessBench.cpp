@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 #include "PlayerGif.h"
 #include "app/core/Session.h"
-#include "app/ui/FileChooser.h"
+#include "app/presenters/FileChooser.h"
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
 #include "steam/SteamRegistry.h"

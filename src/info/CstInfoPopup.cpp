@@ -126,7 +126,7 @@ void CstInfoPopup::setCaptions() {
     fitButton_->setText(fromUtf8(captions_.fitToSize));
 }
 
-void CstInfoPopup::showFrame(const std::string& path, const sizing::AnimationSettings& settings,
+void CstInfoPopup::showFrame(const std::string& path, const app::AnimationSettings& settings,
                              app::PopupAnimation animation) {
     path_ = QFile::decodeName(QByteArray::fromStdString(path));
     showElidedPath();
@@ -262,19 +262,13 @@ void CstInfoPopup::showElidedPath() {
 }
 
 void CstInfoPopup::onNewSizeSelected(int index) {
-    const std::optional<std::int32_t> edge =
-        sizing::newSizeEdge(newSizeBox_->itemText(index).toStdString());
-    if (!edge || !presenter_)
+    if (!presenter_ || index < 0 ||
+        static_cast<std::size_t>(index) >= presenter_->state().newSizes.size())
         return;
-    presenter_->chooseFrameSize(*edge);
-    // Before the picture is read only the two side lines have something to say.
-    if (filled_) {
-        showState();
-    } else {
-        widthLine_->setText(fromUtf8(sizing::chosenSizeLine(*edge)));
-        heightLine_->setText(widthLine_->text());
-    }
-    emit frameSizeChosen(*edge);
+    const int edge = presenter_->state().newSizes[static_cast<std::size_t>(index)].edge;
+    presenter_->chooseFrameSize(edge);
+    showState();
+    emit frameSizeChosen(edge);
 }
 
 void CstInfoPopup::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/presenters/AnimationSettings.h"
 #include "app/presenters/InfoPopupPresenter.h"
 #include "config/IniFile.h"
 #include "picture/FrameInspection.h"
 #include "platform/Result.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 #include "spray/FadeChoice.h"
 
 #include <QDialog>
@@ -54,7 +54,7 @@ public:
     // Shows the path at once and fills the lines and the preview for the picture at `path` when
     // it has been read, as its presenter says under the settings (the limit chosen among them);
     // in animation mode the lines speak of `animation` as Create would build it.
-    void showFrame(const std::string& path, const sizing::AnimationSettings& settings,
+    void showFrame(const std::string& path, const app::AnimationSettings& settings,
                    app::PopupAnimation animation = {});
     // The spray, as it will be built, is over the limit: the size line is red.
     bool predictionOverLimit() const { return presenter_ && presenter_->state().sizeOverLimit; }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,12 +29,6 @@ QMouseEvent asLeftClick(const QMouseEvent& event, QEvent::Type type) {
     return QMouseEvent(type, event.position(), event.scenePosition(), event.globalPosition(),
                        Qt::LeftButton, buttons, Qt::NoModifier);
 }
-
-// Where an entry keeps its path's bytes.
-constexpr int kPathRole = Qt::UserRole;
-// Where a fading entry keeps its far picture's path and its level.
-constexpr int kFarRole = Qt::UserRole + 1;
-constexpr int kLevelRole = Qt::UserRole + 2;
 
 QString shownPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -52,55 +47,75 @@ FrameListBox::FrameListBox(QWidget* parent) : QListWidget(parent), popupTimer_(n
     connect(popupTimer_, &QTimer::timeout, this, &FrameListBox::onPopupTimer);
 }
 
+void FrameListBox::showFrames(app::FrameListModel* frames) {
+    if (frames_ != nullptr)
+        frames_->setView(nullptr);
+    frames_ = frames;
+    clear();
+    if (frames_ == nullptr)
+        return;
+    frames_->setView(this);
+    for (std::size_t row = 0; row < frames_->size(); ++row)
+        entryInserted(row);
+    selectionChanged(frames_->selection());
+    // The player's selection, told to the model.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        if (frames_ != nullptr)
+            frames_->select(selected.isEmpty() ? std::nullopt
+                                               : std::optional<std::size_t>(row(selected.front())));
+    });
+}
+
 void FrameListBox::setInfoPopupContext(InfoPopupCaptions captions,
-                                       sizing::AnimationSettings* settings) {
+                                       const app::AnimationSettings* settings,
+                                       std::function<void(int)> chooseFrameSize) {
     captions_ = std::move(captions);
     settings_ = settings;
+    chooseFrameSize_ = std::move(chooseFrameSize);
 }
 
 void FrameListBox::setAnimationSource(std::function<sizing::AnimationPlan()> source) {
     animationSource_ = std::move(source);
 }
 
-void FrameListBox::insertEntry(int row, const std::string& path) {
-    insertItem(row, shownPath(path));
-    item(row)->setData(kPathRole, QByteArray::fromStdString(path));
+QString FrameListBox::entryText(std::size_t row) const {
+    const std::string& path = frames_->path(row);
+    const std::optional<spray::FadeChoice>& fade = frames_->fade(row);
+    if (!fade)
+        return shownPath(path);
+    const std::string near(platform::afterLastSeparator(path));
+    const std::string far(platform::afterLastSeparator(fade->farPath));
+    return QString::fromStdString(config::fillPlaceholders(
+        captions_.fadeEntry, {shownPath(near).toStdString(), shownPath(far).toStdString()}));
 }
 
-void FrameListBox::setEntry(int row, const std::string& path) {
-    item(row)->setText(shownPath(path));
-    item(row)->setData(kPathRole, QByteArray::fromStdString(path));
+void FrameListBox::entryInserted(std::size_t row) {
+    insertItem(static_cast<int>(row), entryText(row));
 }
 
-void FrameListBox::setEntryFade(int row, const std::optional<spray::FadeChoice>& fade) {
-    QListWidgetItem* entry = item(row);
-    if (entry == nullptr)
-        return;
-    if (!fade) {
-        entry->setData(kFarRole, QVariant());
-        entry->setData(kLevelRole, QVariant());
-        entry->setText(shownPath(entryPath(row)));
+void FrameListBox::entryRemoved(std::size_t row) {
+    delete takeItem(static_cast<int>(row));
+}
+
+void FrameListBox::entryChanged(std::size_t row) {
+    item(static_cast<int>(row))->setText(entryText(row));
+}
+
+void FrameListBox::selectionChanged(std::optional<std::size_t> row) {
+    const QSignalBlocker quiet(this);
+    if (!row) {
+        clearSelection();
+        setCurrentRow(-1);
         return;
     }
-    entry->setData(kFarRole, QByteArray::fromStdString(fade->farPath));
-    entry->setData(kLevelRole, fade->level);
-    const std::string near(platform::afterLastSeparator(entryPath(row)));
-    const std::string far(platform::afterLastSeparator(fade->farPath));
-    entry->setText(QString::fromStdString(config::fillPlaceholders(
-        captions_.fadeEntry, {shownPath(near).toStdString(), shownPath(far).toStdString()})));
-}
-
-std::optional<spray::FadeChoice> FrameListBox::entryFade(int row) const {
-    const QListWidgetItem* entry = item(row);
-    if (entry == nullptr || !entry->data(kFarRole).isValid())
-        return std::nullopt;
-    return spray::FadeChoice{entry->data(kFarRole).toByteArray().toStdString(),
-                             entry->data(kLevelRole).toInt()};
+    setCurrentRow(static_cast<int>(*row));
 }
 
 std::string FrameListBox::entryPath(int row) const {
-    const QListWidgetItem* entry = item(row);
-    return entry == nullptr ? std::string() : entry->data(kPathRole).toByteArray().toStdString();
+    if (frames_ == nullptr || row < 0 || static_cast<std::size_t>(row) >= frames_->size())
+        return {};
+    return frames_->path(static_cast<std::size_t>(row));
 }
 
 CstInfoPopup* FrameListBox::infoPopup() const {
@@ -148,8 +163,8 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
     if (path.empty())
         return;
     closeInfoPopup();
-    const sizing::AnimationSettings settings =
-        settings_ != nullptr ? *settings_ : sizing::AnimationSettings{};
+    const app::AnimationSettings settings =
+        settings_ != nullptr ? *settings_ : app::AnimationSettings{};
     const bool animationMode = settings.animationMode;
     auto* popup = new CstInfoPopup(captions_, this);
     // The animation as Create would build it: its first frame's sides come with its plan.
@@ -159,14 +174,14 @@ void FrameListBox::openInfoPopup(const QPoint& globalPosition) {
         animation.firstFrame = {plan.width, plan.height};
     }
     popup->showFrame(path, settings, animation);
-    if (const auto fade = entryFade(row(selected.front())))
+    if (const auto& fade = frames_->fade(static_cast<std::size_t>(row(selected.front()))))
         popup->showFarPicture(*fade);
     if (settings_ != nullptr) {
-        sizing::AnimationSettings* settings = settings_;
-        connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, settings, popup](int edge) {
-            settings->chosenFrameSize = edge;
+        connect(popup, &CstInfoPopup::frameSizeChosen, this, [this, popup](int edge) {
+            if (chooseFrameSize_)
+                chooseFrameSize_(edge);
             // The animation plays at the size chosen.
-            if (settings->animationMode && animationSource_)
+            if (settings_->animationMode && animationSource_)
                 popup->playAnimation(animationSource_());
         });
     }

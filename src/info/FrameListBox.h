@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/presenters/AnimationSettings.h"
+#include "app/presenters/FrameListModel.h"
 #include "info/CstInfoPopup.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -16,10 +17,11 @@ class QTimer;
 
 namespace tavrix::info {
 
-// The list box of the frame list. A right-click selects the entry under the pointer and opens
-// the information popup for it; files dropped on it from a file manager are handed on as paths,
-// to be added the way Add adds them.
-class FrameListBox : public QListWidget {
+// The list box of the frame list: draws the frame list model and tells it the player's
+// selection. A right-click selects the entry under the pointer and opens the information popup
+// for it; files dropped on it from a file manager are handed on as paths, to be added the way Add
+// adds them.
+class FrameListBox : public QListWidget, private app::FrameListView {
     Q_OBJECT
 
 public:
@@ -28,20 +30,19 @@ public:
 
     explicit FrameListBox(QWidget* parent = nullptr);
 
-    // What the popup needs: its captions, and the animation settings it reads and whose frame
-    // size it sets. The settings must outlive the list box.
-    void setInfoPopupContext(InfoPopupCaptions captions, sizing::AnimationSettings* settings);
+    // Draws `frames`, which outlives the list box, from now on.
+    void showFrames(app::FrameListModel* frames);
+
+    // What the popup needs: its captions, the animation settings it reads, which outlive the
+    // list box, and where a frame size chosen in it goes.
+    void setInfoPopupContext(InfoPopupCaptions captions, const app::AnimationSettings* settings,
+                             std::function<void(int)> chooseFrameSize);
     // What the popup plays in animation mode: the animation as the build would make it now.
     void setAnimationSource(std::function<sizing::AnimationPlan()> source);
 
-    // Each entry keeps its picture's path as the file system's bytes, which need not be valid
-    // text in any encoding; the text shown is made from it for display only.
-    void insertEntry(int row, const std::string& path);
-    void setEntry(int row, const std::string& path);
+    // The picture's path of an entry, as the file system's bytes, which need not be valid text in
+    // any encoding: the text shown is made from it for display only. Empty past the end.
     std::string entryPath(int row) const;
-    // Makes the entry stand for a fading spray (shown as both names), or for its picture alone.
-    void setEntryFade(int row, const std::optional<spray::FadeChoice>& fade);
-    std::optional<spray::FadeChoice> entryFade(int row) const;
 
     // The popup last opened while it is open; null once it is closed.
     CstInfoPopup* infoPopup() const;
@@ -63,14 +64,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void entryInserted(std::size_t row) override;
+    void entryRemoved(std::size_t row) override;
+    void entryChanged(std::size_t row) override;
+    void selectionChanged(std::optional<std::size_t> row) override;
+    // The entry's text: its picture's name, or both names of a fading spray.
+    QString entryText(std::size_t row) const;
+
     void openInfoPopup(const QPoint& globalPosition);
     void closeInfoPopup();
     void onPopupTimer();
     // The list's window is the active one, or one of its own pop-ups is open.
     bool windowInFront() const;
 
+    app::FrameListModel* frames_ = nullptr;
     InfoPopupCaptions captions_;
-    sizing::AnimationSettings* settings_ = nullptr;
+    const app::AnimationSettings* settings_ = nullptr;
+    std::function<void(int)> chooseFrameSize_;
     std::function<sizing::AnimationPlan()> animationSource_;
     QPointer<CstInfoPopup> popup_;
     QTimer* popupTimer_;

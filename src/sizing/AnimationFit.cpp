@@ -33,10 +33,6 @@ std::int64_t animationBytes(int width, int height, int framesKept, compiler::Tex
     return static_cast<std::int64_t>(compiler::vtfFileSize(width, height, frames, format));
 }
 
-std::int64_t plannedBytes(const AnimationPlan& plan) {
-    return animationBytes(plan.width, plan.height, static_cast<int>(plan.frames.size()));
-}
-
 FitLine fitLine(int frameSize, int frames, int step) {
     step = std::max(step, 1);
     const int kept = keptFrameCount(frames, step);

@@ -55,9 +55,6 @@ std::vector<std::string> keptFrames(std::span<const std::string> entries, int st
 std::int64_t animationBytes(int width, int height, int framesKept,
                             compiler::TextureFormat format = compiler::TextureFormat::Standard);
 
-// The exact size of the plan's compiled animation.
-std::int64_t plannedBytes(const AnimationPlan& plan);
-
 // The line of one frame size at one step (a step below 1 counts as 1).
 FitLine fitLine(int frameSize, int frames, int step);
 

@@ -1,7 +1,7 @@
 #include "app/core/Session.h"
+#include "app/presenters/WindowPrompt.h"
 #include "app/ui/SingleFitWindow.h"
 #include "app/ui/SprayDialog.h"
-#include "app/ui/WindowPrompt.h"
 #include "app/ui/WorkProgressDialog.h"
 
 #include "DialogFixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ui/FileChooser.h"
+#include "app/presenters/FileChooser.h"
+#include "app/presenters/WindowPrompt.h"
 #include "app/ui/SprayDialog.h"
-#include "app/ui/WindowPrompt.h"
 #include "info/CstInfoPopup.h"
 #include "platform/Registry.h"
 

@@ -165,14 +165,16 @@ TEST_F(FitWindowTest, TheWindowEndsWithALineAsItIsOrCancelled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        sizing::AnimationSettings settings{true, 0, 1, sizing::kGameClientLimit, true};
+        AnimationSettings settings{true, 0, 1, sizing::kGameClientLimit, true};
         FitRequest request = thirtyGifFrames();
         request.offerBuildAsIs = true;
         FitWindow window(texts, request);
         window.open();
         c.answer(window);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(fitOutcome(window, window.result(), settings), c.outcome);
+        EXPECT_EQ(
+            fitOutcome(window.model(), fitEnding(window.result()), window.selectedRow(), settings),
+            c.outcome);
         EXPECT_EQ(settings.chosenFrameSize, c.frameSize);
         EXPECT_EQ(settings.frameStep, c.step);
         EXPECT_EQ(settings.olderGamesLimit, c.olderGames);

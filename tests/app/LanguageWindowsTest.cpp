@@ -183,7 +183,7 @@ protected:
         config::IniFile language = texts();
         look(dialog(), "main dialog");
         info::CstInfoPopup popup(info::InfoPopupCaptions::read(language), nullptr);
-        sizing::AnimationSettings settings;
+        AnimationSettings settings;
         settings.animationMode = true;
         popup.showFrame(picture("frame.png", 32, 32), settings);
         look(popup, "information popup");

@@ -23,9 +23,8 @@ const config::IniFile& english() {
     return file;
 }
 
-sizing::AnimationSettings settings(bool animation, int chosen = 0, bool older = false,
-                                   int step = 1) {
-    sizing::AnimationSettings s;
+AnimationSettings settings(bool animation, int chosen = 0, bool older = false, int step = 1) {
+    AnimationSettings s;
     s.animationMode = animation;
     s.chosenFrameSize = chosen;
     s.frameStep = step;
@@ -55,7 +54,7 @@ picture::FrameInspection picture(std::int64_t width, std::int64_t height) {
 TEST(GaugePresenter, FollowsTheAnimationAsItWillBeBuiltAgainstTheChosenLimit) {
     const struct {
         const char* what;
-        sizing::AnimationSettings settings;
+        AnimationSettings settings;
         int entries;
         sizing::PictureSides first;
         GaugeState shown;
@@ -98,7 +97,7 @@ TEST(GaugePresenter, FollowsTheAnimationAsItWillBeBuiltAgainstTheChosenLimit) {
 // The gauge forgets the frame size chosen and the step with the list emptied or the box unticked,
 // and reads the first picture only when the animation takes its sides.
 TEST(SizeGaugePresenter, ForgetsTheChoicesWithAnEmptyListOrTheBoxUnticked) {
-    sizing::AnimationSettings s = settings(true, 64, false, 3);
+    AnimationSettings s = settings(true, 64, false, 3);
     SizeGaugePresenter gauge(s);
     int asked = 0;
     const auto first = [&asked] {
@@ -128,7 +127,7 @@ TEST(SizeGaugePresenter, ForgetsTheChoicesWithAnEmptyListOrTheBoxUnticked) {
 TEST(InfoPopupPresenter, ShowsTheSidesAndSizeCreateBuilds) {
     const struct {
         const char* what;
-        sizing::AnimationSettings settings;
+        AnimationSettings settings;
         picture::FrameInspection picture;
         PopupAnimation animation;
         std::string width, height, size;
@@ -269,7 +268,7 @@ TEST(FitWindowModel, TheAnimationAsItIsAgreesWithTheGaugeAndFollowsTheLimitChose
 
     const int row = model.defaultRow();
     ASSERT_TRUE(model.line(row));
-    sizing::AnimationSettings chosen = settings(true);
+    AnimationSettings chosen = settings(true);
     EXPECT_EQ(fitOutcome(model, FitEnding::LineChosen, row, chosen), FitOutcome::LineUsed);
     EXPECT_TRUE(chosen.olderGamesLimit);
     EXPECT_EQ(chosen.chosenFrameSize, model.line(row)->frameSize);
@@ -291,7 +290,7 @@ TEST(FitWindowModel, StepsStayWithinTheirRangeAndOnlyLinesCanBeUsed) {
     EXPECT_EQ(model.rows()[0].framesKept, 1);
     model.setStep(0, 0);
     EXPECT_EQ(model.rows()[0].step, first.smallestStep);
-    sizing::AnimationSettings chosen = settings(true);
+    AnimationSettings chosen = settings(true);
     EXPECT_EQ(fitOutcome(model, FitEnding::Cancelled, 0, chosen), FitOutcome::Cancelled);
     EXPECT_EQ(chosen.chosenFrameSize, 0);
     EXPECT_EQ(fitOutcome(model, FitEnding::LineChosen, last, chosen), FitOutcome::Cancelled);

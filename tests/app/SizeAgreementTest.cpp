@@ -156,8 +156,8 @@ picture::FrameInspection inspected(const std::string& path) {
 }
 
 // The dialog's settings after the same choices: the frame size, the limit, and a fit line.
-sizing::AnimationSettings dialogSettings(const Case& c, const FitWindowModel& fit) {
-    sizing::AnimationSettings settings;
+AnimationSettings dialogSettings(const Case& c, const FitWindowModel& fit) {
+    AnimationSettings settings;
     settings.animationMode = c.animated;
     settings.chosenFrameSize = c.frameSize;
     settings.gameLimit = kGame;
@@ -185,7 +185,7 @@ TEST_F(SizeAgreement, PopupGaugeFitPagesDryRunAndBuildAgreeToTheByte) {
         request.gameLimit = kGame;
         request.olderGamesLimit = c.olderGames;
         FitWindowModel fit(english(), request);
-        const sizing::AnimationSettings settings = dialogSettings(c, fit);
+        const AnimationSettings settings = dialogSettings(c, fit);
         const bool over = c.bytes > (c.olderGames ? kOlder : kGame);
 
         InfoPopupPresenter popup(english(), settings, {entries, first});

@@ -1,6 +1,7 @@
 #include "app/ui/SprayDialog.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/CFECFileDialog.h"
+#include "app/ui/OpenDialogChooser.h"
 #include "app/ui/ShownPath.h"
 #include "app/ui/WorkProgressDialog.h"
 #include "info/CstInfoPopup.h"
@@ -380,7 +381,7 @@ TEST_F(SprayDialogTest, AReadOnlyImportedFrameIsAskedAboutOnRemoveAndOnClose) {
         fs::permissions(frame, fs::perms::owner_write, fs::perm_options::remove);
     dialog().addImportedFrame(first);
     dialog().addImportedFrame(second);
-    dialog().updateButtons();
+    dialog().showControls();
     dialog().show();
 
     prompt.addAnswer(platform::Answer::No);
@@ -409,8 +410,11 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     animation->click();
     EXPECT_TRUE(dialog().animationSettings().animationMode);
     EXPECT_TRUE(barShown());
-    // Measured against the game's limit: here one of 120 KB.
-    dialog().animationSettings().gameLimit = 122880;
+    // Measured against the limit chosen: here that of older games, 120 KB.
+    FitWindowModel olderGames(dialog().session().languageReader(),
+                              dialog().presenter().fitRequest(false, {}));
+    olderGames.chooseLimit(kOlderGamesItem);
+    dialog().presenter().fitWindowClosed(olderGames, FitEnding::Cancelled, -1);
 
     Texts frames;
     for (int i = 0; i < 6; ++i)
@@ -445,13 +449,13 @@ TEST_F(SprayDialogTest, TheGaugePredictsShowsTheMarkerAndReadsTheFirstPictureOnc
     EXPECT_EQ(firstReads.opens(), written + 1);
     EXPECT_EQ(dialog().predictedSize(), 5680 + 5 * 5488);
 
-    dialog().animationSettings().chosenFrameSize = 64;
+    dialog().presenter().chooseFrameSize(64);
     dialog().updateSizeGauge();
     EXPECT_EQ(dialog().predictedSize(), 5680 + 5 * 5488);
     EXPECT_FALSE(markerShown());
     EXPECT_EQ(dialog().animationSettings().chosenFrameSize, 64);
 
-    dialog().animationSettings().chosenFrameSize = 256;
+    dialog().presenter().chooseFrameSize(256);
     animation->click(); // unticked: bar and marker go, the chosen size is forgotten
     EXPECT_FALSE(barShown());
     EXPECT_FALSE(markerShown());
@@ -571,7 +575,7 @@ TEST_F(SprayDialogTest, FilesDroppedOnTheListAreAddedAsAddAddsThem) {
 TEST_F(SprayDialogTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {
     // Everything shown: the bar with the animation box ticked, the marker over the limit.
     control<QCheckBox>("animationBox")->click();
-    dialog().animationSettings().chosenFrameSize = 512; // two frames: over 512 KiB
+    dialog().presenter().chooseFrameSize(512); // two frames: over 512 KiB
     addThroughDialog({"/p/a.png", "/p/b.png"});
     dialog().show();
     ASSERT_TRUE(markerShown());

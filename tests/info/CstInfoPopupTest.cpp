@@ -44,9 +44,9 @@ protected:
         return popup;
     }
 
-    static sizing::AnimationSettings settings(bool animationMode, int chosenFrameSize,
-                                              std::int64_t limit = 524288) {
-        sizing::AnimationSettings settings;
+    static app::AnimationSettings settings(bool animationMode, int chosenFrameSize,
+                                           std::int64_t limit = 524288) {
+        app::AnimationSettings settings;
         settings.animationMode = animationMode;
         settings.chosenFrameSize = chosenFrameSize;
         settings.gameLimit = limit;

@@ -46,12 +46,13 @@ protected:
     FrameListBoxPopup() {
         for (const char* name : {"a.png", "b.png"}) {
             testing::saveBlankPicture(pictures.file(name), PictureFormat::Png, 300, 200);
-            list->insertEntry(list->count(), pictures.file(name));
+            frames.add(pictures.file(name));
         }
+        list->showFrames(&frames);
         // The English texts: the popup's lines name the format and units.
         list->setInfoPopupContext(InfoPopupCaptions::read(config::IniFile(
                                       std::string(TAVRIX_SOURCE_DIR) + "/resources/language.ini")),
-                                  &settings);
+                                  &settings, [this](int edge) { settings.chosenFrameSize = edge; });
         window->resize(400, 300);
         list->setGeometry(10, 10, 380, 280);
         window->show();
@@ -84,7 +85,8 @@ protected:
 
     testing::TempDir program;
     testing::TempDir pictures;
-    sizing::AnimationSettings settings;
+    app::AnimationSettings settings;
+    app::FrameListModel frames;
     std::unique_ptr<QDialog> window = std::make_unique<QDialog>();
     FrameListBox* list = new FrameListBox(window.get());
 };
@@ -110,19 +112,20 @@ TEST_F(FrameListBoxPopup, ARightClickOnASecondEntryReplacesThePopup) {
 TEST_F(FrameListBoxPopup, ThePopupReadsTheEntrysBytesNotItsShownText) {
     const std::string latin1 = pictures.file("caf\xE9.png");
     testing::saveBlankPicture(latin1, PictureFormat::Png, 64, 32);
-    list->insertEntry(0, latin1);
-    EXPECT_EQ(list->entryPath(0), latin1);
-    EXPECT_NE(QFile::encodeName(list->item(0)->text()).toStdString(), latin1);
-    rightClick(0);
-    const QPointer<CstInfoPopup> popup = openedPopup(0);
+    const int row = static_cast<int>(frames.add(latin1));
+    EXPECT_EQ(list->entryPath(row), latin1);
+    EXPECT_NE(QFile::encodeName(list->item(row)->text()).toStdString(), latin1);
+    rightClick(row);
+    const QPointer<CstInfoPopup> popup = openedPopup(row);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->formatText(), "PNG");
     EXPECT_EQ(popup->widthText(), "64 px (64 px)");
     EXPECT_TRUE(popup->hasPreview());
 
-    list->setEntry(1, latin1);
-    EXPECT_EQ(list->entryPath(1), latin1);
-    EXPECT_EQ(list->item(1)->text(), list->item(0)->text());
+    // The same picture again, as a second entry, reads and shows alike.
+    const int again = static_cast<int>(frames.add(latin1));
+    EXPECT_EQ(list->entryPath(again), latin1);
+    EXPECT_EQ(list->item(again)->text(), list->item(row == again ? row + 1 : row)->text());
 }
 
 // Dropped files arrive as percent-encoded URLs, which keep every byte of the name.

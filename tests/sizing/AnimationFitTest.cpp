@@ -116,7 +116,8 @@ TEST_F(FitAgainstBuilds, EveryLinesBytesAreTheBuiltFilesSize) {
     const std::vector<std::string> wide{picture("wide.png", 300, 120), frames[0], frames[1]};
     const AnimationPlan asIs{wide, 256, 128};
     animated(wide);
-    EXPECT_EQ(fileSizeOf(spray("wide_ani.vtf")).value(), plannedBytes(asIs));
+    EXPECT_EQ(fileSizeOf(spray("wide_ani.vtf")).value(),
+              animationBytes(asIs.width, asIs.height, 3));
 }
 
 // The build takes only the entries the step keeps: the broken ones between are never read.

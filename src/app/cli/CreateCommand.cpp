@@ -10,6 +10,7 @@
 #include "app/core/SingleFits.h"
 #include "app/core/SprayDoneMessage.h"
 #include "app/presenters/CreateRequest.h"
+#include "app/presenters/ProgressModel.h"
 #include "config/LanguageTexts.h"
 #include "picture/PictureDecoder.h"
 #include "platform/Paths.h"
@@ -221,20 +222,6 @@ void chooseSingleFits(spray::BuildRequest& request, const std::vector<std::strin
     }
 }
 
-// "3/20 photo.jpg: Compiling the texture": the picture (or frame) in work, its file name and its
-// step, as the progress window names it.
-std::string progressText(const spray::BuildStage& stage, bool animated,
-                         const config::IniFile& texts) {
-    namespace lang = config::lang;
-    const config::LanguageKey steps[] = {animated ? lang::kProgressPreparingFrame
-                                                  : lang::kProgressPreparingPicture,
-                                         lang::kProgressCompiling, lang::kProgressInstalling};
-    const std::size_t number = std::min(stage.index + 1, stage.count);
-    return std::to_string(number) + "/" + std::to_string(stage.count) + " " +
-           std::string(platform::afterLastSeparator(stage.path)) + ": " +
-           config::languageText(texts, steps[static_cast<int>(stage.step)]);
-}
-
 } // namespace
 
 int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
@@ -282,7 +269,7 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     const bool animated = options->animated;
     const spray::BuildProgress progress =
         [&line, animated, &texts = session.languageReader()](const spray::BuildStage& stage) {
-            line.show(progressText(stage, animated, texts));
+            line.show(buildProgressLine(stage, animated, texts));
         };
     const spray::BuildReport report =
         options->animated

@@ -7,6 +7,7 @@
 #include "app/core/AnimationImport.h"
 #include "app/core/GifImportMessage.h"
 #include "app/core/Session.h"
+#include "app/presenters/ProgressModel.h"
 #include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "import/ImportFolder.h"
@@ -56,8 +57,7 @@ Imported importGif(const std::string& chosenPath, const ImportPlace& place,
                    const AnimationOptions& options) {
     const config::IniFile& texts = place.session.languageReader();
     const import::ImportProgress progress = [&line = place.line, &texts](int written, int frames) {
-        line.show(config::languageText(texts, config::lang::kProgressFramesWritten,
-                                       {std::to_string(written), std::to_string(frames)}));
+        line.show(framesWrittenText(written, frames, texts));
     };
     std::optional<picture::ClipFacts> tooLong;
     AnimationImportChoice choice{

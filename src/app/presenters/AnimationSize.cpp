@@ -4,11 +4,11 @@
 
 namespace tavrix::app {
 
-std::int64_t chosenLimit(const sizing::AnimationSettings& settings) {
+std::int64_t chosenLimit(const AnimationSettings& settings) {
     return chosenLimit(settings.gameLimit, settings.olderGamesLimit);
 }
 
-sizing::SpraySize animationSize(const sizing::AnimationSettings& settings, int entries,
+sizing::SpraySize animationSize(const AnimationSettings& settings, int entries,
                                 sizing::PictureSides firstFrame) {
     return sizing::builtSize({.animated = true,
                               .picture = firstFrame,

@@ -1,6 +1,6 @@
 #include "app/presenters/FitWindowModel.h"
 
-#include "app/core/AnimationFitting.h"
+#include "app/presenters/AnimationFitting.h"
 #include "config/LanguageTexts.h"
 #include "sizing/PlaybackSpeed.h"
 
@@ -107,7 +107,7 @@ sizing::AnimationPlan FitWindowModel::plan(int selectedRow) const {
 }
 
 FitOutcome fitOutcome(const FitWindowModel& model, FitEnding ending, int selectedRow,
-                      sizing::AnimationSettings& settings) {
+                      AnimationSettings& settings) {
     settings.olderGamesLimit = model.olderGamesLimit();
     if (ending == FitEnding::BuildAsIs)
         return FitOutcome::BuildAsIs;

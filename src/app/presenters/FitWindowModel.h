@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/core/FitChoices.h"
+#include "app/presenters/AnimationSettings.h"
 #include "app/presenters/SprayLimitChoice.h"
 #include "config/IniFile.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 #include "sizing/SpraySize.h"
 
 #include <cstddef>
@@ -91,6 +91,6 @@ enum class FitEnding { Cancelled, LineChosen, BuildAsIs };
 // What the fit window that ended so with `selected` came to; a chosen line's frame size and step,
 // and the limit chosen (the game's or that of older games), go into the settings.
 FitOutcome fitOutcome(const FitWindowModel& model, FitEnding ending, int selectedRow,
-                      sizing::AnimationSettings& settings);
+                      AnimationSettings& settings);
 
 } // namespace tavrix::app

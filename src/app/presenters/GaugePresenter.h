@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/AnimationSettings.h"
+#include "app/presenters/AnimationSettings.h"
 #include "sizing/SpraySize.h"
 
 #include <cstdint>
@@ -26,14 +26,14 @@ GaugeState gaugeState(const sizing::SpraySize& animation, bool animationMode);
 // the animation box unticked.
 class SizeGaugePresenter {
 public:
-    explicit SizeGaugePresenter(sizing::AnimationSettings& settings) : settings_(settings) {}
+    explicit SizeGaugePresenter(AnimationSettings& settings) : settings_(settings) {}
 
     // `firstFrame` gives the first entry's sides; it is asked only when the animation takes them.
     const GaugeState& update(int entries, const std::function<sizing::PictureSides()>& firstFrame);
     const GaugeState& state() const { return state_; }
 
 private:
-    sizing::AnimationSettings& settings_;
+    AnimationSettings& settings_;
     GaugeState state_;
 };
 

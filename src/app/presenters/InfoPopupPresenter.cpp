@@ -23,8 +23,7 @@ std::vector<sizing::NewSizeChoice> sizesThatFit(std::int64_t limit) {
 } // namespace
 
 InfoPopupPresenter::InfoPopupPresenter(const config::IniFile& texts,
-                                       const sizing::AnimationSettings& settings,
-                                       PopupAnimation animation)
+                                       const AnimationSettings& settings, PopupAnimation animation)
     : texts_(texts), settings_(settings), animation_(animation) {
     state_.newSizeShown = settings_.animationMode;
     state_.newSizes = sizesThatFit(chosenLimit(settings_));
@@ -44,6 +43,9 @@ void InfoPopupPresenter::chooseFrameSize(int edge) {
     sizeChosenHere_ = true;
     settings_.chosenFrameSize = edge;
     state_.chosenFrameSize = edge;
+    // Before the picture is read only the two side lines have something to say.
+    if (!state_.filled)
+        state_.width = state_.height = sizing::chosenSizeLine(edge);
     showSizes();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/presenters/AnimationSettings.h"
 #include "config/IniFile.h"
 #include "picture/FrameInspection.h"
 #include "platform/Result.h"
-#include "sizing/AnimationSettings.h"
 #include "sizing/FrameInfo.h"
 #include "sizing/SpraySize.h"
 
@@ -43,7 +43,7 @@ struct PopupAnimation {
 // replaces both side lines and updates the size line.
 class InfoPopupPresenter {
 public:
-    InfoPopupPresenter(const config::IniFile& texts, const sizing::AnimationSettings& settings,
+    InfoPopupPresenter(const config::IniFile& texts, const AnimationSettings& settings,
                        PopupAnimation animation);
 
     // The picture has been read.
@@ -60,7 +60,7 @@ private:
     void showSizes();
 
     const config::IniFile& texts_;
-    sizing::AnimationSettings settings_;
+    AnimationSettings settings_;
     PopupAnimation animation_;
     picture::FrameInspection picture_;
     platform::Result<std::int64_t> fileBytes_ = std::int64_t{0};

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/ui/FileChooser.h"
 #include "config/IniFile.h"
 
 #include <QPoint>
 
 #include <functional>
-#include <string>
 
 class QWidget;
 
@@ -28,12 +26,5 @@ enum class AddMenuCommand {
 // deletes itself once closed.
 void openAddMenu(QWidget* owner, const config::IniFile& languageReader, const QPoint& position,
                  std::function<void(AddMenuCommand)> chosen);
-
-// The open dialogs of the two imports: one file, of the import's kind or any.
-OpenFileRequest animatedGifRequest(const config::IniFile& texts);
-OpenFileRequest halfLifeSprayRequest(const config::IniFile& texts);
-
-// Half-Life 1 sprays, which no picture reader opens, go through their import when dropped.
-bool isHalfLifeSprayFile(const std::string& path);
 
 } // namespace tavrix::app

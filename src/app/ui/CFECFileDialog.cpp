@@ -1,7 +1,7 @@
 #include "app/ui/CFECFileDialog.h"
 
 #include "app/core/ImageFileFilter.h"
-#include "app/ui/FileChooser.h"
+#include "app/ui/OpenDialogChooser.h"
 #include "app/ui/ShownPath.h"
 #include "platform/Paths.h"
 

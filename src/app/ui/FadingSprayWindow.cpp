@@ -6,7 +6,6 @@
 #include "info/FrameListBox.h"
 #include "info/PreviewImage.h"
 #include "platform/Paths.h"
-#include "sizing/SingleFit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,7 +41,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
                                      OpenFileRequest pictureRequest, std::int64_t limit,
                                      QWidget* parent)
     : QDialog(parent), texts_(texts), chooser_(chooser), pictureRequest_(std::move(pictureRequest)),
-      limit_(limit) {
+      model_(texts, limit) {
     const auto text = [&texts](const config::LanguageKey& key) {
         return QString::fromStdString(config::languageText(texts, key));
     };
@@ -88,8 +87,7 @@ FadingSprayWindow::FadingSprayWindow(const config::IniFile& texts, FileChooser& 
 }
 
 QPushButton* FadingSprayWindow::pictureRow(Picture& picture) {
-    picture.line =
-        new QLabel(QString::fromStdString(config::languageText(texts_, lang::kFadeNone)), this);
+    picture.line = new QLabel(this);
     picture.line->setTextFormat(Qt::PlainText);
     picture.reading = new QFutureWatcher<picture::FrameInspection>(this);
     connect(picture.reading, &QFutureWatcher<picture::FrameInspection>::finished, this,
@@ -110,14 +108,6 @@ void FadingSprayWindow::setLevel(int level) {
     levelBox_->setCurrentIndex(level - 1);
 }
 
-spray::FadeChoice FadingSprayWindow::fade() const {
-    return {far_.path, levelBox_->currentIndex() + 1};
-}
-
-bool FadingSprayWindow::ready() const {
-    return near_.readable && far_.readable;
-}
-
 void FadingSprayWindow::choose(Picture& picture) {
     // The open dialog may outlive this window.
     chooser_.chooseFiles(pictureRequest_,
@@ -129,10 +119,8 @@ void FadingSprayWindow::choose(Picture& picture) {
 }
 
 void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {
-    picture.path = path;
-    picture.readable = false;
+    model_.setPicture(picture.side, path);
     picture.image = QImage();
-    picture.line->setText(shownName(path));
     // A photo takes a moment to decode, even at the preview's size.
     picture.reading->setFuture(QtConcurrent::run([path] {
         return picture::inspectFrame(path, FadingPreview::kFullSide, FadingPreview::kFullSide);
@@ -142,29 +130,26 @@ void FadingSprayWindow::setPicture(Picture& picture, const std::string& path) {
 
 void FadingSprayWindow::onRead(Picture& picture) {
     const picture::FrameInspection read = picture.reading->result();
-    picture.readable = !read.problem && !read.preview.pixels.empty();
-    if (picture.readable) {
+    model_.pictureRead(picture.side, read);
+    if (model_.readable(picture.side))
         picture.image = info::toQImage(read.preview);
-        picture.line->setText(shownName(picture.path));
-    } else {
-        picture.line->setText(QString::fromStdString(config::languageText(
-            texts_, lang::kFadeNotRead,
-            {read.problem ? config::failureLine(texts_, *read.problem) : ""})));
-    }
-    // The spray's sides are the near picture's, fitted to the game's limit as the build fits it.
-    if (&picture == &near_) {
-        const auto fit = sizing::singleFit(read.width, read.height, limit_);
-        preview_->setSpraySides(fit ? fit->fitted.width : 0, fit ? fit->fitted.height : 0);
-    }
     refresh();
     emit pictureRead();
 }
 
 void FadingSprayWindow::refresh() {
+    model_.setLevel(levelBox_->currentIndex() + 1);
+    for (const Picture* picture : {&near_, &far_}) {
+        const FadingSprayModel::Line line = model_.line(picture->side);
+        picture->line->setText(line.isName ? shownName(line.text)
+                                           : QString::fromStdString(line.text));
+    }
+    const auto [width, height] = model_.spraySides();
+    preview_->setSpraySides(static_cast<int>(width), static_cast<int>(height));
     preview_->setPictures(near_.image, far_.image);
-    preview_->setLevel(levelBox_->currentIndex() + 1);
+    preview_->setLevel(model_.level());
     preview_->updateGeometry();
-    okButton_->setEnabled(ready());
+    okButton_->setEnabled(model_.ready());
 }
 
 void FadingSprayWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -177,14 +162,9 @@ void FadingSprayWindow::dropEvent(QDropEvent* event) {
     if (paths.empty())
         return;
     event->acceptProposedAction();
-    // Two pictures are near and far in their order; one goes to the row it was dropped on.
-    if (paths.size() >= 2) {
-        setNearPicture(paths[0]);
-        setFarPicture(paths[1]);
-        return;
-    }
     const bool onFar = event->position().toPoint().y() >= far_.line->geometry().top();
-    setPicture(onFar ? far_ : near_, paths[0]);
+    for (const auto& [side, path] : FadingSprayModel::dropped(paths, onFar))
+        setPicture(side == Side::Near ? near_ : far_, path);
 }
 
 FadingSprayWindow* openFadingSprayWindow(QWidget* owner, const config::IniFile& texts,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ui/FileChooser.h"
+#include "app/presenters/FadingSprayModel.h"
+#include "app/presenters/FileChooser.h"
 #include "config/IniFile.h"
 #include "picture/FrameInspection.h"
 #include "spray/FadeChoice.h"
@@ -22,8 +23,8 @@ class FadingPreview;
 
 // "Add a fading spray...": the near picture, the far picture (each chosen with the open dialog or
 // dropped on the window), the level where the far one takes over, and the spray drawn at several
-// sizes as the game would choose its levels. The pictures are read off the window's thread; OK
-// works once both are read.
+// sizes as the game would choose its levels. The pictures are read off the window's thread; what
+// the window shows comes from its model.
 class FadingSprayWindow : public QDialog {
     Q_OBJECT
 
@@ -37,10 +38,10 @@ public:
     // 1 to 4.
     void setLevel(int level);
 
-    const std::string& nearPath() const { return near_.path; }
-    spray::FadeChoice fade() const;
+    const std::string& nearPath() const { return model_.path(Side::Near); }
+    spray::FadeChoice fade() const { return model_.fade(); }
     // Both pictures are read and can be made into a spray.
-    bool ready() const;
+    bool ready() const { return model_.ready(); }
 
     FadingPreview* preview() const { return preview_; }
     QPushButton* nearButton() const { return nearButton_; }
@@ -57,13 +58,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // One of the two pictures: its path, its name's line and its reading.
+    using Side = FadingSprayModel::Side;
+
+    // How one of the two pictures is drawn: its line, its reading and its preview.
     struct Picture {
-        std::string path;
+        explicit Picture(Side which) : side(which) {}
+
+        Side side;
         QLabel* line = nullptr;
         QFutureWatcher<picture::FrameInspection>* reading = nullptr;
         QImage image;
-        bool readable = false;
     };
 
     // Makes the picture's line and reading; gives its choose button.
@@ -76,9 +80,9 @@ private:
     const config::IniFile& texts_;
     FileChooser& chooser_;
     OpenFileRequest pictureRequest_;
-    std::int64_t limit_;
-    Picture near_;
-    Picture far_;
+    FadingSprayModel model_;
+    Picture near_{Side::Near};
+    Picture far_{Side::Far};
     QPushButton* nearButton_ = nullptr;
     QPushButton* farButton_ = nullptr;
     QComboBox* levelBox_ = nullptr;

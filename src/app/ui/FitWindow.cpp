@@ -179,11 +179,10 @@ void FitWindow::onSelectionChanged() {
     preview_->play(model_.plan(row));
 }
 
-FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings) {
-    const FitEnding ending = result == FitWindow::kBuildAsIs ? FitEnding::BuildAsIs
-                             : result == QDialog::Accepted   ? FitEnding::LineChosen
-                                                             : FitEnding::Cancelled;
-    return fitOutcome(window.model(), ending, window.selectedRow(), settings);
+FitEnding fitEnding(int result) {
+    return result == FitWindow::kBuildAsIs ? FitEnding::BuildAsIs
+           : result == QDialog::Accepted   ? FitEnding::LineChosen
+                                           : FitEnding::Cancelled;
 }
 
 } // namespace tavrix::app

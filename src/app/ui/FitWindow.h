@@ -2,7 +2,6 @@
 
 #include "app/presenters/FitWindowModel.h"
 #include "config/LanguageTexts.h"
-#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 
@@ -73,8 +72,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-// What the fit window that ended with `result` came to; a chosen line's frame size and step, and
-// the limit chosen (the game's or that of older games), go into the settings.
-FitOutcome fitOutcome(const FitWindow& window, int result, sizing::AnimationSettings& settings);
+// How the fit window that ended with `result` ended.
+FitEnding fitEnding(int result);
 
 } // namespace tavrix::app

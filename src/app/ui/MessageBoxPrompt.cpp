@@ -76,52 +76,22 @@ MessageBoxPrompt::~MessageBoxPrompt() {
     }
 }
 
-void MessageBoxPrompt::show(const platform::Message& message, std::function<void()> closed) {
-    enqueue({message, false, [closed = std::move(closed)](platform::Answer) {
-                 if (closed)
-                     closed();
-             }});
+void MessageBoxPrompt::openBox(const platform::Message& message, bool question, Closed closed) {
+    QWidget* owner = message.owner == platform::Owner::MainWindow ? mainWindow_.data() : nullptr;
+    QMessageBox* box = makeBox(message, question, owner, texts_).release();
+    open_ = box;
+    QObject::connect(box, &QDialog::finished, box, [this, box, closed = std::move(closed)] {
+        const platform::Answer answer = answerOf(*box);
+        open_ = nullptr;
+        box->deleteLater();
+        closed(answer);
+    });
+    box->open();
 }
 
-void MessageBoxPrompt::ask(const platform::Message& question, Answered answered) {
-    enqueue({question, true, std::move(answered)});
-}
-
-void MessageBoxPrompt::cancelAll() {
-    // Taken first, so that closing the open box shows none of them.
-    std::deque<Waiting> dropped = std::exchange(waiting_, {});
+void MessageBoxPrompt::closeBox() {
     if (open_)
         open_->reject();
-    for (Waiting& box : dropped) {
-        if (box.answered)
-            box.answered(platform::Answer::Cancel);
-    }
-}
-
-void MessageBoxPrompt::enqueue(Waiting box) {
-    waiting_.push_back(std::move(box));
-    showNext();
-}
-
-void MessageBoxPrompt::showNext() {
-    if (open_ || waiting_.empty())
-        return;
-    Waiting next = std::move(waiting_.front());
-    waiting_.pop_front();
-    QWidget* owner =
-        next.message.owner == platform::Owner::MainWindow ? mainWindow_.data() : nullptr;
-    QMessageBox* box = makeBox(next.message, next.question, owner, texts_).release();
-    open_ = box;
-    QObject::connect(box, &QDialog::finished, box,
-                     [this, box, answered = std::move(next.answered)] {
-                         const platform::Answer answer = answerOf(*box);
-                         open_ = nullptr;
-                         box->deleteLater();
-                         if (answered)
-                             answered(answer);
-                         showNext();
-                     });
-    box->open();
 }
 
 void StartUpPrompt::show(const platform::Message& message) {

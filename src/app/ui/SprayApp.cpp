@@ -2,8 +2,8 @@
 
 #include "app/core/Session.h"
 #include "app/ui/AppIcon.h"
-#include "app/ui/FileChooser.h"
 #include "app/ui/MessageBoxPrompt.h"
+#include "app/ui/OpenDialogChooser.h"
 #include "app/ui/SprayDialog.h"
 #include "config/LanguageTexts.h"
 

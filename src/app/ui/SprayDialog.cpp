@@ -1,18 +1,13 @@
 #include "app/ui/SprayDialog.h"
 
-#include "app/core/AnimationFitting.h"
 #include "app/core/ImageFileFilter.h"
-#include "app/core/SprayDoneMessage.h"
-#include "app/presenters/AnimationSize.h"
-#include "app/presenters/CreateRequest.h"
+#include "app/presenters/AnimationFitting.h"
 #include "app/ui/AboutDialog.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/SingleFitWindow.h"
 #include "config/LanguageTexts.h"
 #include "fileops/FileOperation.h"
 #include "info/FrameListBox.h"
-#include "platform/ProgramName.h"
-#include "spray/BuildSummary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,35 +29,45 @@ constexpr int kGaugeIntervalMs = 250;
 
 SprayDialog::SprayDialog(Session session, WindowPrompt& prompt, FileChooser& fileChooser,
                          QWidget* parent)
-    : QDialog(parent), session_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
+    : QDialog(parent), presenter_(std::move(session)), prompt_(prompt), fileChooser_(fileChooser) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
-    controls_.frameListBox->setInfoPopupContext(
-        info::InfoPopupCaptions::read(session_.languageReader()), &animationSettings_);
-    controls_.frameListBox->setAnimationSource([this] {
-        return currentAnimation(frameList_.entries(), animationSettings_, knownFirstFrameSize());
-    });
+    connectFrameList();
     connectControls();
-    setWindowTitle(QString::fromStdString(session_.windowTitle()));
+    setWindowTitle(QString::fromStdString(presenter_.session().windowTitle()));
     fillAccountBox();
     firstFrame_ = new FirstFrameWatch(this);
     connect(firstFrame_, &FirstFrameWatch::changed, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_ = new QTimer(this);
     connect(gaugeTimer_, &QTimer::timeout, this, &SprayDialog::updateSizeGauge);
     gaugeTimer_->start(kGaugeIntervalMs);
-    controls_.setCaptions(session_.languageReader(), this);
+    controls_.setCaptions(presenter_.session().languageReader(), this);
+}
+
+void SprayDialog::connectFrameList() {
+    info::FrameListBox* box = controls_.frameListBox;
+    box->showFrames(&presenter_.frames());
+    box->setInfoPopupContext(info::InfoPopupCaptions::read(session().languageReader()),
+                             &presenter_.animation(), [this](int edge) {
+                                 presenter_.chooseFrameSize(edge);
+                                 updateSizeGauge();
+                             });
+    box->setAnimationSource([this] {
+        return currentAnimation(frameList().entries(), presenter_.animation(),
+                                knownFirstFrameSize());
+    });
 }
 
 fileops::FileOperation::ReadOnlyQuestion SprayDialog::readOnlyQuestion() const {
-    return [&texts = session_.languageReader()](const std::string& name) {
+    return [&texts = session().languageReader()](const std::string& name) {
         return config::readOnlyQuestion(texts, name);
     };
 }
 
 SprayDialog::~SprayDialog() {
     works_.stopForGood();
-    works_.deleteFilesNow(importedFrames_.takeAll());
+    works_.deleteFilesNow(presenter_.takeImportedFrames());
 }
 
 void SprayDialog::connectControls() {
@@ -91,73 +96,69 @@ void SprayDialog::connectControls() {
 
 void SprayDialog::fillAccountBox() {
     const QSignalBlocker quiet(controls_.accountBox);
-    fillComboBox(controls_.accountBox, session_.accounts());
-    fillComboBox(controls_.gameBox, session_.games());
+    fillComboBox(controls_.accountBox, session().accounts());
+    fillComboBox(controls_.gameBox, session().games());
 }
 
 void SprayDialog::onAccountChanged(int index) {
     if (index < 0)
         return;
-    session_.selectAccount(controls_.accountBox->itemText(index).toStdString());
-    fillComboBox(controls_.gameBox, session_.games());
+    fillComboBox(controls_.gameBox,
+                 presenter_.selectAccount(controls_.accountBox->itemText(index).toStdString()));
 }
 
 void SprayDialog::onGameChanged(const QString& game) {
-    // The gauge, the popup and the fit window measure against the game's limit from now on.
-    session_.selectGame(game.toStdString());
-    animationSettings_.gameLimit = session_.selectedGameLimit();
+    presenter_.selectGame(game.toStdString());
 }
 
 void SprayDialog::setBusy(bool busy) {
-    busy_ = busy;
+    const std::optional<int> closing = presenter_.setBusy(busy);
     // Disabling the focused button hands the focus on; it comes back when the work is done.
-    if (busy)
-        focusBeforeWork_ = focusWidget();
-    controls_.holdInput(busy);
     if (busy) {
+        focusBeforeWork_ = focusWidget();
         gaugeTimer_->stop();
+        showControls();
         return;
     }
     gaugeTimer_->start(kGaugeIntervalMs);
-    updateButtons();
     updateSizeGauge();
     if (focusBeforeWork_ && focusBeforeWork_->isEnabled())
         focusBeforeWork_->setFocus();
     // Closed meanwhile: now that the work has told what came of it.
-    if (const std::optional<int> result = std::exchange(closeWhenDone_, std::nullopt))
-        QTimer::singleShot(0, this, [this, result] { done(*result); });
+    if (closing)
+        QTimer::singleShot(0, this, [this, result = *closing] { done(result); });
 }
 
 void SprayDialog::done(int result) {
-    if (busy_) {
-        closeWhenDone_ = result;
-        works_.stop();
-        return;
-    }
-    if (importedFrames_.paths().empty()) {
+    Closing closing = presenter_.close(result);
+    switch (closing.step) {
+    case Closing::Step::Now:
         QDialog::done(result);
         return;
+    case Closing::Step::AfterWork:
+        works_.stop();
+        return;
+    case Closing::Step::AfterDeletingImports:
+        works_.deleteFiles(std::move(closing.files), readOnlyQuestion());
+        return;
     }
-    closeWhenDone_ = result;
-    works_.deleteFiles(importedFrames_.takeAll(), readOnlyQuestion());
 }
 
 MappedSize SprayDialog::knownFirstFrameSize() {
-    if (frameList_.empty())
+    if (frameList().empty())
         return {};
-    return firstFrame_->sizeOf(frameList_.entries().front()).value_or(MappedSize{});
+    return firstFrame_->sizeOf(frameList().entries().front()).value_or(MappedSize{});
 }
 
 void SprayDialog::withFirstFrameSize(std::function<void(MappedSize)> then) {
-    if (frameList_.empty())
+    if (frameList().empty())
         then({});
     else
-        works_.measure(frameList_.entries().front(), std::move(then));
+        works_.measure(frameList().entries().front(), std::move(then));
 }
 
 void SprayDialog::addImages(const std::vector<std::string>& paths) {
     if (paths.empty()) {
-        updateButtons();
         updateSizeGauge();
         return;
     }
@@ -166,19 +167,18 @@ void SprayDialog::addImages(const std::vector<std::string>& paths) {
 
 void SprayDialog::showAdded(const AddedPictures& added) {
     for (const std::string& path : added.walk.added)
-        listEditor_.insert(path);
+        presenter_.addPicture(path);
     for (const platform::Message& message : added.messages)
         prompt_.show(message);
 }
 
 void SprayDialog::addImportedFrame(const std::string& path, std::optional<std::uint16_t> delay) {
-    listEditor_.insert(path);
-    importedFrames_.add(path, delay);
+    presenter_.addImportedFrame(path, delay);
 }
 
 void SprayDialog::onAdd() {
     works_.post([this] {
-        const config::IniFile& texts = session_.languageReader();
+        const config::IniFile& texts = session().languageReader();
         const FilterNames names{config::languageText(texts, config::lang::kFilterAllImages),
                                 config::languageText(texts, config::lang::kFilterAllFiles)};
         const OpenFileRequest request{imageFileFilter(readableFormats(), names), true};
@@ -188,59 +188,62 @@ void SprayDialog::onAdd() {
 }
 
 void SprayDialog::addFadingSpray(const std::string& near, const spray::FadeChoice& fade) {
-    listEditor_.insertFading(near, fade);
-    updateButtons();
+    presenter_.addFading(near, fade);
     updateSizeGauge();
 }
 
 void SprayDialog::onRemove() {
-    const std::optional<std::string> removed = listEditor_.removeSelected();
-    if (!removed)
+    std::optional<std::vector<std::string>> files = presenter_.removeSelected();
+    if (!files)
         return;
-    updateButtons();
     updateSizeGauge();
     // Off the window's thread, since a read-only frame is asked about.
-    if (std::vector<std::string> files = importedFrames_.takeMatching(*removed); !files.empty())
-        works_.deleteFiles(std::move(files), readOnlyQuestion());
+    if (!files->empty())
+        works_.deleteFiles(std::move(*files), readOnlyQuestion());
 }
 
 void SprayDialog::onMoveUp() {
-    listEditor_.moveSelectedUp();
+    presenter_.moveUp();
     updateSizeGauge();
 }
 
 void SprayDialog::onMoveDown() {
-    listEditor_.moveSelectedDown();
+    presenter_.moveDown();
     updateSizeGauge();
 }
 
 void SprayDialog::onAnimationToggled(bool checked) {
-    controls_.gaugeBar->setVisible(checked);
-    animationSettings_.animationMode = checked;
+    presenter_.setAnimationMode(checked);
     updateSizeGauge();
 }
 
 void SprayDialog::updateSizeGauge() {
-    if (busy_)
-        return; // the gauge waits for the work to end
-    const GaugeState& gauge = gauge_.update(static_cast<int>(frameList_.size()), [this] {
-        const MappedSize first = knownFirstFrameSize();
-        return sizing::PictureSides{first.width, first.height};
-    });
-    controls_.overLimitMarker->setVisible(gauge.markerShown);
-    controls_.gaugeBar->setValue(gauge.value);
+    presenter_.updateGauge([this] { return knownFirstFrameSize(); });
+    showControls();
 }
 
-void SprayDialog::updateButtons() {
-    const bool hasFrames = !frameList_.empty();
-    controls_.createButton->setEnabled(hasFrames);
-    controls_.removeButton->setEnabled(hasFrames);
+void SprayDialog::showControls() {
+    const DialogControls shown = presenter_.controls();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             controls_.addButton, controls_.moveUpButton, controls_.moveDownButton,
+             controls_.addMenuButton, controls_.animationBox, controls_.accountBox,
+             controls_.gameBox})
+        control->setEnabled(shown.editingEnabled);
+    controls_.createButton->setEnabled(shown.createEnabled);
+    controls_.removeButton->setEnabled(shown.removeEnabled);
+    if (controls_.animationBox->isChecked() != shown.animationChecked) {
+        const QSignalBlocker quiet(controls_.animationBox);
+        controls_.animationBox->setChecked(shown.animationChecked);
+    }
+    controls_.gaugeBar->setVisible(shown.gaugeShown);
+    controls_.gaugeBar->setValue(shown.gaugeValue);
+    controls_.overLimitMarker->setVisible(shown.markerShown);
 }
 
 void SprayDialog::onCreate() {
     works_.post([this] {
-        if (!controls_.animationBox->isChecked()) {
-            works_.measureSides(frameList_.entries(), [this](std::vector<SizedPicture> pictures) {
+        if (presenter_.createMeasure() == CreateMeasure::EveryPicture) {
+            works_.measureSides(frameList().entries(), [this](std::vector<SizedPicture> pictures) {
                 fitThenBuildSingles(std::move(pictures));
             });
             return;
@@ -250,69 +253,41 @@ void SprayDialog::onCreate() {
 }
 
 void SprayDialog::startBuild(bool animated, std::vector<bool> asIs) {
-    session_.selectGame(controls_.gameBox->currentText().toStdString());
-    spray::BuildRequest request = createRequest(
-        session_, {frameList_.entries(), frameList_.fades(), animationSettings_.chosenFrameSize,
-                   animationSettings_.frameStep, chosenLimit(animationSettings_), std::move(asIs)});
-    works_.build(std::move(request), animated,
+    // The game box has no say of its own until Create reads it.
+    presenter_.selectGame(controls_.gameBox->currentText().toStdString());
+    works_.build(presenter_.buildRequest(std::move(asIs)), animated,
                  [this, animated](spray::BuildReport report) { showBuilt(report, animated); });
 }
 
 void SprayDialog::showBuilt(const spray::BuildReport& report, bool animated) {
-    // "Done" only when every picture became a spray; otherwise say which did and which did not.
-    if (report.failures.empty() && !report.installed.empty() && !report.stopped) {
-        prompt_.show(sprayDoneMessage(session_, report, animated));
-    } else if (const std::string summary = spray::buildSummary(report, session_.languageReader());
-               !summary.empty()) {
-        prompt_.show({summary, platform::programName(), platform::MessageIcon::Exclamation,
-                      platform::Owner::MainWindow});
-    }
-}
-
-FitRequest SprayDialog::fitRequest(bool fromCreate, MappedSize firstFrame) {
-    FitRequest request;
-    request.entries = frameList_.entries();
-    request.asIs = currentAnimation(request.entries, animationSettings_, firstFrame);
-    request.asIsStep = animationSettings_.frameStep;
-    request.delays = importedFrames_.delaysOf(request.entries);
-    request.gameLimit = animationSettings_.gameLimit;
-    request.olderGamesLimit = animationSettings_.olderGamesLimit;
-    request.offerBuildAsIs = fromCreate;
-    return request;
+    if (const std::optional<platform::Message> message = presenter_.createEnded(report, animated))
+        prompt_.show(*message);
 }
 
 void SprayDialog::fitThenBuildAnimation(MappedSize firstFrame) {
-    FitRequest request = fitRequest(true, firstFrame);
-    const sizing::SpraySize size =
-        animationSize(animationSettings_, static_cast<int>(frameList_.size()),
-                      {firstFrame.width, firstFrame.height});
-    if (!size.overLimit()) {
+    if (!presenter_.animationNeedsFit(firstFrame)) {
         startBuild(true);
         return;
     }
-    works_.ask(new FitWindow(session_.languageReader(), std::move(request), this),
-               [this](const FitWindow& window, int result) {
-                   const FitOutcome outcome = fitOutcome(window, result, animationSettings_);
-                   updateSizeGauge();
-                   if (outcome != FitOutcome::Cancelled)
-                       startBuild(true);
-               });
+    works_.ask(
+        new FitWindow(session().languageReader(), presenter_.fitRequest(true, firstFrame), this),
+        [this](const FitWindow& window, int result) {
+            if (fitWindowClosed(window, result) != FitOutcome::Cancelled)
+                startBuild(true);
+        });
 }
 
 void SprayDialog::fitThenBuildSingles(std::vector<SizedPicture> pictures) {
-    SingleFitModel model(session_.languageReader(), std::move(pictures),
-                         animationSettings_.gameLimit, animationSettings_.olderGamesLimit);
-    if (!model.anyOverLimit()) {
+    std::optional<SingleFitModel> page = presenter_.singleFitPage(std::move(pictures));
+    if (!page) {
         startBuild(false);
         return;
     }
-    works_.ask(new SingleFitWindow(std::move(model), this), [this](const SingleFitWindow& window,
+    works_.ask(new SingleFitWindow(std::move(*page), this), [this](const SingleFitWindow& window,
                                                                    int result) {
-        // The limit chosen there is the one the gauge, the popup and the fit window
-        // follow from now on.
-        animationSettings_.olderGamesLimit = window.model().olderGamesLimit();
+        presenter_.singleFitPageClosed(window.model());
         updateSizeGauge();
-        if (std::optional<std::vector<bool>> asIs = window.asIs(result, frameList_.size()))
+        if (std::optional<std::vector<bool>> asIs = window.asIs(result, frameList().size()))
             startBuild(false, std::move(*asIs));
     });
 }
@@ -320,20 +295,22 @@ void SprayDialog::fitThenBuildSingles(std::vector<SizedPicture> pictures) {
 void SprayDialog::onFitToSize() {
     // Asked for from the popup while Add measures, it comes once the list has its new entries.
     works_.post([this] {
-        if (frameList_.empty())
+        if (frameList().empty())
             return;
         withFirstFrameSize([this](MappedSize first) {
-            works_.ask(new FitWindow(session_.languageReader(), fitRequest(false, first), this),
-                       [this](const FitWindow& window, int result) {
-                           // A line is a choice for the animation.
-                           if (fitOutcome(window, result, animationSettings_) ==
-                                   FitOutcome::LineUsed &&
-                               !controls_.animationBox->isChecked())
-                               controls_.animationBox->setChecked(true);
-                           updateSizeGauge();
-                       });
+            works_.ask(
+                new FitWindow(session().languageReader(), presenter_.fitRequest(false, first),
+                              this),
+                [this](const FitWindow& window, int result) { fitWindowClosed(window, result); });
         });
     });
+}
+
+FitOutcome SprayDialog::fitWindowClosed(const FitWindow& window, int result) {
+    const FitOutcome outcome =
+        presenter_.fitWindowClosed(window.model(), fitEnding(result), window.selectedRow());
+    updateSizeGauge();
+    return outcome;
 }
 
 void SprayDialog::onAbout() {
@@ -365,7 +342,7 @@ void SprayDialog::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QString::fromStdString(
-                        config::languageText(session_.languageReader(), config::lang::kMenuAbout)),
+                        config::languageText(session().languageReader(), config::lang::kMenuAbout)),
                     this, &SprayDialog::onAbout);
     menu->popup(event->globalPos());
 }

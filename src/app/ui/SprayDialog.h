@@ -3,18 +3,17 @@
 #include "app/core/FrameList.h"
 #include "app/core/ImportedFrames.h"
 #include "app/core/Session.h"
-#include "app/presenters/GaugePresenter.h"
+#include "app/presenters/AnimationSettings.h"
+#include "app/presenters/DialogPresenter.h"
+#include "app/presenters/FileChooser.h"
 #include "app/presenters/SingleFitModel.h"
+#include "app/presenters/WindowPrompt.h"
 #include "app/ui/AddMenu.h"
-#include "app/ui/FileChooser.h"
 #include "app/ui/FirstFrameWatch.h"
 #include "app/ui/FitWindow.h"
-#include "app/ui/FrameListEditor.h"
 #include "app/ui/SprayDialogControls.h"
 #include "app/ui/SprayWorks.h"
-#include "app/ui/WindowPrompt.h"
 #include "fileops/FileOperation.h"
-#include "sizing/AnimationSettings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,13 +30,13 @@ class QTimer;
 namespace tavrix::app {
 
 // The program's one window: the frame list, the account and game boxes, the buttons, the
-// animation box and the size gauge. It turns clicks into calls on the core and shows the
-// results; messages go through the window's boxes, file choices through the chooser, neither
-// waiting for its answer. Builds, imports, deletes and the measuring of pictures run on other
-// threads, one at a time, while the window goes on answering: each handler starts its work and
-// returns, and the result comes back by signal. The controls that would change a work's input
-// wait meanwhile, and so does the gauge; drops and clicks that arrive meanwhile, or while an open
-// dialog of a work is up, wait their turn.
+// animation box and the size gauge. It reports what the player did to its presenter and shows
+// what the presenter says; messages go through the window's boxes, file choices through the
+// chooser, neither waiting for its answer. Builds, imports, deletes and the measuring of pictures
+// run on other threads, one at a time, while the window goes on answering: each handler starts its
+// work and returns, and the result comes back by signal. The controls that would change a work's
+// input wait meanwhile, and so does the gauge; drops and clicks that arrive meanwhile, or while an
+// open dialog of a work is up, wait their turn.
 class SprayDialog : public QDialog {
     Q_OBJECT
 
@@ -48,16 +47,17 @@ public:
     // nobody can be asked any more.
     ~SprayDialog() override;
 
-    const Session& session() const { return session_; }
-    const FrameList& frameList() const { return frameList_; }
-    const ImportedFrames& importedFrames() const { return importedFrames_; }
-    sizing::AnimationSettings& animationSettings() { return animationSettings_; }
+    const Session& session() const { return presenter_.session(); }
+    const FrameList& frameList() const { return presenter_.frames().list(); }
+    const ImportedFrames& importedFrames() const { return presenter_.importedFrames(); }
+    const AnimationSettings& animationSettings() const { return presenter_.animation(); }
+    DialogPresenter& presenter() { return presenter_; }
     // The animation's exact size as the gauge last showed it.
-    std::int64_t predictedSize() const { return gauge_.state().bytes; }
+    std::int64_t predictedSize() const { return presenter_.predictedSize(); }
 
     // Adds pictures the way Add adds what the open dialog gives: each at its sorted place but
     // those above the picture limit, which are named in a warning; the warning when neighbours
-    // of this batch differ in size; then updateButtons and updateSizeGauge.
+    // of this batch differ in size; then the buttons and the gauge follow.
     void addImages(const std::vector<std::string>& paths);
 
     // The menu's GIF import of a chosen file: its frames go into the list and tick the animation
@@ -68,7 +68,7 @@ public:
     void addFadingSpray(const std::string& near, const spray::FadeChoice& fade);
 
     // Work runs or waits to run.
-    bool busy() const { return busy_; }
+    bool busy() const { return presenter_.busy(); }
     // The gauge's picture is being measured.
     bool gaugeMeasuring() const { return firstFrame_->measuring(); }
 
@@ -78,8 +78,8 @@ public:
     void addImportedFrame(const std::string& path,
                           std::optional<std::uint16_t> delay = std::nullopt);
 
-    // Create and Remove work exactly when the list holds an entry.
-    void updateButtons();
+    // Shows what the presenter says of every control.
+    void showControls();
     // Predicts the animated spray's size and shows it in the gauge bar and the marker.
     void updateSizeGauge();
 
@@ -111,6 +111,7 @@ protected:
 
 private:
     void connectControls();
+    void connectFrameList();
     void fillAccountBox();
     void setBusy(bool busy);
     // The read-only question in the player's language.
@@ -122,13 +123,13 @@ private:
     void withFirstFrameSize(std::function<void(MappedSize)> then);
 
     void showAdded(const AddedPictures& added);
+    // The fit window ended with `result`; the presenter takes what was chosen there.
+    FitOutcome fitWindowClosed(const FitWindow& window, int result);
     void showGifImported(const import::GifImport& result, const std::string& path);
     void importHalfLifeSpray(const std::string& path);
     // Lets the player choose one file; `then` gets it unless the dialog was cancelled.
     void chooseOneFile(const OpenFileRequest& request, std::function<void(std::string)> then);
 
-    // The frame list and the animation as Create would build it, for the fit window.
-    FitRequest fitRequest(bool fromCreate, MappedSize firstFrame);
     // Builds the animation, after the fit window when it would be over the limit and unless the
     // player cancels there.
     void fitThenBuildAnimation(MappedSize firstFrame);
@@ -139,21 +140,14 @@ private:
     void startBuild(bool animated, std::vector<bool> asIs = {});
     void showBuilt(const spray::BuildReport& report, bool animated);
 
-    Session session_;
+    DialogPresenter presenter_;
     WindowPrompt& prompt_;
     FileChooser& fileChooser_;
-    FrameList frameList_;
-    ImportedFrames importedFrames_;
-    sizing::AnimationSettings animationSettings_;
-    SizeGaugePresenter gauge_{animationSettings_};
     SprayDialogControls controls_{this};
-    FrameListEditor listEditor_{frameList_, controls_.frameListBox};
-    SprayWorks works_{session_, prompt_, this};
+    SprayWorks works_{presenter_.session(), prompt_, this};
     FirstFrameWatch* firstFrame_ = nullptr;
     QTimer* gaugeTimer_ = nullptr;
-    bool busy_ = false;
     QPointer<QWidget> focusBeforeWork_;
-    std::optional<int> closeWhenDone_;
 };
 
 } // namespace tavrix::app

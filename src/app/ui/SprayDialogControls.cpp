@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -153,17 +152,6 @@ void SprayDialogControls::setCaptions(const config::IniFile& texts, QDialog* win
     closeButton->setText(caption(lang::kButtonClose));
     animationBox->setText(caption(lang::kCheckBoxAsAnimated));
     layOut(window);
-}
-
-void SprayDialogControls::holdInput(bool hold) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{addButton, moveUpButton, moveDownButton, addMenuButton,
-                                         animationBox, accountBox, gameBox})
-        control->setEnabled(!hold);
-    if (hold) {
-        removeButton->setEnabled(false);
-        createButton->setEnabled(false);
-    }
 }
 
 void fillComboBox(QComboBox* box, const std::vector<std::string>& items) {

@@ -28,9 +28,6 @@ struct SprayDialogControls {
     // The captions from the language file; the controls keep their own texts without it. A
     // caption longer than its control widens the control, and the window, instead of being cut.
     void setCaptions(const config::IniFile& texts, QDialog* window);
-    // Work runs: the controls that would change its input wait, and drops on the list are taken
-    // (they wait their turn too).
-    void holdInput(bool hold);
 
     QGroupBox* frameGroup = nullptr;
     QPushButton* closeButton = nullptr;

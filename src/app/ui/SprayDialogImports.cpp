@@ -2,18 +2,17 @@
 // the files dropped on the window.
 #include "app/ui/SprayDialog.h"
 
-#include "app/core/GifImportMessage.h"
 #include "app/core/ImageFileFilter.h"
+#include "app/presenters/ImportRequests.h"
 #include "app/ui/AddMenu.h"
 #include "app/ui/FadingSprayWindow.h"
 
-#include <QCheckBox>
 #include <QCursor>
 
 namespace tavrix::app {
 
 void SprayDialog::onAddMenu() {
-    openAddMenu(this, session_.languageReader(), QCursor::pos(),
+    openAddMenu(this, session().languageReader(), QCursor::pos(),
                 [this](AddMenuCommand command) { onAddMenuChosen(command); });
 }
 
@@ -25,21 +24,21 @@ void SprayDialog::onAddMenuChosen(AddMenuCommand command) {
         onAdd();
         break;
     case AddMenuCommand::FadingSpray:
-        openFadingSprayWindow(this, session_.languageReader(), fileChooser_,
-                              session_.selectedGameLimit(),
+        openFadingSprayWindow(this, session().languageReader(), fileChooser_,
+                              session().selectedGameLimit(),
                               [this](const std::string& near, const spray::FadeChoice& fade) {
                                   addFadingSpray(near, fade);
                               });
         return;
     case AddMenuCommand::ImportAnimatedGif:
         works_.post([this] {
-            chooseOneFile(animatedGifRequest(session_.languageReader()),
+            chooseOneFile(animatedGifRequest(session().languageReader()),
                           [this](const std::string& chosen) { importAnimatedGif(chosen); });
         });
         break;
     case AddMenuCommand::ImportHalfLifeSpray:
         works_.post([this] {
-            chooseOneFile(halfLifeSprayRequest(session_.languageReader()),
+            chooseOneFile(halfLifeSprayRequest(session().languageReader()),
                           [this](const std::string& chosen) { importHalfLifeSpray(chosen); });
         });
         break;
@@ -64,41 +63,27 @@ void SprayDialog::importAnimatedGif(const std::string& path) {
 }
 
 void SprayDialog::showGifImported(const import::GifImport& result, const std::string& path) {
-    // Frames written before a failure or a stop stay and are added.
-    for (std::size_t i = 0; i < result.writtenPaths.size(); ++i)
-        addImportedFrame(result.writtenPaths[i], result.frameDelays.at(i));
-    // The frames of a GIF are meant as one animation; without frames the next Create must stay
-    // as it was.
-    if (!result.writtenPaths.empty() && !controls_.animationBox->isChecked())
-        controls_.animationBox->setChecked(true);
-    // Silence would leave the user guessing why the list did not change, or only partly. The
-    // window behind the box shows the frames kept.
-    if (result.failure.failed()) {
-        updateButtons();
-        prompt_.show(gifImportMessage(session_.languageReader(), result, path));
-    }
+    const std::optional<platform::Message> message = presenter_.gifImported(result, path);
+    showControls();
+    // The window behind the box shows the frames kept.
+    if (message)
+        prompt_.show(*message);
 }
 
 void SprayDialog::importHalfLifeSpray(const std::string& path) {
     works_.importSpray(path, [this](import::ImportResult result) {
         // A failure has shown its own boxes.
-        if (result.ok()) {
-            for (const std::string& frame : result.value())
-                addImportedFrame(frame);
-        }
+        presenter_.addSprayFrames(result);
+        showControls();
     });
 }
 
 void SprayDialog::onFilesDropped(const std::vector<std::string>& paths) {
     works_.post([this, paths] {
-        std::vector<std::string> pictures;
-        for (const std::string& path : paths) {
-            if (isHalfLifeSprayFile(path))
-                importHalfLifeSpray(path);
-            else
-                pictures.push_back(path);
-        }
-        addImages(pictures);
+        const DroppedFiles dropped = presenter_.routeDropped(paths);
+        for (const std::string& spray : dropped.sprays)
+            importHalfLifeSpray(spray);
+        addImages(dropped.pictures);
     });
 }
 

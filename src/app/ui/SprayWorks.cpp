@@ -19,9 +19,9 @@ void deleteEach(fileops::FileOperation& files, const std::vector<std::string>& p
 } // namespace
 
 SprayWorks::SprayWorks(const Session& session, WindowPrompt& boxes, QWidget* window)
-    : session_(session), prompt_(boxes, window), window_(window),
+    : session_(session), prompt_(boxes, scheduler_), window_(window),
       importCounter_(import::lastImportNumber(session.programDirectory())) {
-    connect(&queue_, &WorkQueue::busyChanged, this, &SprayWorks::busyChanged);
+    queue_.onBusyChanged([this](bool busy) { emit busyChanged(busy); });
 }
 
 SprayWorks::~SprayWorks() {
@@ -30,7 +30,8 @@ SprayWorks::~SprayWorks() {
 
 void SprayWorks::stop() {
     queue_.dropWaiting();
-    queue_.cancelAsking();
+    if (askingWindow_)
+        askingWindow_->reject();
     if (progress_)
         progress_->requestStop();
 }
@@ -39,6 +40,19 @@ void SprayWorks::stopForGood() {
     stop();
     prompt_.cancel();
     queue_.waitForRunning();
+}
+
+void SprayWorks::open(QDialog* window, std::function<void(int)> answered) {
+    askingWindow_ = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        window, &QDialog::finished, this,
+        [this, answered = std::move(answered)](int result) {
+            queue_.resume([&] { answered(result); });
+        },
+        Qt::SingleShotConnection);
+    window->open();
+    queue_.pause();
 }
 
 template <typename MakeWork, typename Result>
@@ -59,10 +73,10 @@ void SprayWorks::choose(FileChooser& chooser, const OpenFileRequest& request,
                         Done<std::vector<std::string>> chosen) {
     queue_.pause();
     // The dialog may outlive the window, whose queue then has gone.
-    chooser.chooseFiles(request, [queue = QPointer<WorkQueue>(&queue_), chosen = std::move(chosen)](
+    chooser.chooseFiles(request, [works = QPointer<SprayWorks>(this), chosen = std::move(chosen)](
                                      std::optional<std::vector<std::string>> paths) {
-        if (queue)
-            queue->resume([&] { chosen(paths.value_or(std::vector<std::string>{})); });
+        if (works)
+            works->queue_.resume([&] { chosen(paths.value_or(std::vector<std::string>{})); });
     });
 }
 

@@ -3,16 +3,18 @@
 #include "app/core/AddWalk.h"
 #include "app/core/PictureSize.h"
 #include "app/core/Session.h"
+#include "app/presenters/FileChooser.h"
 #include "app/presenters/SingleFitModel.h"
-#include "app/ui/FileChooser.h"
-#include "app/ui/WindowThreadPrompt.h"
+#include "app/presenters/WindowThreadPrompt.h"
+#include "app/presenters/WorkQueue.h"
+#include "app/ui/QtWorkScheduler.h"
 #include "app/ui/WorkProgressDialog.h"
-#include "app/ui/WorkQueue.h"
 #include "fileops/FileOperation.h"
 #include "import/ImportCounter.h"
 #include "import/ImportFlow.h"
 #include "spray/SprayBuild.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
@@ -50,7 +52,9 @@ public:
     // Opens `window` and hands it with its result to `answered` once the player closed it; what
     // is posted meanwhile waits.
     template <typename Window, typename Answered> void ask(Window* window, Answered answered) {
-        queue_.ask(window, std::move(answered));
+        open(window, [window, answered = std::move(answered)](int result) mutable {
+            answered(*window, result);
+        });
     }
 
     // Lets the player choose files with `chooser`; `chosen` gets the paths, none when the dialog
@@ -85,18 +89,22 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    void open(QDialog* window, std::function<void(int)> answered);
+
     // Runs the work that `makeWork` makes for its progress window once its turn has come.
     template <typename MakeWork, typename Result>
     void runWithProgress(WorkProgressDialog::Kind kind, MakeWork makeWork, Done<Result> done);
 
     const Session& session_;
+    QtWorkScheduler scheduler_;
     WindowThreadPrompt prompt_;
     QWidget* window_;
     // Numbers the imports so that their files never share a name, going on after any files a
     // run that ended without cleaning up left in the import folder.
     import::ImportCounter importCounter_;
     QPointer<WorkProgressDialog> progress_;
-    WorkQueue queue_;
+    QPointer<QDialog> askingWindow_;
+    WorkQueue queue_{scheduler_};
 };
 
 } // namespace tavrix::app

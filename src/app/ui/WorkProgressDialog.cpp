@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -17,23 +16,15 @@ namespace tavrix::app {
 
 namespace {
 
-// The steps of one picture as the bar counts them.
-constexpr int kStepsPerPicture = 3;
-
-QString fileName(const std::string& path) {
-    return QFileInfo(QFile::decodeName(path.c_str())).fileName();
-}
-
-std::string number(std::size_t value) {
-    return std::to_string(value);
+QString fromText(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 } // namespace
 
 WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, QWidget* parent)
-    : QDialog(parent), kind_(kind), texts_(texts), picture_(new QLabel(this)),
-      step_(new QLabel(this)), bar_(new QProgressBar(this)),
-      cancelButton_(new QPushButton(text(config::lang::kButtonCancel), this)),
+    : QDialog(parent), model_(kind, texts), picture_(new QLabel(this)), step_(new QLabel(this)),
+      bar_(new QProgressBar(this)), cancelButton_(new QPushButton(this)),
       ticker_(new QTimer(this)) {
     setWindowTitle(QString::fromStdString(platform::programName()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
@@ -42,8 +33,6 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
     for (QLabel* label : {picture_, step_})
         label->setTextFormat(Qt::PlainText);
     picture_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
-    bar_->setRange(0, 1);
-    bar_->setValue(0);
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &WorkProgressDialog::requestStop);
     auto* buttons = new QHBoxLayout;
@@ -57,14 +46,11 @@ WorkProgressDialog::WorkProgressDialog(Kind kind, const config::IniFile& texts, 
     ticker_->setInterval(kTickMs);
     connect(ticker_, &QTimer::timeout, this, &WorkProgressDialog::showElapsed);
     ticker_->start();
-    if (kind_ != Kind::Adding && kind_ != Kind::SprayImport) {
+    showModel();
+    if (model_.shownAtOnce())
         show();
-        return;
-    }
-    // Most Adds and spray imports end before anyone could read the window.
-    if (kind_ == Kind::Adding)
-        startStep(text(config::lang::kProgressMeasuring));
-    QTimer::singleShot(kShownAfterMs, this, &QWidget::show);
+    else
+        QTimer::singleShot(kShownAfterMs, this, &QWidget::show);
 }
 
 spray::BuildProgress WorkProgressDialog::buildProgress() {
@@ -83,25 +69,6 @@ tavrix::import::ImportProgress WorkProgressDialog::importProgress() {
     };
 }
 
-QString WorkProgressDialog::text(const config::LanguageKey& key,
-                                 std::initializer_list<std::string_view> values) const {
-    return QString::fromStdString(config::languageText(texts_, key, values));
-}
-
-QString WorkProgressDialog::stepName(spray::BuildStep step) const {
-    namespace lang = config::lang;
-    switch (step) {
-    case spray::BuildStep::Preparing:
-        return text(kind_ == Kind::Animation ? lang::kProgressPreparingFrame
-                                             : lang::kProgressPreparingPicture);
-    case spray::BuildStep::Compiling:
-        return text(lang::kProgressCompiling);
-    case spray::BuildStep::Installing:
-        return text(lang::kProgressInstalling);
-    }
-    return {};
-}
-
 AddProgress WorkProgressDialog::addProgress() {
     return [this](std::size_t index, std::size_t count, const std::string& path) {
         QMetaObject::invokeMethod(
@@ -111,70 +78,52 @@ AddProgress WorkProgressDialog::addProgress() {
 }
 
 void WorkProgressDialog::showStage(const spray::BuildStage& stage) {
-    namespace lang = config::lang;
-    const int count = static_cast<int>(stage.count);
-    const int index = static_cast<int>(stage.index);
-    const int step = static_cast<int>(stage.step);
-    const std::string name = fileName(stage.path).toStdString();
-    if (kind_ == Kind::Animation) {
-        // The frames one by one, then the whole animation compiled and installed.
-        picture_->setText(
-            stage.step == spray::BuildStep::Preparing
-                ? text(lang::kProgressFrame, {number(stage.index + 1), number(stage.count), name})
-                : text(lang::kProgressAnimation, {number(stage.count), name}));
-        bar_->setRange(0, count + 2);
-        bar_->setValue(stage.step == spray::BuildStep::Preparing ? index : count + step - 1);
-    } else {
-        picture_->setText(
-            text(lang::kProgressPicture, {number(stage.index + 1), number(stage.count), name}));
-        bar_->setRange(0, count * kStepsPerPicture);
-        bar_->setValue(index * kStepsPerPicture + step);
-    }
-    picture_->setToolTip(QFile::decodeName(stage.path.c_str()));
-    if (!cancel_.cancelled())
-        startStep(stepName(stage.step));
-    growToTexts();
+    model_.showStage(stage);
+    showModel();
     emit stageShown();
 }
 
 void WorkProgressDialog::showFramesWritten(int written, int frames) {
-    picture_->setText(text(config::lang::kProgressFramesWritten,
-                           {std::to_string(written), std::to_string(frames)}));
-    bar_->setRange(0, frames);
-    bar_->setValue(written);
-    growToTexts();
+    model_.showFramesWritten(written, frames);
+    showModel();
 }
 
 void WorkProgressDialog::showMeasuring(std::size_t index, std::size_t count,
                                        const std::string& path) {
-    picture_->setText(
-        text(config::lang::kProgressPicture,
-             {std::to_string(index + 1), std::to_string(count), fileName(path).toStdString()}));
-    picture_->setToolTip(QFile::decodeName(path.c_str()));
-    bar_->setRange(0, static_cast<int>(count));
-    bar_->setValue(static_cast<int>(index));
+    model_.showMeasuring(index, count, path);
+    showModel();
 }
 
 void WorkProgressDialog::startImport(const std::string& path) {
-    picture_->setText(text(config::lang::kProgressReading, {fileName(path).toStdString()}));
-    picture_->setToolTip(QFile::decodeName(path.c_str()));
-    startStep(text(kind_ == Kind::SprayImport ? config::lang::kProgressImportingSpray
-                                              : config::lang::kProgressImporting));
+    model_.startImport(path);
+    showModel();
 }
 
 void WorkProgressDialog::requestStop() {
-    if (cancel_.cancelled())
+    if (!model_.requestStop())
         return;
     cancel_.cancel();
-    cancelButton_->setEnabled(false);
-    cancelButton_->setText(text(config::lang::kProgressStoppingButton));
-    startStep(text(config::lang::kProgressStopping));
+    showModel();
 }
 
 void WorkProgressDialog::closeEvent(QCloseEvent* event) {
     // The window goes when the work has ended, not before.
     event->ignore();
     requestStop();
+}
+
+void WorkProgressDialog::showModel() {
+    picture_->setText(fromText(model_.pictureText()));
+    picture_->setToolTip(QFile::decodeName(model_.picturePath().c_str()));
+    bar_->setRange(0, model_.barMaximum());
+    bar_->setValue(model_.barValue());
+    cancelButton_->setText(fromText(model_.cancelText()));
+    cancelButton_->setEnabled(!model_.stopping());
+    if (clockedStep_ != model_.stepNumber()) {
+        clockedStep_ = model_.stepNumber();
+        stepClock_.start();
+    }
+    showElapsed();
 }
 
 void WorkProgressDialog::growToTexts() {
@@ -185,18 +134,9 @@ void WorkProgressDialog::growToTexts() {
         resize(wanted, height());
 }
 
-void WorkProgressDialog::startStep(const QString& text) {
-    stepName_ = text;
-    stepClock_.start();
-    showElapsed();
-}
-
 void WorkProgressDialog::showElapsed() {
-    if (stepName_.isEmpty())
-        return;
     const qint64 seconds = stepClock_.isValid() ? stepClock_.elapsed() / 1000 : 0;
-    step_->setText(
-        text(config::lang::kProgressElapsed, {stepName_.toStdString(), std::to_string(seconds)}));
+    step_->setText(fromText(model_.stepText(seconds)));
     growToTexts();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/AddWalk.h"
+#include "app/presenters/ProgressModel.h"
 #include "config/IniFile.h"
-#include "config/LanguageTexts.h"
 #include "import/ImportFlow.h"
 #include "platform/CancelToken.h"
 #include "spray/SprayBuild.h"
@@ -21,17 +21,15 @@ class QTimer;
 namespace tavrix::app {
 
 // Shown while sprays are built, a GIF or a Half-Life 1 spray is imported or added pictures are
-// measured, which run on
-// another thread: names the picture and the step in work, how far the whole is, and how long the
-// step has taken, counted on its own timer so that the window moves while the compiler runs.
-// Cancel, Escape and the close box ask the work to stop; the window goes when the work ends. It
-// holds the window's input meanwhile. Measuring and the spray import show it only once they have
-// taken a while.
+// measured, which run on another thread: shows what its progress model says, with the step's
+// time counted on its own timer so that the window moves while the compiler runs. Cancel, Escape
+// and the close box ask the work to stop; the window goes when the work ends. It holds the
+// window's input meanwhile.
 class WorkProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Kind { Sprays, Animation, GifImport, SprayImport, Adding };
+    using Kind = WorkKind;
     static constexpr int kTickMs = 250;
     // How long measuring or the spray import runs before the window shows.
     static constexpr int kShownAfterMs = 500;
@@ -67,23 +65,22 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    const ProgressModel& model() const { return model_; }
+
 private:
-    QString text(const config::LanguageKey& key,
-                 std::initializer_list<std::string_view> values = {}) const;
-    QString stepName(spray::BuildStep step) const;
+    // Draws what the model says.
+    void showModel();
     void growToTexts();
-    void startStep(const QString& text);
     void showElapsed();
 
-    Kind kind_;
-    const config::IniFile& texts_;
+    ProgressModel model_;
     platform::CancelToken cancel_;
     QLabel* picture_;
     QLabel* step_;
     QProgressBar* bar_;
     QPushButton* cancelButton_;
     QTimer* ticker_;
-    QString stepName_;
+    int clockedStep_ = 0;
     QElapsedTimer stepClock_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/PictureSize.h"
+#include "app/presenters/AnimationSettings.h"
 #include "sizing/AnimationFit.h"
-#include "sizing/AnimationSettings.h"
 
 #include <string>
 #include <vector>
@@ -12,14 +12,13 @@ namespace tavrix::app {
 // The animation Create would build now: the entries the step keeps, at the chosen frame size,
 // or else at the first frame's mapped size.
 sizing::AnimationPlan currentAnimation(const std::vector<std::string>& entries,
-                                       const sizing::AnimationSettings& settings,
-                                       MappedSize firstFrame);
+                                       const AnimationSettings& settings, MappedSize firstFrame);
 
 // The animation a line of the fit table builds.
 sizing::AnimationPlan animationOfLine(const std::vector<std::string>& entries,
                                       const sizing::FitLine& line);
 
 // Takes a line's frame size and step for the builds to come.
-void useFitLine(sizing::AnimationSettings& settings, const sizing::FitLine& line);
+void useFitLine(AnimationSettings& settings, const sizing::FitLine& line);
 
 } // namespace tavrix::app

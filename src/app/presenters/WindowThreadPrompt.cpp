@@ -1,8 +1,4 @@
-#include "app/ui/WindowThreadPrompt.h"
-
-#include <QMetaObject>
-#include <QObject>
-#include <QThread>
+#include "app/presenters/WindowThreadPrompt.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -26,8 +22,8 @@ struct Box {
 
 } // namespace
 
-WindowThreadPrompt::WindowThreadPrompt(WindowPrompt& boxes, QObject* window)
-    : boxes_(boxes), window_(window), waits_(std::make_shared<Waits>()) {}
+WindowThreadPrompt::WindowThreadPrompt(WindowPrompt& boxes, WorkScheduler& scheduler)
+    : boxes_(boxes), scheduler_(scheduler), waits_(std::make_shared<Waits>()) {}
 
 WindowThreadPrompt::~WindowThreadPrompt() {
     cancel();
@@ -54,32 +50,29 @@ void WindowThreadPrompt::cancel() {
 
 platform::Answer WindowThreadPrompt::onWindowThread(const platform::Message& message,
                                                     bool question) {
-    if (QThread::currentThread() == window_->thread()) {
+    if (scheduler_.onWindowThread()) {
         if (!question)
             boxes_.show(message);
         return platform::Answer::Cancel;
     }
     auto box = std::make_shared<Box>();
-    QMetaObject::invokeMethod(
-        window_,
-        [waits = waits_, box, message, question, boxes = &boxes_] {
-            {
-                const std::lock_guard lock(waits->mutex);
-                if (waits->cancelled)
-                    return;
-            }
-            const auto answered = [waits, box](platform::Answer answer) {
-                const std::lock_guard lock(waits->mutex);
-                box->answer = answer;
-                box->done = true;
-                waits->answered.notify_all();
-            };
-            if (question)
-                boxes->ask(message, answered);
-            else
-                boxes->show(message, [answered] { answered(platform::Answer::Cancel); });
-        },
-        Qt::QueuedConnection);
+    scheduler_.handToWindow([waits = waits_, box, message, question, boxes = &boxes_] {
+        {
+            const std::lock_guard lock(waits->mutex);
+            if (waits->cancelled)
+                return;
+        }
+        const auto answered = [waits, box](platform::Answer answer) {
+            const std::lock_guard lock(waits->mutex);
+            box->answer = answer;
+            box->done = true;
+            waits->answered.notify_all();
+        };
+        if (question)
+            boxes->ask(message, answered);
+        else
+            boxes->show(message, [answered] { answered(platform::Answer::Cancel); });
+    });
     std::unique_lock lock(waits_->mutex);
     waits_->answered.wait(lock, [&] { return box->done || waits_->cancelled; });
     return box->done ? box->answer : platform::Answer::Cancel;

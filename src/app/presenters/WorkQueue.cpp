@@ -1,14 +1,6 @@
-#include "app/ui/WorkQueue.h"
+#include "app/presenters/WorkQueue.h"
 
 namespace tavrix::app {
-
-WorkQueue::WorkQueue(QObject* parent) : QObject(parent) {
-    connect(&watcher_, &QFutureWatcher<void>::finished, this, &WorkQueue::onFinished);
-}
-
-WorkQueue::~WorkQueue() {
-    waitForRunning();
-}
 
 void WorkQueue::post(std::function<void()> step) {
     if (running_ || asking_ || stepping_) {
@@ -23,13 +15,19 @@ void WorkQueue::post(std::function<void()> step) {
 
 void WorkQueue::waitForRunning() {
     if (running_)
-        watcher_.waitForFinished();
+        scheduler_.waitForWork();
 }
 
-void WorkQueue::launch(QFuture<void> future, std::function<void()> handOn) {
+void WorkQueue::launch(std::function<void()> work, std::function<void()> handOn) {
     running_ = true;
-    handOn_ = std::move(handOn);
-    watcher_.setFuture(std::move(future));
+    scheduler_.runOffWindowThread(
+        std::move(work), [self = std::weak_ptr<WorkQueue*>(self_), handOn = std::move(handOn)] {
+            const std::shared_ptr<WorkQueue*> queue = self.lock();
+            if (!queue)
+                return;
+            (*queue)->running_ = false;
+            (*queue)->handOnThenRunWaiting(handOn);
+        });
     // A hand-on that starts the next work leaves the window busy without a word.
     if (!stepping_)
         tellBusy();
@@ -44,29 +42,6 @@ void WorkQueue::pause() {
 void WorkQueue::resume(const std::function<void()>& step) {
     asking_ = false;
     handOnThenRunWaiting(step);
-}
-
-void WorkQueue::open(QDialog* window, std::function<void(int)> answered) {
-    askingWindow_ = window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(
-        window, &QDialog::finished, this,
-        [this, answered = std::move(answered)](int result) { resume([&] { answered(result); }); },
-        Qt::SingleShotConnection);
-    window->open();
-    pause();
-}
-
-void WorkQueue::cancelAsking() {
-    if (askingWindow_)
-        askingWindow_->reject();
-}
-
-void WorkQueue::onFinished() {
-    std::function<void()> handOn = std::move(handOn_);
-    handOn_ = nullptr;
-    running_ = false;
-    handOnThenRunWaiting(handOn);
 }
 
 void WorkQueue::handOnThenRunWaiting(const std::function<void()>& handOn) {
@@ -93,7 +68,8 @@ void WorkQueue::tellBusy() {
     if (toldBusy_ == busy())
         return;
     toldBusy_ = busy();
-    emit busyChanged(toldBusy_);
+    if (busyChanged_)
+        busyChanged_(toldBusy_);
 }
 
 } // namespace tavrix::app

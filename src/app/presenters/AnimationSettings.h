@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace tavrix::sizing {
+namespace tavrix::app {
 
 // What the animation box, the information popup and the fit window decide for an animated spray,
 // and the limit of the game chosen. Kept for the session only.
@@ -16,10 +16,10 @@ struct AnimationSettings {
     // The build takes every frameStep-th entry of the frame list, from the first.
     int frameStep = 1;
     // The chosen game's limit.
-    std::int64_t gameLimit = kGameClientLimit;
+    std::int64_t gameLimit = sizing::kGameClientLimit;
     // The player chose 120 KB, the limit of older games, in a fit page instead: the gauge, the
     // popup, both fit pages and the build measure against the limit chosen.
     bool olderGamesLimit = false;
 };
 
-} // namespace tavrix::sizing
+} // namespace tavrix::app

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/ui/WindowPrompt.h"
+#include "app/presenters/WindowPrompt.h"
+#include "app/presenters/WorkScheduler.h"
 #include "platform/Prompt.h"
 
 #include <memory>
-
-class QObject;
 
 namespace tavrix::app {
 
@@ -16,8 +15,9 @@ namespace tavrix::app {
 // A window that goes away cancels the waits instead.
 class WindowThreadPrompt : public platform::Prompt {
 public:
-    // `window` lives on the window's thread; `boxes` shows the boxes there and outlives this.
-    WindowThreadPrompt(WindowPrompt& boxes, QObject* window);
+    // `boxes` shows the boxes on the window's thread, which `scheduler` reaches; both outlive
+    // this.
+    WindowThreadPrompt(WindowPrompt& boxes, WorkScheduler& scheduler);
     ~WindowThreadPrompt() override;
     WindowThreadPrompt(const WindowThreadPrompt&) = delete;
     WindowThreadPrompt& operator=(const WindowThreadPrompt&) = delete;
@@ -36,7 +36,7 @@ private:
     platform::Answer onWindowThread(const platform::Message& message, bool question);
 
     WindowPrompt& boxes_;
-    QObject* window_;
+    WorkScheduler& scheduler_;
     std::shared_ptr<Waits> waits_;
 };
 

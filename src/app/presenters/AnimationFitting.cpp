@@ -1,10 +1,9 @@
-#include "app/core/AnimationFitting.h"
+#include "app/presenters/AnimationFitting.h"
 
 namespace tavrix::app {
 
 sizing::AnimationPlan currentAnimation(const std::vector<std::string>& entries,
-                                       const sizing::AnimationSettings& settings,
-                                       MappedSize firstFrame) {
+                                       const AnimationSettings& settings, MappedSize firstFrame) {
     sizing::AnimationPlan plan{sizing::keptFrames(entries, settings.frameStep), firstFrame.width,
                                firstFrame.height};
     if (settings.chosenFrameSize > 0)
@@ -17,7 +16,7 @@ sizing::AnimationPlan animationOfLine(const std::vector<std::string>& entries,
     return {sizing::keptFrames(entries, line.step), line.frameSize, line.frameSize};
 }
 
-void useFitLine(sizing::AnimationSettings& settings, const sizing::FitLine& line) {
+void useFitLine(AnimationSettings& settings, const sizing::FitLine& line) {
     settings.chosenFrameSize = line.frameSize;
     settings.frameStep = line.step;
 }
