@@ -19,6 +19,8 @@ inline constexpr LanguageKey kCliClipRange{"COMMANDLINE", "ClipRange"};
 inline constexpr LanguageKey kCliNeedsName{"COMMANDLINE", "NeedsName"};
 inline constexpr LanguageKey kCliFrameSizeValues{"COMMANDLINE", "FrameSizeValues"};
 inline constexpr LanguageKey kCliFitLimitBytes{"COMMANDLINE", "FitLimitBytes"};
+// --format with a value other than standard, sharp or opaque (%1 the value).
+inline constexpr LanguageKey kCliFormatValues{"COMMANDLINE", "FormatValues"};
 inline constexpr LanguageKey kCliFitLimitSmallest{"COMMANDLINE", "FitLimitSmallest"};
 inline constexpr LanguageKey kCliFrameSizeAnimatedOnly{"COMMANDLINE", "FrameSizeAnimatedOnly"};
 inline constexpr LanguageKey kCliFitAnimatedOnly{"COMMANDLINE", "FitAnimatedOnly"};
@@ -67,6 +69,7 @@ inline constexpr std::array kCommandLineKeys{
     kCliNeedsName,
     kCliFrameSizeValues,
     kCliFitLimitBytes,
+    kCliFormatValues,
     kCliFitLimitSmallest,
     kCliFrameSizeAnimatedOnly,
     kCliFitAnimatedOnly,

@@ -33,27 +33,27 @@ std::int64_t animationBytes(int width, int height, int framesKept, compiler::Tex
     return static_cast<std::int64_t>(compiler::vtfFileSize(width, height, frames, format));
 }
 
-FitLine fitLine(int frameSize, int frames, int step) {
+FitLine fitLine(int frameSize, int frames, int step, compiler::TextureFormat format) {
     step = std::max(step, 1);
     const int kept = keptFrameCount(frames, step);
-    return {frameSize, step, kept, animationBytes(frameSize, frameSize, kept)};
+    return {frameSize, step, kept, animationBytes(frameSize, frameSize, kept, format)};
 }
 
-std::vector<FitLine> fitTable(int frames, std::int64_t limit) {
+std::vector<FitLine> fitTable(int frames, std::int64_t limit, compiler::TextureFormat format) {
     std::vector<FitLine> table;
     if (frames <= 0)
         return table;
     for (const int size : kFitFrameSizes) {
         // The size grows by the same bytes with every frame.
-        const std::int64_t empty = animationBytes(size, size, 0);
-        const std::int64_t perFrame = animationBytes(size, size, 1) - empty;
+        const std::int64_t empty = animationBytes(size, size, 0, format);
+        const std::int64_t perFrame = animationBytes(size, size, 1, format) - empty;
         if (limit < empty + perFrame)
             continue;
         const auto most = static_cast<int>(std::min<std::int64_t>(
             {(limit - empty) / perFrame, frames, std::int64_t{kMostAnimationFrames}}));
         // The smallest step whose kept frames are at most `most`.
         const int step = (frames + most - 1) / most;
-        table.push_back(fitLine(size, frames, step));
+        table.push_back(fitLine(size, frames, step, format));
     }
     return table;
 }

@@ -56,12 +56,14 @@ std::int64_t animationBytes(int width, int height, int framesKept,
                             compiler::TextureFormat format = compiler::TextureFormat::Standard);
 
 // The line of one frame size at one step (a step below 1 counts as 1).
-FitLine fitLine(int frameSize, int frames, int step);
+FitLine fitLine(int frameSize, int frames, int step,
+                compiler::TextureFormat format = compiler::TextureFormat::Standard);
 
 // For each frame size of kFitFrameSizes at which `frames` entries can fit `limit` bytes, the
 // line with the smallest step that fits: one step less does not. A line never keeps more frames
 // than an animation holds. Empty when there are no frames.
-std::vector<FitLine> fitTable(int frames, std::int64_t limit);
+std::vector<FitLine> fitTable(int frames, std::int64_t limit,
+                              compiler::TextureFormat format = compiler::TextureFormat::Standard);
 
 // The line offered first: the largest frame size that keeps at least min(frames, 8) frames, or,
 // where none keeps that many, the one that keeps the most. Nothing for an empty table.

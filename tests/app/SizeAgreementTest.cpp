@@ -253,5 +253,30 @@ TEST_F(SizeAgreement, TheDryRunReadsHeadersAndNamesWhatTheBuildWouldRefuse) {
     EXPECT_FALSE(fs::exists(spray("small.vtf")));
 }
 
+// Each storage is fitted to the largest sides it allows, and the dry run and the build agree on
+// its bytes; a storage the command does not know is a usage error.
+TEST_F(SizeAgreement, EachFormatIsFittedByItsOwnBytesInTheDryRunAndTheBuild) {
+    const std::string photo = picture("photo.png", 400, 300);
+    const struct {
+        const char* format;
+        const char* line;
+    } cases[] = {
+        {"standard", "photo.vtf: 256 x 128, 43856 bytes (limit 122880)\n"},
+        {"sharp", "photo.vtf: 128 x 64, 43820 bytes (limit 122880)\n"},
+        {"opaque", "photo.vtf: 512 x 256, 87528 bytes (limit 122880)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(run({"--dry-run", "--format", c.format, "--fit-limit", "122880", photo}),
+                  kExitOk);
+        EXPECT_EQ(output, c.line);
+        ASSERT_EQ(run({"--format", c.format, "--fit-limit", "122880", photo}), kExitOk);
+        const std::string line = c.line;
+        const std::size_t bytes = std::stoul(line.substr(line.find(", ") + 2));
+        EXPECT_EQ(fs::file_size(spray("photo.vtf")), bytes);
+    }
+    EXPECT_EQ(run({"--format", "dxt5", photo}), kExitUsage);
+}
+
 } // namespace
 } // namespace tavrix::app

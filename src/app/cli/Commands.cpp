@@ -15,7 +15,8 @@ namespace lang = config::lang;
 
 constexpr std::array kListForms{CommandForm{"list [--account NAME]", lang::kCliHelpList}};
 constexpr std::array kCreateForms{
-    CommandForm{"create [--as-is | --fit-limit BYTES] [--account NAME] [--game NAME] FILE...",
+    CommandForm{"create [--as-is | --fit-limit BYTES] [--format standard|sharp|opaque] [--account "
+                "NAME] [--game NAME] FILE...",
                 lang::kCliHelpCreate},
     CommandForm{"create --animated [--frame-size N] FILE...", lang::kCliHelpCreateAnimated},
     CommandForm{"create --animated --fit [--fit-limit BYTES] FILE...", lang::kCliHelpCreateFit},

@@ -34,7 +34,8 @@ namespace {
 
 constexpr const char* kUsage =
     "tavrix create [--as-is | --fit-limit BYTES | --animated [--frame-size N | --fit "
-    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--dry-run] [--account NAME] [--game "
+    "[--fit-limit BYTES]]] [--fade FAR [--fade-level N]] [--format standard|sharp|opaque] "
+    "[--dry-run] [--account NAME] [--game "
     "NAME] "
     "FILE...";
 
@@ -48,6 +49,7 @@ struct CreateOptions {
     std::optional<std::string> account;
     std::optional<std::string> game;
     FadeOption fade;
+    compiler::TextureFormat format = compiler::TextureFormat::Standard;
     std::vector<std::string> files;
 };
 
@@ -128,6 +130,15 @@ std::optional<CreateOptions> parseOptions(const std::vector<std::string>& argume
             options.asIs = true;
         } else if (argument == "--dry-run") {
             options.dryRun = true;
+        } else if (argument == "--format") {
+            const std::string* value = valueOf(arguments, i);
+            const auto format = value ? compiler::textureFormatNamed(*value) : std::nullopt;
+            if (!format) {
+                problem = config::languageText(texts, lang::kCliFormatValues,
+                                               {value ? *value : std::string()});
+                return std::nullopt;
+            }
+            options.format = *format;
         } else if (argument == "--fit-limit") {
             const std::string* value = valueOf(arguments, i);
             options.fitLimit = value ? byteCount(*value) : std::nullopt;
@@ -186,7 +197,7 @@ std::optional<std::string> selectChoice(Session& session, const CreateOptions& o
 bool chooseFit(spray::BuildRequest& request, std::int64_t limit, const config::IniFile& texts,
                platform::Prompt& prompt) {
     const int frames = static_cast<int>(request.framePaths.size());
-    const std::vector<sizing::FitLine> table = sizing::fitTable(frames, limit);
+    const std::vector<sizing::FitLine> table = sizing::fitTable(frames, limit, request.format);
     const std::optional<std::size_t> chosen = sizing::defaultFitLine(table, frames);
     if (!chosen) {
         reportFailure(
@@ -212,7 +223,8 @@ void chooseSingleFits(spray::BuildRequest& request, const std::vector<std::strin
     request.asIs.assign(request.framePaths.size(), asIs);
     if (asIs)
         return; // built as the size rule gives them, with the warning where over the limit
-    for (const PictureOverLimit& over : picturesOverLimit(request.framePaths, request.sizeLimit)) {
+    for (const PictureOverLimit& over :
+         picturesOverLimit(request.framePaths, request.sizeLimit, request.format)) {
         prompt.show({config::languageText(texts, config::lang::kCliSingleFit,
                                           {given[over.index], std::to_string(over.fit.fitted.width),
                                            std::to_string(over.fit.fitted.height),
@@ -247,7 +259,8 @@ int createCommand(const std::vector<std::string>& arguments, std::FILE* out,
     spray::BuildRequest request =
         createRequest(session, {.framePaths = fullPaths(options->files),
                                 .chosenFrameSize = options->animated ? options->frameSize : 0,
-                                .limit = options->fitLimit.value_or(session.selectedGameLimit())});
+                                .limit = options->fitLimit.value_or(session.selectedGameLimit()),
+                                .format = options->format});
     if (options->fit && !chooseFit(request, request.sizeLimit, session.languageReader(), prompt))
         return kExitFailed;
     if (!options->animated)

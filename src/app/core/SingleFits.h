@@ -18,7 +18,8 @@ struct PictureOverLimit {
 
 // The pictures whose spray, at the size rule's size, would be over `limit`, in list order. Only
 // headers are read; a picture that cannot be sized is left to the build, which reports it.
-std::vector<PictureOverLimit> picturesOverLimit(const std::vector<std::string>& paths,
-                                                std::int64_t limit);
+std::vector<PictureOverLimit>
+picturesOverLimit(const std::vector<std::string>& paths, std::int64_t limit,
+                  sizing::TextureFormat format = sizing::TextureFormat::Standard);
 
 } // namespace tavrix::app

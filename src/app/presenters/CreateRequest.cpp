@@ -15,6 +15,7 @@ spray::BuildRequest createRequest(const Session& session, CreateChoice choice) {
     request.frameStep = choice.frameStep;
     request.sizeLimit = choice.limit;
     request.asIs = std::move(choice.asIs);
+    request.format = choice.format;
     return request;
 }
 

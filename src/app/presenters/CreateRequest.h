@@ -20,6 +20,7 @@ struct CreateChoice {
     // The limit chosen: single sprays are fitted under it, and a spray over it is warned about.
     std::int64_t limit = 0;
     std::vector<bool> asIs = {}; // single sprays kept at the size rule's sides, by index
+    compiler::TextureFormat format = compiler::TextureFormat::Standard;
 };
 
 // The one build request of Create, for the session's selected account and game: the dialog and

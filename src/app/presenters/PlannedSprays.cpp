@@ -26,9 +26,10 @@ SprayPlan singleSprays(const spray::BuildRequest& request) {
             continue;
         }
         const bool asIs = i < request.asIs.size() && request.asIs[i];
-        plan.sprays.push_back(
-            {names[i], sizing::builtSize(
-                           {.picture = sides.value(), .asIs = asIs, .limit = request.sizeLimit})});
+        plan.sprays.push_back({names[i], sizing::builtSize({.picture = sides.value(),
+                                                            .asIs = asIs,
+                                                            .limit = request.sizeLimit,
+                                                            .format = request.format})});
     }
     return plan;
 }
@@ -61,7 +62,8 @@ SprayPlan animatedSpray(const spray::BuildRequest& request) {
                                               .picture = firstSides,
                                               .entries = readable,
                                               .chosenFrameSize = request.chosenFrameSize,
-                                              .limit = request.sizeLimit})});
+                                              .limit = request.sizeLimit,
+                                              .format = request.format})});
     return plan;
 }
 
