@@ -194,38 +194,20 @@ Outcome HelperSession::start() {
     return {};
 }
 
-HelperStep HelperSession::exchange(std::span<const Bytes> request,
-                                   std::span<const std::size_t> prefixes, const ReplyLength& length,
-                                   std::vector<std::byte>& reply, Clock::time_point deadline,
-                                   const CancelToken& cancel) {
-    if (!running_)
-        return HelperStep::Ended;
-    // Anonymous pipes cannot be waited on: the exchange runs on a thread of its own while this
-    // one watches the helper, the clock and the cancel token. Ending the helper breaks its pipes,
-    // which ends the thread's blocked call.
+namespace {
+
+// Anonymous pipes cannot be waited on: `work` runs on a thread of its own while this one watches
+// the helper, the clock and the cancel token. A helper that is given up on is ended, which breaks
+// its pipes and so ends the thread's blocked call.
+template <typename Work>
+HelperStep watched(HANDLE process, Work work, Clock::time_point deadline,
+                   const CancelToken& cancel) {
     HelperStep outcome = HelperStep::Done;
     const Handle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (done.get() == nullptr)
         return HelperStep::Ended;
     std::thread worker([&] {
-        outcome = [&] {
-            for (const Bytes part : request) {
-                if (!writeAllTo(running_->toHelper.get(), part))
-                    return HelperStep::Ended;
-            }
-            std::optional<std::uint64_t> whole;
-            for (const std::size_t prefix : prefixes) {
-                if (!readExactFrom(running_->fromHelper.get(), reply, prefix))
-                    return HelperStep::Ended;
-                if ((whole = length(reply)))
-                    break;
-            }
-            if (!whole || *whole < reply.size())
-                return HelperStep::Broken;
-            if (!readExactFrom(running_->fromHelper.get(), reply, *whole))
-                return HelperStep::Ended;
-            return HelperStep::Done;
-        }();
+        outcome = work();
         SetEvent(done.get());
     });
     HelperStep step = HelperStep::Done;
@@ -239,9 +221,9 @@ HelperStep HelperSession::exchange(std::span<const Bytes> request,
             step = HelperStep::TimedOut;
             break;
         }
-        const HANDLE watched[2] = {done.get(), running_->process.get()};
+        const HANDLE handles[2] = {done.get(), process};
         const DWORD slice = static_cast<DWORD>(std::min<long long>(left.count(), kPollMs));
-        const DWORD woke = WaitForMultipleObjects(2, watched, FALSE, slice);
+        const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, slice);
         if (woke == WAIT_OBJECT_0)
             break;
         if (woke == WAIT_OBJECT_0 + 1) {
@@ -253,9 +235,39 @@ HelperStep HelperSession::exchange(std::span<const Bytes> request,
     // The helper holds the only other ends of both pipes: once it is gone, the thread's call
     // fails at once.
     if (step != HelperStep::Done)
-        TerminateProcess(running_->process.get(), 1);
+        TerminateProcess(process, 1);
     worker.join();
     return step != HelperStep::Done ? step : outcome;
+}
+
+} // namespace
+
+HelperStep HelperSession::send(std::span<const Bytes> request, Clock::time_point deadline,
+                               const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    const HANDLE pipe = running_->toHelper.get();
+    return watched(
+        running_->process.get(),
+        [&] {
+            for (const Bytes part : request) {
+                if (!writeAllTo(pipe, part))
+                    return HelperStep::Ended;
+            }
+            return HelperStep::Done;
+        },
+        deadline, cancel);
+}
+
+HelperStep HelperSession::receive(std::vector<std::byte>& reply, std::uint64_t length,
+                                  Clock::time_point deadline, const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    const HANDLE pipe = running_->fromHelper.get();
+    return watched(
+        running_->process.get(),
+        [&] { return readExactFrom(pipe, reply, length) ? HelperStep::Done : HelperStep::Ended; },
+        deadline, cancel);
 }
 
 HelperEnd HelperSession::end(bool kill) {

@@ -1,7 +1,7 @@
 #include "compiler/TargaDecoder.h"
 
 #include "compiler/TargaCheck.h"
-#include "picture/FreeImageBitmap.h"
+#include "decoder/FreeImageBitmap.h"
 
 #include <FreeImage.h>
 
@@ -13,7 +13,7 @@
 namespace tavrix::compiler {
 namespace {
 
-using picture::FreeImageBitmap;
+using decoder::FreeImageBitmap;
 using picture::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
