@@ -1,7 +1,7 @@
 #include "platform/HelperSession.h"
 
-#include "platform/CommandLineQuoting.h"
 #include "platform/ConfinementJob.h"
+#include "platform/ProcessStartWindows.h"
 #include "platform/SystemError.h"
 #include "platform/WindowsText.h"
 
@@ -20,31 +20,7 @@ constexpr DWORD kPollMs = 50; // how often a wait looks whether it is to stop
 constexpr DWORD kPipeBytes = 1 << 20;
 constexpr DWORD kLargestCall = 1 << 30;
 
-class Handle {
-public:
-    Handle() = default;
-    explicit Handle(HANDLE handle) : value_(handle) {}
-    Handle(Handle&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        if (this != &other) {
-            reset();
-            value_ = std::exchange(other.value_, nullptr);
-        }
-        return *this;
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { reset(); }
-    HANDLE get() const { return value_; }
-    void reset() {
-        if (value_ != nullptr && value_ != INVALID_HANDLE_VALUE)
-            CloseHandle(value_);
-        value_ = nullptr;
-    }
-
-private:
-    HANDLE value_ = nullptr;
-};
+using Handle = WinHandle;
 
 Failure startFailure(const std::string& program, int error) {
     return Failure{program, systemErrorText(error), error};
@@ -88,55 +64,27 @@ struct Started {
 Started startConfined(const std::string& program, const ConfinementJob& job, HANDLE input,
                       HANDLE output, HANDLE errors) {
     Started started;
-    SIZE_T size = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    std::vector<std::byte> storage(size);
-    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
-    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size)) {
-        started.error = lastErrno();
-        return started;
-    }
-    HANDLE inherited[3] = {input, output, errors};
-    UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                              sizeof inherited, nullptr, nullptr);
-    STARTUPINFOEXW startup{};
-    startup.StartupInfo.cb = sizeof startup;
-    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdInput = input;
-    startup.StartupInfo.hStdOutput = output;
-    startup.StartupInfo.hStdError = errors;
-    startup.lpAttributeList = attributes;
-    const std::wstring path = win32Path(program);
-    std::wstring line = toWide(windowsCommandLine(program, {}));
-    const DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT |
-                        CREATE_UNICODE_ENVIRONMENT;
-    PROCESS_INFORMATION process{};
+    ProcessStart start;
+    start.input = input;
+    start.output = output;
+    start.errors = errors;
+    start.suspended = true;
     const Handle token(static_cast<HANDLE>(confinedHelperToken()));
-    BOOL created = FALSE;
-    if (token.get() != nullptr)
-        created =
-            CreateProcessAsUserW(token.get(), path.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                 flags, nullptr, nullptr, &startup.StartupInfo, &process);
-    // Where Windows refuses the lowered token, the job alone confines the helper.
-    if (!created)
-        created = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                                 nullptr, &startup.StartupInfo, &process);
-    DeleteProcThreadAttributeList(attributes);
-    if (!created) {
-        started.error = lastErrno();
+    start.token = token.get();
+    StartedProcess process = startProcess(program, {}, start);
+    if (process.error != 0) {
+        started.error = process.error;
         return started;
     }
-    started.process = Handle(process.hProcess);
-    const Handle thread(process.hThread);
-    if (job.add(process.hProcess).failed()) {
+    if (job.add(process.process.get()).failed()) {
         // Never run unconfined.
         started.error = lastErrno();
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        started.process.reset();
+        TerminateProcess(process.process.get(), 1);
+        WaitForSingleObject(process.process.get(), INFINITE);
         return started;
     }
-    ResumeThread(process.hThread);
+    ResumeThread(process.thread.get());
+    started.process = std::move(process.process);
     return started;
 }
 
@@ -181,8 +129,7 @@ Outcome HelperSession::start() {
     // Only the helper's ends go to the helper.
     SetHandleInformation(toHelper.get(), HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(fromHelper.get(), HANDLE_FLAG_INHERIT, 0);
-    const Handle nul(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 &inherit, OPEN_EXISTING, 0, nullptr));
+    const Handle nul(openNullDevice(GENERIC_WRITE));
     Started started =
         startConfined(program_, job.value(), childInput.get(), childOutput.get(), nul.get());
     if (started.error != 0)

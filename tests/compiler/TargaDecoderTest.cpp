@@ -14,7 +14,7 @@ namespace tavrix::compiler {
 namespace {
 
 using decoder::FreeImageBitmap;
-using picture::FreeImageMemory;
+using decoder::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
 FreeImageBitmap makeBitmap(int bits, bool grey, int width, int height) {

@@ -13,7 +13,7 @@
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
-#include "steam/SteamRegistry.h"
+#include "steam/SystemRegistry.h"
 
 #include <algorithm>
 #include <utility>
@@ -114,7 +114,7 @@ config::IniFile Session::languageBeforeStart() {
     const platform::Result<platform::Installation> installation = platform::ownInstallation();
     if (!installation.ok())
         return config::IniFile();
-    return languageBeforeStart(steam::SteamRegistry::forCurrentUser(), installation.value());
+    return languageBeforeStart(steam::systemRegistry(), installation.value());
 }
 
 std::optional<Session> Session::start(platform::Prompt& prompt) {
@@ -123,7 +123,7 @@ std::optional<Session> Session::start(platform::Prompt& prompt) {
         showStartFailure(prompt, installation.failure().line());
         return std::nullopt;
     }
-    return start(prompt, steam::SteamRegistry::forCurrentUser(), installation.value());
+    return start(prompt, steam::systemRegistry(), installation.value());
 }
 
 void Session::locateSteam(const config::ProgramSetup& setup, const platform::Registry& registry,
