@@ -51,13 +51,19 @@ std::optional<UsageError> readValueOption(const std::vector<std::string>& argume
                                           CompileRequest& request, FadeOptions& fade) {
     const std::string& option = arguments[i];
     if (i + 1 == arguments.size()) {
-        return UsageError{option + (option == "-shader" ? " needs a name"
-                                    : option == "-fade" ? " needs a picture"
-                                                        : " needs a level number")};
+        return UsageError{option + (option == "-shader"   ? " needs a name"
+                                    : option == "-fade"   ? " needs a picture"
+                                    : option == "-format" ? " needs standard, sharp or opaque"
+                                                          : " needs a level number")};
     }
     const std::string& value = arguments[++i];
     if (option == "-shader") {
         request.shader = value;
+    } else if (option == "-format") {
+        const std::optional<TextureFormat> format = textureFormatNamed(value);
+        if (!format)
+            return UsageError{"-format " + value + " is not standard, sharp or opaque"};
+        request.format = *format;
     } else if (option == "-fade") {
         fade.picture = value;
     } else {
@@ -69,7 +75,8 @@ std::optional<UsageError> readValueOption(const std::vector<std::string>& argume
 }
 
 bool takesValue(const std::string& option) {
-    return option == "-shader" || option == "-fade" || option == "-fadelevel";
+    return option == "-shader" || option == "-format" || option == "-fade" ||
+           option == "-fadelevel";
 }
 
 } // namespace

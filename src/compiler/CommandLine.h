@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compiler/TextureFormat.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,12 +16,13 @@ struct FadeRequest {
     int level = 0; // 1 or more; whether the spray has that level is known only once it is read
 };
 
-// "vtex [-nopause] [-mkdir] [-shader NAME] [-fade FAR.tga -fadelevel N] INPUT": compile INPUT
-// (.tga or .txt).
+// "vtex [-nopause] [-mkdir] [-shader NAME] [-format standard|sharp|opaque]
+// [-fade FAR.tga -fadelevel N] INPUT": compile INPUT (.tga or .txt).
 struct CompileRequest {
     std::string input; // as given, either separator
     bool makeFolders = false;
     std::string shader; // accepted; a texture carries no shader
+    TextureFormat format = TextureFormat::Standard;
     std::optional<FadeRequest> fade;
 };
 
@@ -45,9 +48,9 @@ using Request = std::variant<CompileRequest, InfoRequest, DecodeRequest, UsageEr
 Request parseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
-    "usage: vtex [-nopause] [-mkdir] [-shader NAME] [-fade FAR.tga -fadelevel N] "
-    "INPUT.tga|INPUT.txt (-fade: mip level N, 1 being half size, and all smaller ones show "
-    "FAR), "
+    "usage: vtex [-nopause] [-mkdir] [-shader NAME] [-format standard|sharp|opaque] "
+    "[-fade FAR.tga -fadelevel N] INPUT.tga|INPUT.txt (-format: DXT5, plain BGRA8888 or DXT1; "
+    "-fade: mip level N, 1 being half size, and all smaller ones show FAR), "
     "vtex --info FILE.vtf, vtex --decode FILE.vtf OUT.png";
 
 } // namespace tavrix::compiler

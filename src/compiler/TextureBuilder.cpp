@@ -43,8 +43,8 @@ platform::Outcome TextureBuilder::start(const Image& first) {
         return refused;
     content_.width = first.width;
     content_.height = first.height;
-    content_.flags = vtf::kSprayFlags;
-    content_.highResFormat = highResFormatFor(first.width, first.height);
+    content_.flags = sprayFlagsFor(format_);
+    content_.highResFormat = highResFormatFor(first.width, first.height, format_);
     content_.levels.resize(static_cast<std::size_t>(mipLevelCount(first.width, first.height)));
     if (fadeLevel_ > 0 && fadeLevel_ + fadeLevels_.size() != content_.levels.size())
         return platform::Failure{"", "the far picture's levels do not fit the frame's"};
@@ -93,8 +93,10 @@ std::vector<std::byte> TextureBuilder::finish() {
     return writeVtf(content_);
 }
 
-platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames) {
+platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames,
+                                                        TextureFormat format) {
     TextureBuilder builder;
+    builder.storeAs(format);
     for (Image& frame : frames) {
         if (platform::Outcome refused = builder.addFrame(std::move(frame)); refused.failed())
             return refused.failure();

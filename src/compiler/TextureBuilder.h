@@ -2,6 +2,7 @@
 
 #include "compiler/Image.h"
 #include "compiler/Reflectivity.h"
+#include "compiler/TextureFormat.h"
 #include "compiler/VtfWriter.h"
 #include "platform/Result.h"
 
@@ -18,6 +19,9 @@ public:
     // for the first frame's size) instead of its own. Before the first frame only.
     void fadeTo(int firstLevel, std::vector<Image> levels);
 
+    // How the pictures are stored; Standard unless told. Before the first frame only.
+    void storeAs(TextureFormat format) { format_ = format; }
+
     // Adds the next frame. The first frame fixes the size (power-of-two sides up to
     // kLargestSide); a failure, naming no file, when the frame cannot join the texture.
     platform::Outcome addFrame(Image frame);
@@ -32,6 +36,7 @@ private:
     void addLevels(std::vector<Image> chain);
 
     VtfContent content_;
+    TextureFormat format_ = TextureFormat::Standard;
     Reflectivity reflectivity_;
     std::size_t fadeLevel_ = 0; // 0: the spray shows its own frames at every level
     std::vector<Image> fadeLevels_;
@@ -43,6 +48,7 @@ private:
 platform::Outcome checkTextureSize(const Image& first);
 
 // All frames at once: the VTF file, or why the first frame that cannot join was refused.
-platform::Result<std::vector<std::byte>> compileTexture(std::vector<Image> frames);
+platform::Result<std::vector<std::byte>>
+compileTexture(std::vector<Image> frames, TextureFormat format = TextureFormat::Standard);
 
 } // namespace tavrix::compiler

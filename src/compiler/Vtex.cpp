@@ -79,6 +79,7 @@ Ending compile(const CompileRequest& request) {
     }
 
     TextureBuilder builder;
+    builder.storeAs(request.format);
     for (const std::string& path : paths.value()) {
         auto frame = loadTarga(path);
         if (!frame.ok())

@@ -18,7 +18,7 @@ inline constexpr std::uint32_t kFormatDxt5 = 15;
 inline constexpr std::uint32_t kFormatNone = 0xFFFFFFFF;
 
 // CLAMPS | CLAMPT: a spray never tiles; NOLOD: low texture settings keep it sharp;
-// EIGHTBITALPHA: both formats used carry 8-bit alpha.
+// EIGHTBITALPHA: the pictures carry 8-bit alpha (an opaque spray leaves it out).
 inline constexpr std::uint32_t kFlagClampS = 0x4;
 inline constexpr std::uint32_t kFlagClampT = 0x8;
 inline constexpr std::uint32_t kFlagNoLod = 0x200;

@@ -8,11 +8,6 @@
 
 namespace tavrix::compiler {
 
-std::uint32_t highResFormatFor(int width, int height) {
-    // Block compression needs whole 4 x 4 blocks at the largest level.
-    return width >= 4 && height >= 4 ? vtf::kFormatDxt5 : vtf::kFormatBgra8888;
-}
-
 int lowResLevelIndex(int width, int height) {
     int level = 0;
     while (width > vtf::kLowResLargestSide || height > vtf::kLowResLargestSide) {
@@ -23,8 +18,9 @@ int lowResLevelIndex(int width, int height) {
     return level;
 }
 
-std::uint64_t vtfFileSize(int width, int height, std::uint64_t frames) {
-    const std::uint32_t format = highResFormatFor(width, height);
+std::uint64_t vtfFileSize(int width, int height, std::uint64_t frames,
+                          TextureFormat textureFormat) {
+    const std::uint32_t format = highResFormatFor(width, height, textureFormat);
     std::uint64_t perFrame = 0;
     int levelWidth = width;
     int levelHeight = height;

@@ -29,12 +29,17 @@ inline constexpr LanguageKey kCliAsIsNoLimit{"COMMANDLINE", "AsIsNoLimit"};
 inline constexpr LanguageKey kCliUnknownAccount{"COMMANDLINE", "UnknownAccount"};
 inline constexpr LanguageKey kCliUnknownGame{"COMMANDLINE", "UnknownGame"};
 inline constexpr LanguageKey kCliSingleFit{"COMMANDLINE", "SingleFit"};
+// The sprays command: no spray %1 in the game %2; %1 moved to the trash; %1 made the spray of %2.
+inline constexpr LanguageKey kCliUnknownSpray{"COMMANDLINE", "UnknownSpray"};
+inline constexpr LanguageKey kCliSprayTrashed{"COMMANDLINE", "SprayTrashed"};
+inline constexpr LanguageKey kCliSprayUsed{"COMMANDLINE", "SprayUsed"};
 
 // The command line's --help: its first lines (%1 how the program is called), then what each
 // command and option does.
 inline constexpr LanguageKey kCliHelpUsage{"COMMANDLINE", "HelpUsage"};
 inline constexpr LanguageKey kCliHelpCommands{"COMMANDLINE", "HelpCommands"};
 inline constexpr LanguageKey kCliHelpList{"COMMANDLINE", "HelpList"};
+inline constexpr LanguageKey kCliHelpSprays{"COMMANDLINE", "HelpSprays"};
 inline constexpr LanguageKey kCliHelpCreate{"COMMANDLINE", "HelpCreate"};
 inline constexpr LanguageKey kCliHelpCreateAnimated{"COMMANDLINE", "HelpCreateAnimated"};
 inline constexpr LanguageKey kCliHelpCreateFit{"COMMANDLINE", "HelpCreateFit"};
@@ -72,9 +77,13 @@ inline constexpr std::array kCommandLineKeys{
     kCliUnknownAccount,
     kCliUnknownGame,
     kCliSingleFit,
+    kCliUnknownSpray,
+    kCliSprayTrashed,
+    kCliSprayUsed,
     kCliHelpUsage,
     kCliHelpCommands,
     kCliHelpList,
+    kCliHelpSprays,
     kCliHelpCreate,
     kCliHelpCreateAnimated,
     kCliHelpCreateFit,

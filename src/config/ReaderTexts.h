@@ -139,6 +139,12 @@ inline constexpr LanguageKey kReasonNoHome{"REASONS", "NoHome"};
 // %1 the system's reason; a file not copied to %2, the system's reason as %1.
 inline constexpr LanguageKey kReasonNotWritten{"REASONS", "NotWritten"};
 inline constexpr LanguageKey kReasonNotCopiedTo{"REASONS", "NotCopiedTo"};
+// A spray's file that the trash does not take (%1 the system's reason), named by platform as
+// written there; a game's settings file changed while a game runs, or missing before the game's
+// first start.
+inline constexpr LanguageKey kReasonNotTrashed{"REASONS", "NotTrashed"};
+inline constexpr LanguageKey kReasonGameRuns{"REASONS", "GameRuns"};
+inline constexpr LanguageKey kReasonNoGameConfig{"REASONS", "NoGameConfig"};
 
 inline constexpr std::array kReasonKeys{
     kReasonCompilerStopped,    kReasonCompilerTimedOut, kReasonCompilerTimedOutMs,
@@ -147,6 +153,7 @@ inline constexpr std::array kReasonKeys{
     kReasonNotCopiedIn,        kReasonNoHome,           kReasonNotStarted,
     kReasonNotMeasured,        kReasonNotLocked,        kReasonNotMapped,
     kReasonNotListed,          kReasonNotWritten,       kReasonNotCopiedTo,
+    kReasonNotTrashed,         kReasonGameRuns,         kReasonNoGameConfig,
 };
 } // namespace lang
 

@@ -279,7 +279,9 @@ int writableMade(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return errno;
-    if (S_ISLNK(status.st_mode))
+    // Nothing to change needs no chmod, which drives without permissions (FAT, some network
+    // shares) may refuse.
+    if (S_ISLNK(status.st_mode) || (status.st_mode & S_IWUSR) != 0)
         return 0;
     return errorOf(::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR));
 }

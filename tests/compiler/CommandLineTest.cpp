@@ -15,6 +15,13 @@ TEST(VtexCommandLine, ReadsTheBuildersParameters) {
     EXPECT_TRUE(compile->makeFolders);
     EXPECT_EQ(compile->shader, "LightmappedGeneric");
     EXPECT_FALSE(compile->fade);
+    EXPECT_EQ(compile->format, TextureFormat::Standard);
+    for (const TextureFormat format :
+         {TextureFormat::Standard, TextureFormat::Sharp, TextureFormat::Opaque}) {
+        const std::string name(textureFormatName(format));
+        EXPECT_EQ(std::get<CompileRequest>(parseCommandLine({"-format", name, "a.tga"})).format,
+                  format);
+    }
 
     const auto fading = std::get<CompileRequest>(
         parseCommandLine({"-fadelevel", "2", "a.tga", "-fade", "dir\\far.tga"}));
@@ -45,6 +52,9 @@ TEST(VtexCommandLine, RefusesCommandLinesThatMakeNoSense) {
         {"-fade", "far.tga", "-fadelevel", "1234567890", "a.tga"},
         {"a.tga", "-fade", "far.tga", "-fadelevel"},
         {"a.tga", "-fadelevel", "1", "-fade"},
+        {"a.tga", "-format"},
+        {"-format", "dxt5", "a.tga"},
+        {"-format", "Sharp", "a.tga"},
     };
     for (const auto& arguments : cases) {
         const Request request = parseCommandLine(arguments);

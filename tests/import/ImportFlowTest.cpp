@@ -173,10 +173,11 @@ TEST_F(ImportFlow, ReportsAChosenFileThatCannotBeReadOrCopied) {
     EXPECT_TRUE(programEntries().empty());
 }
 
-// A copy that cannot be made writable could not be deleted without asking: the copy fails as a
-// copy does, with its box and its reason, and the copy made is gone again.
+// A read-only copy that cannot be made writable could not be deleted without asking: the copy
+// fails as a copy does, with its box and its reason, and the copy made is gone again.
 TEST_F(ImportFlow, ACopyThatCannotBeMadeWritableFailsTheCopy) {
     testing::writeFile(user.file("spray.wad"), spray());
+    fs::permissions(user.file("spray.wad"), fs::perms::owner_read);
     failingChmod = "~temp";
     const ImportResult result =
         importHalfLifeSpray(user.file("spray.wad"), program.str(), counter, prompt);
@@ -190,6 +191,18 @@ TEST_F(ImportFlow, ACopyThatCannotBeMadeWritableFailsTheCopy) {
     EXPECT_EQ(prompt.shown()[0].text, "ERROR: fo.Copy(Source-File)");
     EXPECT_TRUE(programEntries().empty());
     EXPECT_FALSE(fs::exists(imports("spray_i1.pcx")));
+}
+
+// A copy that is writable already needs no chmod, which drives without permissions refuse.
+TEST_F(ImportFlow, AWritableCopyNeedsNoChmod) {
+    testing::writeFile(user.file("spray.wad"), spray());
+    failingChmod = "~temp";
+    const ImportResult result =
+        importHalfLifeSpray(user.file("spray.wad"), program.str(), counter, prompt);
+    failingChmod = nullptr;
+    ASSERT_TRUE(result.ok()) << result.failure().line();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(programEntries().empty());
 }
 
 // A name taken halfway sends the import to the next number, removing the frames written under

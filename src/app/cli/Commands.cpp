@@ -3,6 +3,7 @@
 #include "app/cli/CreateCommand.h"
 #include "app/cli/ImportCommands.h"
 #include "app/cli/ListCommand.h"
+#include "app/cli/SpraysCommand.h"
 
 #include <array>
 
@@ -25,6 +26,8 @@ constexpr std::array kCreateForms{
 constexpr std::array kImportGifForms{CommandForm{
     "import-gif [--from S] [--to S] [--all] [--by-time] FILE", lang::kCliHelpImportGif}};
 constexpr std::array kImportWadForms{CommandForm{"import-wad FILE", lang::kCliHelpImportWad}};
+constexpr std::array kSpraysForms{CommandForm{
+    "sprays [--account NAME] [--game NAME] [--remove NAME | --use NAME]", lang::kCliHelpSprays}};
 
 } // namespace
 
@@ -35,6 +38,7 @@ std::span<const Command> allCommands() {
         Command{"create", kCreateForms, runCreateCommand},
         Command{"import-gif", kImportGifForms, runImportGifCommand},
         Command{"import-wad", kImportWadForms, runImportWadCommand},
+        Command{"sprays", kSpraysForms, runSpraysCommand},
     };
     return commands;
 }
