@@ -28,9 +28,9 @@ std::vector<std::string> keptFrames(std::span<const std::string> entries, int st
     return kept;
 }
 
-std::int64_t animationBytes(int width, int height, int framesKept) {
+std::int64_t animationBytes(int width, int height, int framesKept, compiler::TextureFormat format) {
     const auto frames = static_cast<std::uint64_t>(std::max(framesKept, 0));
-    return static_cast<std::int64_t>(compiler::vtfFileSize(width, height, frames));
+    return static_cast<std::int64_t>(compiler::vtfFileSize(width, height, frames, format));
 }
 
 std::int64_t plannedBytes(const AnimationPlan& plan) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compiler/TextureFormat.h"
 #include "steam/SprayLimits.h"
 
 #include <array>
@@ -51,7 +52,8 @@ std::vector<std::string> keptFrames(std::span<const std::string> entries, int st
 
 // The exact size of the compiled animation of `framesKept` frames of width x height (sides as
 // the build scales them).
-std::int64_t animationBytes(int width, int height, int framesKept);
+std::int64_t animationBytes(int width, int height, int framesKept,
+                            compiler::TextureFormat format = compiler::TextureFormat::Standard);
 
 // The exact size of the plan's compiled animation.
 std::int64_t plannedBytes(const AnimationPlan& plan);

@@ -11,7 +11,7 @@ namespace {
 
 SpraySize singleSpray(const SprayShape& shape) {
     const std::optional<SingleFit> fit =
-        singleFit(shape.picture.width, shape.picture.height, shape.limit);
+        singleFit(shape.picture.width, shape.picture.height, shape.limit, shape.format);
     if (!fit)
         return {{0, 0}, 0, 0, shape.limit};
     if (shape.asIs)
@@ -26,7 +26,8 @@ SpraySize animatedSpray(const SprayShape& shape) {
     const int frames = keptFrameCount(shape.entries, shape.frameStep);
     if (sides.width < 1 || sides.height < 1 || frames < 1)
         return {sides, frames, 0, shape.limit};
-    return {sides, frames, animationBytes(sides.width, sides.height, frames), shape.limit};
+    return {sides, frames, animationBytes(sides.width, sides.height, frames, shape.format),
+            shape.limit};
 }
 
 } // namespace

@@ -26,6 +26,7 @@ struct SprayShape {
     int frameStep = 1;       // an animation keeps every frameStep-th entry from the first
     bool asIs = false;       // a single spray keeps the size rule's sides even over the limit
     std::int64_t limit = 0;  // the limit chosen: single sprays are fitted under it
+    TextureFormat format = TextureFormat::Standard; // how the pictures are stored
 };
 
 // A spray as the build makes it: the sides of its frames, their number and the exact size of

@@ -76,9 +76,9 @@ void compileAnimation(BuildSteps& steps, const Animation& animation, std::size_t
     }
     // The far picture is still: the compiler takes it once for every frame.
     const FadeChoice* fade = firstFade(steps.request());
+    const std::string base = withTextureFormat(kAnimatedCompilerParameters, steps.request().format);
     const std::optional<std::string> parameters =
-        fade ? prepareFade(steps, kAnimatedCompilerParameters, *fade, animation.written, target)
-             : std::string(kAnimatedCompilerParameters);
+        fade ? prepareFade(steps, base, *fade, animation.written, target) : base;
     if (parameters)
         steps.compileAndInstall(*parameters, animation.name, target,
                                 animatedSprayLimit(steps.request()), {count, count, target});

@@ -17,14 +17,29 @@ LevelSides fadeLevelSides(std::int32_t width, std::int32_t height, int level) {
     return {std::max(width >> shift, 1), std::max(height >> shift, 1)};
 }
 
-std::string withFade(std::string_view parameters, std::string_view farTarga, int level) {
+namespace {
+
+// `parameters` (whose last one is the input) with `options` put before the input.
+std::string beforeInput(std::string_view parameters, const std::string& options) {
     const std::size_t input = parameters.rfind(' ');
-    const std::string_view options =
+    const std::string_view before =
         input == std::string_view::npos ? std::string_view{} : parameters.substr(0, input + 1);
     const std::string_view rest =
         input == std::string_view::npos ? parameters : parameters.substr(input + 1);
-    return std::string(options) + "-fade " + std::string(farTarga) + " -fadelevel " +
-           std::to_string(level) + " " + std::string(rest);
+    return std::string(before) + options + " " + std::string(rest);
+}
+
+} // namespace
+
+std::string withFade(std::string_view parameters, std::string_view farTarga, int level) {
+    return beforeInput(parameters,
+                       "-fade " + std::string(farTarga) + " -fadelevel " + std::to_string(level));
+}
+
+std::string withTextureFormat(std::string_view parameters, compiler::TextureFormat format) {
+    if (format == compiler::TextureFormat::Standard)
+        return std::string(parameters);
+    return beforeInput(parameters, "-format " + std::string(compiler::textureFormatName(format)));
 }
 
 } // namespace tavrix::spray

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compiler/TextureFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,5 +37,9 @@ LevelSides fadeLevelSides(std::int32_t width, std::int32_t height, int level);
 // The compiler's parameters `parameters` (whose last one is the input) with the far picture
 // `farTarga` (relative to the work tree) and the level put before the input.
 std::string withFade(std::string_view parameters, std::string_view farTarga, int level);
+
+// The same with the texture format put before the input; the standard format needs no option,
+// so that the compiler's command line stays as it always was.
+std::string withTextureFormat(std::string_view parameters, compiler::TextureFormat format);
 
 } // namespace tavrix::spray

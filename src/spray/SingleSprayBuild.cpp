@@ -19,8 +19,10 @@ SizeLimit singleSprayLimit(const BuildRequest& request) {
 TargaSize singleSides(const BuildRequest& request, std::size_t index, std::int32_t width,
                       std::int32_t height) {
     const bool asIs = index < request.asIs.size() && request.asIs[index];
-    const sizing::SpraySize size =
-        sizing::builtSize({.picture = {width, height}, .asIs = asIs, .limit = request.sizeLimit});
+    const sizing::SpraySize size = sizing::builtSize({.picture = {width, height},
+                                                      .asIs = asIs,
+                                                      .limit = request.sizeLimit,
+                                                      .format = request.format});
     if (!size.buildable())
         return {sizing::spraySize(width), sizing::spraySize(height)};
     return {size.sides.width, size.sides.height};
@@ -39,9 +41,10 @@ void buildSpray(BuildSteps& steps, const std::string& path, const std::string& n
     TargaSize sides{0, 0};
     if (steps.preparePicture(path, work.singleSource(), sizing, &sides)) {
         const FadeChoice* fade = fadeOf(steps.request(), index);
+        const std::string base =
+            withTextureFormat(kSingleCompilerParameters, steps.request().format);
         const std::optional<std::string> parameters =
-            fade ? prepareFade(steps, kSingleCompilerParameters, *fade, sides, path)
-                 : std::string(kSingleCompilerParameters);
+            fade ? prepareFade(steps, base, *fade, sides, path) : base;
         if (parameters)
             steps.compileAndInstall(*parameters, name, path, singleSprayLimit(steps.request()),
                                     {index, count, path});

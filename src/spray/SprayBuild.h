@@ -35,6 +35,8 @@ struct BuildRequest {
     // Fading sprays, by their index in framePaths: a single build gives that picture's spray the
     // far picture from the level on; an animated build gives every frame the first one listed.
     std::vector<std::optional<FadeChoice>> fades{};
+    // How the sprays' pictures are stored; the fit chooses the largest sides in that format.
+    compiler::TextureFormat format = compiler::TextureFormat::Standard;
     // A compiler still running after this long is ended and its spray fails.
     std::chrono::milliseconds compilerTimeLimit = kCompilerTimeLimit;
     // How the build waits for other compilers after each compile.

@@ -2,6 +2,7 @@
 
 #include "platform/FolderLock.h"
 #include "platform/ProgramName.h"
+#include "sizing/SpraySize.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,37 @@ TEST_F(SingleSprayBuild, PicturesOverTheLimitAreFittedUnlessBuiltAsTheyAre) {
     // Only the picture kept as it is is over the limit.
     ASSERT_EQ(report.warnings.size(), 1u);
     EXPECT_EQ(report.warnings[0].file, frames[1]);
+}
+
+// Each storage is fitted to the largest sides it allows under the limit, and the spray is exactly
+// as large as the size truth says for it.
+TEST_F(SingleSprayBuild, EachFormatIsFittedToTheLargestSidesItAllows) {
+    struct Case {
+        compiler::TextureFormat format;
+        const char* sides;
+        const char* format_info;
+    };
+    const Case cases[] = {
+        {compiler::TextureFormat::Standard, "width: 256\nheight: 128\n", "DXT5 (15)"},
+        {compiler::TextureFormat::Sharp, "width: 128\nheight: 64\n", "BGRA8888 (12)"},
+        {compiler::TextureFormat::Opaque, "width: 256\nheight: 128\n", "DXT1 (13)"},
+    };
+    const std::vector<std::string> frames{picture("wide.png", 300, 100)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(compiler::textureFormatName(c.format));
+        BuildRequest chosen = request(frames);
+        chosen.sizeLimit = 50000; // 256 x 128: 43856 bytes in DXT5, 174,832 plain
+        chosen.format = c.format;
+        const BuildReport report = createSingleSprays(chosen, languageReader, prompt);
+        ASSERT_EQ(report.installed, std::vector<std::string>{spray("wide.vtf")});
+        const std::string info = testing::textureInfo(spray("wide.vtf"));
+        EXPECT_NE(info.find(c.sides), std::string::npos) << info;
+        EXPECT_NE(info.find(std::string("high-res format: ") + c.format_info), std::string::npos);
+        const auto size =
+            sizing::builtSize({.picture = {300, 100}, .limit = 50000, .format = c.format});
+        EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(spray("wide.vtf"))), size.bytes);
+        EXPECT_TRUE(report.warnings.empty());
+    }
 }
 
 TEST_F(SingleSprayBuild, AReadOnlySprayKeptAtTheQuestionStaysAndGivesTheErrorBox) {

@@ -1,7 +1,9 @@
-// A fading 512 x 512 spray (the far picture from the first level below the full size, the most
-// work a fade can add) against a plain one, each through the whole vtex process, alternating in
-// the same run. Goal: the fading spray within 1.3 times the plain one's time, compared on the
-// fastest run of each (on a shared machine the fairest figure) and on processor time.
+// What vtex's options cost a 512 x 512 spray against a plain one, each through the whole vtex
+// process, alternating in the same run, compared on the fastest run of each (on a shared machine
+// the fairest figure) and on processor time:
+// - a fading spray (the far picture from the first level below the full size, the most work a
+//   fade can add): goal within 1.3 times the plain one;
+// - the sharp and the opaque formats: goal within 1.05 times the standard one.
 #include "ChildProcess.h"
 #include "SyntheticPictures.h"
 #include "TargaBytes.h"
@@ -20,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSide = 512;
-constexpr double kGoal = 1.3;
+constexpr double kFadeGoal = 1.3;
+constexpr double kFormatGoal = 1.05;
 
 // A work folder laid out like convt with the near and the far picture, removed at exit.
 struct Workload {
@@ -77,13 +80,16 @@ struct Timing {
 
 Timing plain;
 Timing fading;
+Timing sharp;
+Timing opaque;
 
 void BM_FadingAgainstPlainSpray(benchmark::State& state) {
     static const Workload work;
     for (auto _ : state) {
         if (!plain.run(work, {}) ||
             !fading.run(work,
-                        {"-fade", "hl2\\materialsrc\\animated\\far.tga", "-fadelevel", "1"})) {
+                        {"-fade", "hl2\\materialsrc\\animated\\far.tga", "-fadelevel", "1"}) ||
+            !sharp.run(work, {"-format", "sharp"}) || !opaque.run(work, {"-format", "opaque"})) {
             state.SkipWithError("vtex failed");
             return;
         }
@@ -91,6 +97,18 @@ void BM_FadingAgainstPlainSpray(benchmark::State& state) {
     state.counters["plain_best_ms"] = plain.bestMs;
     state.counters["fading_best_ms"] = fading.bestMs;
     state.counters["ratio"] = fading.bestMs / plain.bestMs;
+    state.counters["sharp_ratio"] = sharp.bestMs / plain.bestMs;
+    state.counters["opaque_ratio"] = opaque.bestMs / plain.bestMs;
+}
+
+// One line for an option's timing against the plain spray's.
+void report(const char* name, const Timing& timing, double goal) {
+    const double wall = timing.bestMs / plain.bestMs;
+    const double cpu = timing.meanCpuMs() / plain.meanCpuMs();
+    std::printf("  %s best %.1f ms, processor %.1f ms: within %.2f times plain: %s (best run "
+                "%.2f, processor time %.2f)\n",
+                name, timing.bestMs, timing.meanCpuMs(), goal,
+                wall <= goal && cpu <= goal ? "yes" : "NO", wall, cpu);
 }
 
 BENCHMARK(BM_FadingAgainstPlainSpray)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -103,15 +121,13 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (plain.runs > 0 && fading.runs > 0) {
-        const double wall = fading.bestMs / plain.bestMs;
-        const double cpu = fading.meanCpuMs() / plain.meanCpuMs();
+    if (plain.runs > 0 && opaque.runs > 0) {
         std::printf("\n%d x %d spray through vtex, %d runs each: plain best %.1f ms, processor "
-                    "%.1f ms; fading best %.1f ms, processor %.1f ms\n",
-                    kSide, kSide, plain.runs, plain.bestMs, plain.meanCpuMs(), fading.bestMs,
-                    fading.meanCpuMs());
-        std::printf("  fading within %.1f times plain: %s (best run %.2f, processor time %.2f)\n",
-                    kGoal, wall <= kGoal && cpu <= kGoal ? "yes" : "NO", wall, cpu);
+                    "%.1f ms\n",
+                    kSide, kSide, plain.runs, plain.bestMs, plain.meanCpuMs());
+        report("fading", fading, kFadeGoal);
+        report("sharp", sharp, kFormatGoal);
+        report("opaque", opaque, kFormatGoal);
     }
     return 0;
 }
