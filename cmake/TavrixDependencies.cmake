@@ -26,9 +26,6 @@ tavrix_import_library(FreeImage::FreeImage FreeImage.h freeimage)
 # target.
 tavrix_import_library(Squish::Squish squish.h squish)
 
-# ICU (libicu-dev) writes the letters of every script in ASCII for spray names.
-find_package(ICU REQUIRED COMPONENTS uc i18n)
-
 # FreeImage reads TIFF through the system's libtiff, whose messages go to standard error unless
 # its handlers are replaced.
 find_package(TIFF REQUIRED)

@@ -1,19 +1,10 @@
-# The Windows build: the Qt-free libraries, vtex.exe, and a portable program directory around it
+# The Windows build: the Qt-free libraries, tavrix.exe, tavrix-decode.exe and vtex.exe, in a
+# portable program directory as the Linux build leaves one (settings.ini, the language files and
+# the work tree convt/, which src/app makes).
 enable_language(RC)
-# (settings.ini, the language files and the work tree convt/), as the Linux build leaves one.
-foreach(folder platform config compiler fileops import steam)
+foreach(folder platform config compiler fileops import steam picture sizing spray decoder app)
   add_subdirectory(src/${folder})
 endforeach()
-
-set(resources ${PROJECT_SOURCE_DIR}/resources)
-file(GLOB shipped_languages CONFIGURE_DEPENDS RELATIVE ${resources} ${resources}/languages/*.ini)
-foreach(file settings.ini language.ini ${shipped_languages})
-  configure_file(${resources}/${file} ${TAVRIX_PROGRAM_DIR}/${file} COPYONLY)
-endforeach()
-file(MAKE_DIRECTORY
-  ${TAVRIX_PROGRAM_DIR}/convt/hl2/materialsrc/animated
-  ${TAVRIX_PROGRAM_DIR}/convt/hl2/materials/animated
-  ${TAVRIX_PROGRAM_DIR}/convt/imports)
 
 # Every program reads and prints UTF-8 whatever the system's code page: its manifest asks for the
 # UTF-8 active code page, and each main takes its arguments through
@@ -22,4 +13,6 @@ set(TAVRIX_WINDOWS_MANIFEST ${PROJECT_SOURCE_DIR}/resources/windows/utf8.rc)
 function(tavrix_windows_program target)
   target_sources(${target} PRIVATE ${TAVRIX_WINDOWS_MANIFEST})
 endfunction()
-tavrix_windows_program(vtex)
+foreach(program vtex tavrix tavrix_decode)
+  tavrix_windows_program(${program})
+endforeach()

@@ -2,11 +2,11 @@
 // the very Targa files the build writes, and the decoding of the pictures. Workloads: 20 single
 // sprays from 256 x 256 photos, and one animation of 30 frames of 128 x 128.
 #include "ChildProcess.h"
+#include "FreeImageFiles.h"
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "TempDir.h"
 #include "picture/FramePicture.h"
-#include "picture/PictureFile.h"
 #include "platform/FileWriting.h"
 #include "sizing/SpraySizeRules.h"
 
@@ -26,7 +26,7 @@ constexpr const char* kSource = "hl2/materialsrc/animated";
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bytes = tavrix::picture::encodePicture(image, path.string());
+    const auto bytes = tavrix::testing::encodePicture(image, path.string());
     if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()).failed())
         throw std::runtime_error("cannot write " + path.string());
 }

@@ -4,11 +4,11 @@
 // the information popup's look at a 24-megapixel JPEG (under 300 ms) and a 12-megapixel HEIC
 // photo built into a spray (under 1.5 s).
 #include "ChildProcess.h"
+#include "FreeImageFiles.h"
 #include "HeifMaking.h"
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "picture/FrameInspection.h"
-#include "picture/PictureFile.h"
 #include "platform/FileWriting.h"
 
 #include <FreeImage.h>
@@ -26,7 +26,7 @@ constexpr int kSprays = 30;
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bytes = tavrix::picture::encodePicture(image, path.string());
+    const auto bytes = tavrix::testing::encodePicture(image, path.string());
     if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()).failed())
         throw std::runtime_error("cannot write " + path.string());
 }

@@ -3,10 +3,10 @@
 // to cost under 5 % of the build. Eight photos keep the run under a minute; the photo is made once
 // and kept beside the benchmark, and the eight are copies of it under names of their own.
 #include "ChildProcess.h"
+#include "FreeImageFiles.h"
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "picture/FramePicture.h"
-#include "picture/PictureFile.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -38,8 +38,8 @@ fs::path keptPhoto() {
         return photo;
     fs::create_directories(photo.parent_path());
     const auto bitmap =
-        tavrix::picture::toBitmap(tavrix::testing::photoPicture(kPhotoWidth, kPhotoHeight, false));
-    const tavrix::picture::FreeImageBitmap rgb(bitmap ? FreeImage_ConvertTo24Bits(bitmap.get())
+        tavrix::testing::toBitmap(tavrix::testing::photoPicture(kPhotoWidth, kPhotoHeight, false));
+    const tavrix::decoder::FreeImageBitmap rgb(bitmap ? FreeImage_ConvertTo24Bits(bitmap.get())
                                                       : nullptr);
     if (!rgb || !FreeImage_Save(FIF_JPEG, rgb.get(), photo.c_str(), JPEG_QUALITYGOOD))
         throw std::runtime_error("cannot write " + photo.string());

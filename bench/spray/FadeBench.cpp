@@ -2,10 +2,10 @@
 // as a user runs it, in the same run: the far picture costs one more (small) decode and the
 // compiler's encoding of its levels.
 #include "ChildProcess.h"
+#include "FreeImageFiles.h"
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "TempDir.h"
-#include "picture/PictureFile.h"
 #include "platform/FileWriting.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 void writePicture(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bytes = tavrix::picture::encodePicture(image, path.string());
+    const auto bytes = tavrix::testing::encodePicture(image, path.string());
     if (!bytes.ok() || tavrix::platform::writeFileAtomically(path.string(), bytes.value()).failed())
         throw std::runtime_error("cannot write " + path.string());
 }

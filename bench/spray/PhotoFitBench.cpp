@@ -4,10 +4,10 @@
 // most 1.5 times the peers' time: the photo is decoded at the reduced scale the fitted spray
 // needs, never whole. The photo is made once and kept beside the benchmark.
 #include "ChildProcess.h"
+#include "FreeImageFiles.h"
 #include "SprayTree.h"
 #include "SyntheticPictures.h"
 #include "picture/FramePicture.h"
-#include "picture/PictureFile.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -28,8 +28,8 @@ constexpr const char* kSource = "hl2/materialsrc/animated";
 // A JPEG as a phone writes it: 24 bits, good quality.
 void writeJpeg(const fs::path& path, const tavrix::compiler::Image& image) {
     fs::create_directories(path.parent_path());
-    const auto bitmap = tavrix::picture::toBitmap(image);
-    const tavrix::picture::FreeImageBitmap rgb(bitmap ? FreeImage_ConvertTo24Bits(bitmap.get())
+    const auto bitmap = tavrix::testing::toBitmap(image);
+    const tavrix::decoder::FreeImageBitmap rgb(bitmap ? FreeImage_ConvertTo24Bits(bitmap.get())
                                                       : nullptr);
     if (!rgb || !FreeImage_Save(FIF_JPEG, rgb.get(), path.c_str(), JPEG_QUALITYGOOD))
         throw std::runtime_error("cannot write " + path.string());

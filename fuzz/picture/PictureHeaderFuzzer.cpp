@@ -2,8 +2,8 @@
 // anything decodes it (every format Tavrix reads), and through the BMP check to the fallback
 // decoder, as a picture's decode does when FreeImage refuses a BMP file.
 #include "compiler/PictureLimit.h"
+#include "decoder/FallbackDecoder.h"
 #include "picture/BmpHeader.h"
-#include "picture/FallbackDecoder.h"
 #include "picture/HeaderSizes.h"
 #include "picture/PictureFormat.h"
 
@@ -27,7 +27,7 @@ void checkBmpAndFallback(Bytes bytes) {
     // The whole file's check takes nothing the header's refuses.
     if (whole.ok() && !header.ok())
         std::abort();
-    const auto image = tavrix::picture::decodeFallbackBmp(bytes);
+    const auto image = tavrix::decoder::decodeFallbackBmp(bytes);
     if (!image.ok()) {
         if (image.failure().reason.empty())
             std::abort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ByteReader.h"
+#include "platform/Result.h"
 
 #include <cstddef>
 #include <vector>
@@ -13,8 +14,8 @@ namespace tavrix::decoder {
 // error.
 bool readRequestBytes(std::vector<std::byte>& out);
 
-// Writes the bytes of a reply whole; false when they cannot be (Tavrix has gone).
-bool writeReplyBytes(platform::Bytes bytes);
+// Writes the bytes of a reply whole; a failure when they cannot be (Tavrix has gone).
+[[nodiscard]] platform::Outcome writeReplyBytes(platform::Bytes bytes);
 
 // Whether the decoder has used so much processor time that it ends after its reply, before its
 // limit can end it in the middle of a picture; Tavrix starts a fresh one.

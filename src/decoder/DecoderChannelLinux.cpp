@@ -11,6 +11,8 @@ namespace tavrix::decoder {
 namespace {
 
 constexpr long kProcessorSeconds = 10;
+// What a failure names: the program that reads the reply holds the other end.
+constexpr const char* kReplyName = "reply to the program";
 
 } // namespace
 
@@ -27,9 +29,8 @@ bool readRequestBytes(std::vector<std::byte>& out) {
     return true;
 }
 
-bool writeReplyBytes(platform::Bytes bytes) {
-    // What a failure would name: nobody is left to read it.
-    return !platform::writeAll(STDOUT_FILENO, bytes, "reply to the program");
+platform::Outcome writeReplyBytes(platform::Bytes bytes) {
+    return platform::writeAll(STDOUT_FILENO, bytes, kReplyName);
 }
 
 bool spentItsTime() {

@@ -1,5 +1,7 @@
 #include "decoder/DecoderChannel.h"
 
+#include "platform/WindowsText.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@ namespace {
 
 constexpr std::uint64_t kProcessorSeconds = 10;
 constexpr DWORD kLargestCall = 1 << 30;
+// What a failure names: the program that reads the reply holds the other end.
+constexpr const char* kReplyName = "reply to the program";
 
 } // namespace
 
@@ -27,16 +31,16 @@ bool readRequestBytes(std::vector<std::byte>& out) {
     return true;
 }
 
-bool writeReplyBytes(platform::Bytes bytes) {
+platform::Outcome writeReplyBytes(platform::Bytes bytes) {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     while (!bytes.empty()) {
         DWORD written = 0;
         const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kLargestCall));
         if (!WriteFile(output, bytes.data(), wanted, &written, nullptr) || written == 0)
-            return false;
+            return platform::Failure{kReplyName, "cannot be written", platform::lastErrno()};
         bytes = bytes.subspan(written);
     }
-    return true;
+    return {};
 }
 
 bool spentItsTime() {

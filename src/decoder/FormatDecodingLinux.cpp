@@ -1,7 +1,7 @@
 #include "decoder/FormatDecoding.h"
 
 #include "decoder/PictureDecoding.h"
-#include "picture/PictureLibraries.h"
+#include "decoder/PictureLibraries.h"
 
 #include <libheif/heif.h>
 
@@ -20,7 +20,7 @@ platform::Result<compiler::Image> decodeFormat(platform::Bytes data,
 }
 
 void prepareFormatDecoders() {
-    picture::quietPictureLibraries();
+    quietPictureLibraries();
     heif_init(nullptr);
 }
 

@@ -1,8 +1,8 @@
+#include "decoder/FallbackDecoder.h"
+#include "decoder/FreeImageBitmap.h"
 #include "decoder/PictureDecoding.h"
 #include "picture/DecoderReasons.h"
-#include "picture/FallbackDecoder.h"
-#include "picture/FramePicture.h"
-#include "picture/FreeImageBitmap.h"
+#include "picture/PictureFormat.h"
 
 #include <FreeImage.h>
 
@@ -12,13 +12,32 @@ namespace tavrix::decoder {
 
 namespace {
 
+// The picture library's format numbers are FreeImage's.
+static_assert(picture::kBmpFormat == FIF_BMP && picture::kIcoFormat == FIF_ICO &&
+              picture::kJpegFormat == FIF_JPEG && picture::kPcxFormat == FIF_PCX &&
+              picture::kPngFormat == FIF_PNG && picture::kTargaFormat == FIF_TARGA &&
+              picture::kTiffFormat == FIF_TIFF && picture::kPsdFormat == FIF_PSD &&
+              picture::kGifFormat == FIF_GIF && picture::kWebpFormat == FIF_WEBP);
+
+// A 32-bit copy of any picture FreeImage decodes, 16 bits a channel and floating point included;
+// empty when it cannot be made.
+Bitmap to32Bits(FIBITMAP* picture) {
+    // Grey of 16 bits and floating-point pictures come in types the conversion does not take;
+    // 16-bit colour it takes, alpha and all.
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(picture);
+    if (type == FIT_BITMAP || type == FIT_RGB16 || type == FIT_RGBA16)
+        return Bitmap(FreeImage_ConvertTo32Bits(picture));
+    const Bitmap standard(FreeImage_ConvertToStandardType(picture, TRUE));
+    return Bitmap(standard ? FreeImage_ConvertTo32Bits(standard.get()) : nullptr);
+}
+
 // FreeImage's read-only view of bytes in memory (empty when FreeImage cannot hold them); FreeImage
 // takes the buffer as writable but only reads it while loading.
-picture::BitmapMemory openMemory(platform::Bytes bytes) {
+BitmapMemory openMemory(platform::Bytes bytes) {
     if (bytes.size() > 0xFFFFFFFFu)
         return nullptr;
     auto* first = const_cast<BYTE*>(reinterpret_cast<const BYTE*>(bytes.data()));
-    return picture::BitmapMemory(FreeImage_OpenMemory(first, static_cast<DWORD>(bytes.size())));
+    return BitmapMemory(FreeImage_OpenMemory(first, static_cast<DWORD>(bytes.size())));
 }
 
 // libjpeg decodes at 1/2, 1/4 or 1/8 of the size; FreeImage takes the smallest of those whose
@@ -65,17 +84,17 @@ platform::Result<compiler::Image> decodeWithFreeImage(platform::Bytes data,
                                                       const picture::PictureHeader& header,
                                                       picture::NeededSize needed) {
     const auto format = static_cast<FREE_IMAGE_FORMAT>(header.format);
-    picture::Bitmap picture;
-    if (const picture::BitmapMemory memory = openMemory(data)) {
+    Bitmap picture;
+    if (const BitmapMemory memory = openMemory(data)) {
         const int flags = format == FIF_JPEG ? jpegFlags(header, needed) : 0;
         picture.reset(FreeImage_LoadFromMemory(format, memory.get(), flags));
     }
     // FreeImage reads only the oldest BMP headers; stb_image the newer ones.
     if (!picture && format == FIF_BMP)
-        return picture::decodeFallbackBmp(data);
+        return decodeFallbackBmp(data);
     if (!picture)
         return picture::decoderFailure({}, config::lang::kDecoderUnreadable);
-    picture::Bitmap converted = picture::to32Bits(picture.get());
+    Bitmap converted = to32Bits(picture.get());
     picture.reset();
     if (!converted)
         return picture::decoderFailure({}, config::lang::kDecoderNotConverted);

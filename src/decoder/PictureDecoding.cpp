@@ -3,11 +3,8 @@
 #include "compiler/MipChain.h"
 #include "compiler/PictureLimit.h"
 #include "compiler/TargaLoader.h"
+#include "decoder/FormatDecoding.h"
 #include "picture/DecoderReasons.h"
-#include "picture/PictureLibraries.h"
-
-#include <FreeImage.h>
-#include <libheif/heif.h>
 
 #include <algorithm>
 #include <utility>
@@ -41,17 +38,11 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
     const picture::PictureHeader header = picture::pictureHeaderOf(data, path);
     if (header.problem)
         return withoutFile(*header.problem);
-    platform::Result<compiler::Image> image = [&]() -> platform::Result<compiler::Image> {
-        switch (header.format) {
-        case FIF_TARGA:
-            return compiler::decodeTarga(data, path, compiler::kPictureLimit);
-        case picture::kHeicFormat:
-        case picture::kAvifFormat:
-            return decodeHeif(data);
-        default:
-            return decodeWithFreeImage(data, header, needed);
-        }
-    }();
+    // Targa pictures are decoded by our own bounds-checked reader on every system.
+    platform::Result<compiler::Image> image =
+        header.format == picture::kTargaFormat
+            ? compiler::decodeTarga(data, path, compiler::kPictureLimit)
+            : decodeFormat(data, header, needed);
     if (!image.ok())
         return withoutFile(image.failure());
     if (image.value().width < 1 || image.value().height < 1)
@@ -60,8 +51,7 @@ platform::Result<compiler::Image> decodePicture(platform::Bytes data, const std:
 }
 
 void prepareDecoders() {
-    picture::quietPictureLibraries();
-    heif_init(nullptr);
+    prepareFormatDecoders();
 }
 
 } // namespace tavrix::decoder

@@ -1,8 +1,8 @@
 #include "decoder/ReplyWriting.h"
 
+#include "decoder/DecoderChannel.h"
 #include "picture/DecoderReasons.h"
 #include "picture/DecoderReply.h"
-#include "platform/FileWriting.h"
 
 #include <span>
 
@@ -10,43 +10,38 @@ namespace tavrix::decoder {
 
 namespace {
 
-// What a failure names: the program that reads the reply holds the other end.
-constexpr const char* kReplyName = "reply to the program";
-
-platform::Outcome writeFailure(int fd, const platform::Failure& failure) {
-    return platform::writeAll(fd, picture::failureReply(picture::reasonReplyText(failure)),
-                              kReplyName);
+platform::Outcome writeFailure(const platform::Failure& failure) {
+    return writeReplyBytes(picture::failureReply(picture::reasonReplyText(failure)));
 }
 
 } // namespace
 
-platform::Outcome writeReply(int fd, const platform::Result<compiler::Image>& result) {
+platform::Outcome writeReply(const platform::Result<compiler::Image>& result) {
     if (!result.ok())
-        return writeFailure(fd, result.failure());
+        return writeFailure(result.failure());
     const auto header = picture::pictureReplyHeader(result.value());
-    if (platform::Outcome failed = platform::writeAll(fd, header, kReplyName); failed.failed())
+    if (platform::Outcome failed = writeReplyBytes(header); failed.failed())
         return failed;
-    return platform::writeAll(fd, std::as_bytes(std::span(result.value().rgba)), kReplyName);
+    return writeReplyBytes(std::as_bytes(std::span(result.value().rgba)));
 }
 
-platform::Outcome writeClipFacts(int fd, const platform::Result<picture::ClipFacts>& facts) {
+platform::Outcome writeClipFacts(const platform::Result<picture::ClipFacts>& facts) {
     if (!facts.ok())
-        return writeFailure(fd, facts.failure());
-    return platform::writeAll(fd, picture::clipFactsReply(facts.value()), kReplyName);
+        return writeFailure(facts.failure());
+    return writeReplyBytes(picture::clipFactsReply(facts.value()));
 }
 
-platform::Outcome writeClipFrame(int fd, std::uint32_t timeMs, const compiler::Image& image) {
-    if (platform::Outcome failed =
-            platform::writeAll(fd, picture::clipFrameReplyHeader(timeMs, image), kReplyName);
+platform::Outcome writeClipFrame(std::uint32_t timeMs, const compiler::Image& image) {
+    if (platform::Outcome failed = writeReplyBytes(picture::clipFrameReplyHeader(timeMs, image));
         failed.failed())
         return failed;
-    return platform::writeAll(fd, std::as_bytes(std::span(image.rgba)), kReplyName);
+    return writeReplyBytes(std::as_bytes(std::span(image.rgba)));
 }
 
-platform::Outcome writeClipEnd(int fd, const platform::Result<std::uint32_t>& frames) {
+platform::Outcome writeClipEnd(const platform::Result<std::uint32_t>& frames) {
     if (!frames.ok())
-        return writeFailure(fd, frames.failure());
-    return platform::writeAll(fd, picture::clipEndReply(frames.value()), kReplyName);
+        return writeFailure(frames.failure());
+    return writeReplyBytes(picture::clipEndReply(frames.value()));
 }
 
 } // namespace tavrix::decoder

@@ -2,6 +2,7 @@
 
 #include "compiler/PictureLimit.h"
 #include "picture/DecoderReasons.h"
+#include "picture/PictureFormat.h"
 #include "picture/PictureSizes.h"
 
 #include <objbase.h>

@@ -17,7 +17,7 @@ struct DecoderText {
 };
 
 // The English texts, for logs and for callers that have no language file at hand.
-constexpr std::array<DecoderText, 16> kTexts{{
+constexpr std::array<DecoderText, 18> kTexts{{
     {lang::kDecoderNoPixels, "the picture has no pixels"},
     {lang::kDecoderUnreadable, "the picture cannot be read"},
     {lang::kDecoderNotConverted, "the picture cannot be converted to 32 bits per pixel"},
@@ -38,6 +38,10 @@ constexpr std::array<DecoderText, 16> kTexts{{
     {lang::kDecoderNoVideo, "the file holds no video and no animation"},
     {lang::kDecoderClipsNeedLinux,
      "animated WebP, APNG and video clips can be imported only by the Linux build for now"},
+    {lang::kDecoderNoSystemDecoder,
+     "the picture cannot be read: Windows has no decoder for its format here (HEIF, WebP and AVIF "
+     "need their extensions from the Microsoft Store)"},
+    {lang::kDecoderCrashed, "the picture cannot be read: its decoder crashed (exception %1)"},
 }};
 
 const DecoderText* textOf(std::string_view key) {

@@ -3,37 +3,28 @@
 #include "picture/FramePicture.h"
 #include "picture/PictureHeader.h"
 
-#include <FreeImage.h>
-
 namespace tavrix::picture {
 
 namespace {
 
-PreviewPixels stretch(FIBITMAP* picture, int width, int height) {
+PreviewPixels stretch(const compiler::Image& picture, int width, int height) {
     PreviewPixels preview;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || picture.width == 0 || picture.height == 0)
         return preview;
-    const Bitmap converted = to32Bits(picture);
-    if (!converted)
-        return preview;
-    const auto sourceWidth = static_cast<std::int64_t>(FreeImage_GetWidth(converted.get()));
-    const auto sourceHeight = static_cast<std::int64_t>(FreeImage_GetHeight(converted.get()));
-    if (sourceWidth == 0 || sourceHeight == 0)
-        return preview;
+    const auto sourceWidth = static_cast<std::int64_t>(picture.width);
+    const auto sourceHeight = static_cast<std::int64_t>(picture.height);
     preview.width = width;
     preview.height = height;
     preview.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const std::int64_t sourceY = y * sourceHeight / height;
-        // FreeImage keeps the bottom row first.
-        const BYTE* row =
-            FreeImage_GetScanLine(converted.get(), static_cast<int>(sourceHeight - 1 - sourceY));
+        const auto sourceY = static_cast<int>(y * sourceHeight / height);
         for (int x = 0; x < width; ++x) {
-            const BYTE* pixel = row + 4 * (x * sourceWidth / width);
+            const std::uint8_t* pixel =
+                picture.pixel(static_cast<int>(x * sourceWidth / width), sourceY);
             preview.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                            static_cast<std::size_t>(x)] =
-                0xff000000u | std::uint32_t{pixel[FI_RGBA_RED]} << 16 |
-                std::uint32_t{pixel[FI_RGBA_GREEN]} << 8 | std::uint32_t{pixel[FI_RGBA_BLUE]};
+                0xff000000u | std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 |
+                std::uint32_t{pixel[2]};
         }
     }
     return preview;
@@ -61,7 +52,7 @@ FrameInspection inspectFrame(const std::string& path, int previewWidth, int prev
         result.problem = image.failure();
         return result;
     }
-    result.preview = stretch(image.value().bitmap.get(), previewWidth, previewHeight);
+    result.preview = stretch(image.value().image, previewWidth, previewHeight);
     return result;
 }
 

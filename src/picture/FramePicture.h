@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/FreeImageBitmap.h"
+#include "compiler/Image.h"
 #include "picture/PictureDecoder.h"
 #include "platform/CancelToken.h"
 #include "platform/Result.h"
@@ -10,9 +10,9 @@
 
 namespace tavrix::picture {
 
-// A picture decoded for one frame's pass, upright, with the size of its bitmap in pixels.
+// A picture decoded for one frame's pass, upright, as 8-bit RGBA.
 struct FrameImage {
-    Bitmap bitmap;
+    compiler::Image image;
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
@@ -27,14 +27,10 @@ platform::Result<FrameImage>
 loadFrameImage(const std::string& path, NeededSize needed = {},
                const platform::CancelToken& cancel = platform::CancelToken::never());
 
-// A 32-bit copy of any picture FreeImage decodes, 16 bits a channel and floating point included;
-// empty when it cannot be made.
-Bitmap to32Bits(FIBITMAP* picture);
-
-// The picture at 32 bits per pixel, stretched bilinearly to exactly width x height: the frame as
-// the build hands it to the compiler. The failure names `path`.
-platform::Result<Bitmap> scaleFrame(const FrameImage& image, std::int32_t width,
-                                    std::int32_t height, const std::string& path);
+// The picture stretched bilinearly to exactly width x height: the frame as the build hands it to
+// the compiler, the same on every system. The failure names `path`.
+platform::Result<compiler::Image> scaleFrame(const FrameImage& image, std::int32_t width,
+                                             std::int32_t height, const std::string& path);
 
 // Writes the picture scaled as scaleFrame does, as an uncompressed Targa file at `path`. The
 // file appears only complete and replaces one of that name.

@@ -15,8 +15,6 @@
 #include "picture/PictureSizes.h"
 #include "platform/GifBlocks.h"
 
-#include <FreeImage.h>
-
 #include <string_view>
 
 namespace tavrix::picture {
@@ -61,29 +59,29 @@ Size gifSize(const ByteReader& reader) {
 
 platform::Result<HeaderSize> sizeFromOwnHeader(int format, platform::Bytes data) {
     switch (format) {
-    case FIF_GIF:
+    case kGifFormat:
         return gifSize(ByteReader(data));
-    case FIF_BMP:
+    case kBmpFormat:
         return readBmpHeader(data);
-    case FIF_TARGA: {
+    case kTargaFormat: {
         const platform::Result<compiler::TargaInfo> check = compiler::checkTargaHeader(data);
         if (!check.ok())
             return check.failure();
         return HeaderSize{check.value().width, check.value().height};
     }
-    case FIF_PNG:
+    case kPngFormat:
         return pngSize(data);
-    case FIF_JPEG:
+    case kJpegFormat:
         return jpegSize(data);
-    case FIF_TIFF:
+    case kTiffFormat:
         return tiffSize(data);
-    case FIF_WEBP:
+    case kWebpFormat:
         return webpSize(data);
-    case FIF_PSD:
+    case kPsdFormat:
         return psdSize(data);
-    case FIF_ICO:
+    case kIcoFormat:
         return icoSize(data);
-    case FIF_PCX:
+    case kPcxFormat:
         return pcxSize(data);
     case kHeicFormat:
     case kAvifFormat:

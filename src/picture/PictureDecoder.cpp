@@ -2,30 +2,27 @@
 
 #include "picture/DecoderReasons.h"
 #include "picture/DecoderReply.h"
-#include "platform/ChildProcess.h"
 #include "platform/CompanionProgram.h"
 #include "platform/FileReading.h"
+#include "platform/HelperSession.h"
 #include "platform/SystemError.h"
-#include "platform/UniqueFd.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <array>
+#include <cstdio>
+#include <memory>
 #include <mutex>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <variant>
 
 namespace tavrix::picture {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using platform::UniqueFd;
+using platform::HelperEnd;
+using platform::HelperStep;
 
-constexpr int kPollMs = 50; // how often a wait looks whether it is to stop
+// A failure's reply may be as short as 12 bytes; a picture's header is 16.
+constexpr std::array<std::size_t, 2> kReplyPrefixes = {12, 16};
 
 // The decoder program at `program` could not be started, for the system's reason `error`.
 platform::Failure notStarted(const std::string& program, int error) {
@@ -44,40 +41,72 @@ platform::Failure notFound(const platform::Failure& why) {
     return failure;
 }
 
-enum class Step { Done, Ended, TimedOut, Cancelled, Broken };
+// How the decoder ended, in the words of its system: a signal on Linux, an exception on Windows.
+platform::Failure endFailure(const HelperEnd& end, const std::string& path) {
+    namespace lang = config::lang;
+    switch (end.kind) {
+    case HelperEnd::Kind::Signalled:
+        return decoderFailure(path, lang::kDecoderSignal, {std::to_string(end.code), end.name});
+    case HelperEnd::Kind::Crashed: {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(end.code));
+        return decoderFailure(path, lang::kDecoderCrashed, {code});
+    }
+    case HelperEnd::Kind::Exited:
+        break;
+    }
+    return decoderFailure(path, lang::kDecoderExitStatus, {std::to_string(end.code)});
+}
 
-// One decoder program that decodes picture after picture, each sent through a socket: starting
-// a program per picture would cost more than many a decode. It is started again after it ends,
-// which it does by itself once it has used a third of its processor time, or when a picture
-// crashes it.
+platform::Failure stepFailure(HelperStep step, const HelperEnd& end, const std::string& path,
+                              std::chrono::milliseconds limit) {
+    namespace lang = config::lang;
+    switch (step) {
+    case HelperStep::Cancelled:
+        return decoderFailure(path, lang::kDecoderCancelled);
+    case HelperStep::TimedOut:
+        return decoderFailure(path, lang::kDecoderTimedOut,
+                              {std::to_string((limit.count() + 999) / 1000)});
+    case HelperStep::Broken:
+        return decoderFailure(path, lang::kDecoderBrokenReply);
+    default:
+        return endFailure(end, path);
+    }
+}
+
+// A decoder that ended by itself between two pictures (it does once it has used a third of its
+// processor time) before any reply is started again once.
+bool endedBetweenPictures(HelperStep step, bool anyReply, const HelperEnd& end, int attempt) {
+    return step == HelperStep::Ended && !anyReply && end.kind == HelperEnd::Kind::Exited &&
+           end.code == 0 && attempt == 0;
+}
+
+// One decoder program that decodes picture after picture: starting a program per picture would
+// cost more than many a decode. It is started again after it ends, which it does by itself once
+// it has used a third of its processor time, or when a picture crashes it.
 class DecoderSession {
 public:
-    DecoderSession() = default;
-    DecoderSession(const DecoderSession&) = delete;
-    DecoderSession& operator=(const DecoderSession&) = delete;
-    ~DecoderSession() { end(false); }
-
     platform::Result<compiler::Image> decode(const std::string& path, NeededSize needed,
                                              platform::Bytes data,
                                              const platform::CancelToken& cancel,
                                              std::chrono::milliseconds limit) {
-        // A decoder that ended by itself between two pictures is started again once.
+        const std::vector<std::byte> header =
+            requestHeader(needed.width, needed.height, path, data.size());
+        const std::array<platform::Bytes, 3> request = {platform::Bytes(header), nameOf(path),
+                                                        data};
         for (int attempt = 0;; ++attempt) {
-            if (!socket_) {
-                if (auto failure = start(); failure.failed()) {
-                    failure->file = path;
-                    return failure.failure();
-                }
+            if (platform::Outcome failure = start(); failure.failed()) {
+                failure->file = path;
+                return failure.failure();
             }
             std::vector<std::byte> reply;
-            const Step step = exchange(path, needed, data, Clock::now() + limit, cancel, reply);
-            if (step == Step::Done)
+            const HelperStep step = session_->exchange(request, kReplyPrefixes, replyLength, reply,
+                                                       Clock::now() + limit, cancel);
+            if (step == HelperStep::Done)
                 return readDecoderReply(reply, path);
-            const int status = end(step != Step::Ended);
-            if (step == Step::Ended && reply.empty() && WIFEXITED(status) &&
-                WEXITSTATUS(status) == 0 && attempt == 0)
-                continue;
-            return failure(step, status, path, limit);
+            const HelperEnd end = session_->end(step != HelperStep::Ended);
+            if (!endedBetweenPictures(step, !reply.empty(), end, attempt))
+                return stepFailure(step, end, path, limit);
         }
     }
 
@@ -87,222 +116,76 @@ public:
                                              platform::Bytes data, const ClipFrameTaker& frame,
                                              const platform::CancelToken& cancel,
                                              std::chrono::milliseconds limit) {
+        const std::vector<std::byte> header = clipRequestHeader(request);
+        const std::array<platform::Bytes, 3> parts = {platform::Bytes(header), nameOf(path), data};
         for (int attempt = 0;; ++attempt) {
-            if (!socket_) {
-                if (auto failure = start(); failure.failed()) {
-                    failure->file = path;
-                    return failure.failure();
-                }
+            if (platform::Outcome failure = start(); failure.failed()) {
+                failure->file = path;
+                return failure.failure();
             }
-            const std::vector<std::byte> header = clipRequestHeader(request);
-            const platform::Bytes name(reinterpret_cast<const std::byte*>(path.data()),
-                                       path.size());
-            Step step = Step::Done;
-            for (const platform::Bytes part : {platform::Bytes(header), name, data}) {
-                if (step == Step::Done)
-                    step = send(part, Clock::now() + limit, cancel);
-            }
+            HelperStep step = session_->send(parts, Clock::now() + limit, cancel);
             bool anyReply = false;
-            while (step == Step::Done) {
+            while (step == HelperStep::Done) {
                 std::vector<std::byte> reply;
                 step = receiveClipReply(reply, Clock::now() + limit, cancel);
-                if (step != Step::Done) {
-                    anyReply = anyReply || !reply.empty();
+                anyReply = anyReply || !reply.empty();
+                if (step != HelperStep::Done)
                     break;
-                }
-                anyReply = true;
                 platform::Result<ClipReply> read = readClipReply(reply, path);
                 if (!read.ok() || !std::holds_alternative<ClipFrame>(read.value()))
                     return read;
                 if (platform::Outcome refused = frame(std::move(std::get<ClipFrame>(read.value())));
                     refused.failed()) {
-                    end(true);
+                    (void)session_->end(true);
                     return refused.failure();
                 }
             }
-            const int status = end(step != Step::Ended);
-            if (step == Step::Ended && !anyReply && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                attempt == 0)
-                continue;
-            return failure(step, status, path, limit).failure();
+            const HelperEnd end = session_->end(step != HelperStep::Ended);
+            if (!endedBetweenPictures(step, anyReply, end, attempt))
+                return stepFailure(step, end, path, limit);
         }
     }
 
     // Starts the decoder now, so that it loads its libraries while Tavrix does other work; a
     // decoder that cannot be started is reported by the first decode.
-    void startAhead() {
-        if (!socket_)
-            (void)start();
-    }
+    void startAhead() { (void)start(); }
 
 private:
+    static platform::Bytes nameOf(const std::string& path) {
+        return {reinterpret_cast<const std::byte*>(path.data()), path.size()};
+    }
+
     platform::Outcome start() {
+        if (session_ && session_->running())
+            return {};
         const platform::Result<std::string> program =
             platform::companionProgramPath(kDecoderProgram);
         if (!program.ok())
             return notFound(program.failure());
-        int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return notStarted(program.value(), errno);
-        UniqueFd ours(ends[0]);
-        const UniqueFd theirs(ends[1]);
-        ::fcntl(ours.get(), F_SETFL, O_NONBLOCK);
-        platform::Result<platform::StartedChild> child =
-            platform::startChild(program.value(), {}, theirs.get(), theirs.get());
-        if (!child.ok())
-            return notStarted(program.value(), child.failure().error);
-        pid_ = child.value().pid;
-        pidFd_ = std::move(child.value().pidFd);
-        socket_ = std::move(ours);
+        session_ = std::make_unique<platform::HelperSession>(program.value());
+        if (platform::Outcome failed = session_->start(); failed.failed())
+            return notStarted(program.value(), failed.failure().error);
         return {};
     }
 
-    // Ends the session (killing the decoder when asked) and gives its wait status.
-    int end(bool kill) {
-        if (pid_ <= 0)
-            return 0;
-        socket_.reset(); // a decoder waiting for the next picture ends at the end of its input
-        if (kill)
-            ::kill(pid_, SIGKILL);
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = 0;
-        pidFd_.reset();
-        return status;
-    }
-
-    // Waits until the socket is ready for `events`, the decoder ends, the deadline passes or the
-    // wait is cancelled.
-    Step wait(short events, Clock::time_point deadline, const platform::CancelToken& cancel) {
-        pollfd watched[2] = {{socket_.get(), events, 0}, {pidFd_.get(), POLLIN, 0}};
-        for (;;) {
-            if (cancel.cancelled())
-                return Step::Cancelled;
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
-                return Step::TimedOut;
-            const int ready =
-                ::poll(watched, 2, static_cast<int>(std::min<long long>(left.count(), kPollMs)));
-            if (ready < 0 && errno != EINTR)
-                return Step::Ended;
-            if (ready > 0 && watched[0].revents != 0)
-                return Step::Done; // ready, or hung up: the next read or write tells
-            if (ready > 0 && watched[1].revents != 0)
-                return Step::Ended;
-        }
-    }
-
-    Step send(platform::Bytes bytes, Clock::time_point deadline,
-              const platform::CancelToken& cancel) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (n > 0) {
-                bytes = bytes.subspan(static_cast<std::size_t>(n));
-                continue;
-            }
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 && errno != EAGAIN)
-                return Step::Ended;
-            if (const Step step = wait(POLLOUT, deadline, cancel); step != Step::Done)
-                return step;
-        }
-        return Step::Done;
-    }
-
-    // Receives until `out` holds `length` bytes.
-    Step receive(std::vector<std::byte>& out, std::uint64_t length, Clock::time_point deadline,
-                 const platform::CancelToken& cancel) {
-        const std::size_t start = out.size();
-        out.resize(static_cast<std::size_t>(length));
-        std::size_t done = start;
-        while (done < out.size()) {
-            const ssize_t n = ::recv(socket_.get(), out.data() + done, out.size() - done, 0);
-            if (n > 0) {
-                done += static_cast<std::size_t>(n);
-                continue;
-            }
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n == 0 || errno != EAGAIN) {
-                out.resize(done);
-                return Step::Ended;
-            }
-            if (const Step step = wait(POLLIN, deadline, cancel); step != Step::Done) {
-                out.resize(done);
-                return step;
-            }
-        }
-        return Step::Done;
-    }
-
-    Step exchange(const std::string& path, NeededSize needed, platform::Bytes data,
-                  Clock::time_point deadline, const platform::CancelToken& cancel,
-                  std::vector<std::byte>& reply) {
-        const std::vector<std::byte> header =
-            requestHeader(needed.width, needed.height, path, data.size());
-        const platform::Bytes name(reinterpret_cast<const std::byte*>(path.data()), path.size());
-        for (const platform::Bytes part : {platform::Bytes(header), name, data}) {
-            if (const Step step = send(part, deadline, cancel); step != Step::Done)
-                return step;
-        }
-        // A failure's reply may be as short as 12 bytes; a picture's header is 16.
-        if (const Step step = receive(reply, 12, deadline, cancel); step != Step::Done)
-            return step;
-        std::optional<std::uint64_t> length = replyLength(reply);
-        if (!length) {
-            if (const Step step = receive(reply, 16, deadline, cancel); step != Step::Done)
-                return step;
-            length = replyLength(reply);
-        }
-        if (!length || *length < reply.size())
-            return Step::Broken;
-        return receive(reply, *length, deadline, cancel);
-    }
-
     // One reply of a clip: its start tells its length.
-    Step receiveClipReply(std::vector<std::byte>& reply, Clock::time_point deadline,
-                          const platform::CancelToken& cancel) {
+    HelperStep receiveClipReply(std::vector<std::byte>& reply, Clock::time_point deadline,
+                                const platform::CancelToken& cancel) {
         std::uint64_t wanted = 12;
         for (;;) {
-            if (const Step step = receive(reply, wanted, deadline, cancel); step != Step::Done)
+            if (const HelperStep step = session_->receive(reply, wanted, deadline, cancel);
+                step != HelperStep::Done)
                 return step;
             const ClipReplyLength length = clipReplyLength(reply);
             if (length.start == ReplyStart::Broken || length.length < reply.size())
-                return Step::Broken;
+                return HelperStep::Broken;
             if (length.start == ReplyStart::Known)
-                return receive(reply, length.length, deadline, cancel);
+                return session_->receive(reply, length.length, deadline, cancel);
             wanted = length.length;
         }
     }
 
-    static platform::Result<compiler::Image> failure(Step step, int status, const std::string& path,
-                                                     std::chrono::milliseconds limit) {
-        namespace lang = config::lang;
-        switch (step) {
-        case Step::Cancelled:
-            return decoderFailure(path, lang::kDecoderCancelled);
-        case Step::TimedOut:
-            return decoderFailure(path, lang::kDecoderTimedOut,
-                                  {std::to_string((limit.count() + 999) / 1000)});
-        case Step::Broken:
-            return decoderFailure(path, lang::kDecoderBrokenReply);
-        default:
-            break;
-        }
-        // The signal's name as the system gives it.
-        if (WIFSIGNALED(status))
-            return decoderFailure(
-                path, lang::kDecoderSignal,
-                {std::to_string(WTERMSIG(status)), ::strsignal(WTERMSIG(status))});
-        return decoderFailure(path, lang::kDecoderExitStatus,
-                              {std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 0)});
-    }
-
-    UniqueFd socket_;
-    UniqueFd pidFd_;
-    pid_t pid_ = 0;
+    std::unique_ptr<platform::HelperSession> session_;
 };
 
 // One decode at a time: the dialog's popup and a build may both ask.

@@ -17,14 +17,10 @@
 #include "compiler/TargaCheck.h"
 #include "platform/Paths.h"
 
-#include <FreeImage.h>
-
 #include <array>
 #include <string_view>
 
 namespace tavrix::picture {
-
-static_assert(kWebpFormat == FIF_WEBP);
 
 namespace {
 
@@ -83,24 +79,24 @@ int heifFormat(const ByteReader& reader) {
 
 int signedFormat(const ByteReader& reader) {
     if (reader.matches(0, "\x89PNG\r\n\x1A\n"))
-        return FIF_PNG;
+        return kPngFormat;
     if (reader.u8(0) == 0xFF && reader.u8(1) == 0xD8 && reader.u8(2) == 0xFF)
-        return FIF_JPEG;
+        return kJpegFormat;
     if (reader.matches(0, "GIF87a") || reader.matches(0, "GIF89a"))
-        return FIF_GIF;
+        return kGifFormat;
     if (reader.matches(0, "BM"))
-        return FIF_BMP;
+        return kBmpFormat;
     if ((reader.matches(0, "II") && reader.u16(2) == 42) ||
         (reader.matches(0, "MM") && reader.u16be(2) == 42))
-        return FIF_TIFF;
+        return kTiffFormat;
     if (reader.matches(0, "RIFF") && reader.matches(8, "WEBP"))
-        return FIF_WEBP;
+        return kWebpFormat;
     if (reader.matches(0, "8BPS") && (reader.u16be(4) == 1 || reader.u16be(4) == 2))
-        return FIF_PSD;
+        return kPsdFormat;
     if (reader.u16(0) == 0 && reader.u16(2) == 1 && reader.u16(4).value_or(0) > 0)
-        return FIF_ICO;
+        return kIcoFormat;
     if (isPcx(reader))
-        return FIF_PCX;
+        return kPcxFormat;
     return heifFormat(reader);
 }
 
@@ -112,22 +108,22 @@ int pictureFormat(platform::Bytes content, const std::string& path) {
     if (format != kUnknownFormat)
         return format;
     if (isTargaName(path) && compiler::checkTargaHeader(content).ok())
-        return FIF_TARGA;
+        return kTargaFormat;
     return kUnknownFormat;
 }
 
 bool isReadableFormat(int format) {
     switch (format) {
-    case FIF_PNG:
-    case FIF_JPEG:
-    case FIF_GIF:
-    case FIF_BMP:
-    case FIF_TARGA:
-    case FIF_TIFF:
-    case FIF_WEBP:
-    case FIF_PSD:
-    case FIF_ICO:
-    case FIF_PCX:
+    case kPngFormat:
+    case kJpegFormat:
+    case kGifFormat:
+    case kBmpFormat:
+    case kTargaFormat:
+    case kTiffFormat:
+    case kWebpFormat:
+    case kPsdFormat:
+    case kIcoFormat:
+    case kPcxFormat:
     case kHeicFormat:
     case kAvifFormat:
         return true;

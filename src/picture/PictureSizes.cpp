@@ -80,20 +80,28 @@ private:
     bool bigEndian_ = false;
 };
 
-// Whether the JPEG's EXIF orientation turns the picture a quarter: the decoder then shows it
-// with its sides swapped.
-bool exifTurnsQuarter(const ByteReader& reader, std::uint64_t segment, std::uint64_t length) {
+// The EXIF orientation of an APP1 segment, or nothing when it holds none.
+std::optional<int> exifOrientation(const ByteReader& reader, std::uint64_t segment,
+                                   std::uint64_t length) {
     if (length < 8 || !reader.matches(segment + 4, std::string_view("Exif\0\0", 6)))
-        return false;
+        return std::nullopt;
     // The TIFF structure is read only within its segment.
     const auto bytes = reader.bytes(segment + 10, length - 8);
     if (!bytes)
-        return false;
+        return std::nullopt;
     const ByteReader exif(*bytes);
     const TiffReader tiff(exif, 0);
     const auto orientation = tiff.valid() ? tiff.firstDirectoryValue(274) : std::nullopt;
-    return orientation && *orientation >= 5 && *orientation <= 8;
+    if (!orientation || *orientation < 1 || *orientation > 8)
+        return std::nullopt;
+    return static_cast<int>(*orientation);
 }
+
+// The sides as stored and the EXIF orientation before them (1 without one).
+struct JpegFrame {
+    HeaderSize stored;
+    int orientation = 1;
+};
 
 bool isStartOfFrame(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -186,9 +194,11 @@ Size webpSize(platform::Bytes data) {
                                 "the WebP picture's first chunk is of no known kind");
 }
 
-Size jpegSize(platform::Bytes data) {
+namespace {
+
+platform::Result<JpegFrame> jpegFrame(platform::Bytes data) {
     const ByteReader reader(data);
-    bool turned = false;
+    std::optional<int> orientation;
     for (std::uint64_t offset = 2;;) {
         const auto fill = reader.u8(offset);
         const auto marker = reader.u8(offset + 1);
@@ -208,17 +218,35 @@ Size jpegSize(platform::Bytes data) {
         const auto length = reader.u16be(offset + 2);
         if (!length || *length < 2 || *marker == 0xDA || *marker == 0xD9)
             return cut("JPEG");
-        if (*marker == 0xE1 && !turned)
-            turned = exifTurnsQuarter(reader, offset, *length);
+        if (*marker == 0xE1 && !orientation)
+            orientation = exifOrientation(reader, offset, *length);
         if (isStartOfFrame(*marker)) {
             const auto height = reader.u16be(offset + 5);
             const auto width = reader.u16be(offset + 7);
             if (!width || !height)
                 return cut("JPEG");
-            return turned ? HeaderSize{*height, *width} : HeaderSize{*width, *height};
+            return JpegFrame{HeaderSize{*width, *height}, orientation.value_or(1)};
         }
         offset += 2 + std::uint64_t{*length};
     }
+}
+
+} // namespace
+
+Size jpegSize(platform::Bytes data) {
+    const platform::Result<JpegFrame> frame = jpegFrame(data);
+    if (!frame.ok())
+        return frame.failure();
+    // Turned a quarter (orientations 5 to 8), the decoder shows it with its sides swapped.
+    const HeaderSize stored = frame.value().stored;
+    if (frame.value().orientation >= 5)
+        return HeaderSize{stored.height, stored.width};
+    return stored;
+}
+
+int jpegOrientation(platform::Bytes data) {
+    const platform::Result<JpegFrame> frame = jpegFrame(data);
+    return frame.ok() ? frame.value().orientation : 1;
 }
 
 Size tiffSize(platform::Bytes data) {

@@ -16,6 +16,8 @@ platform::Result<HeaderSize> pcxSize(platform::Bytes data);
 platform::Result<HeaderSize> icoSize(platform::Bytes data);
 platform::Result<HeaderSize> webpSize(platform::Bytes data);
 platform::Result<HeaderSize> jpegSize(platform::Bytes data);
+// The JPEG's EXIF orientation (1 to 8); 1 when it has none or its header cannot be read.
+int jpegOrientation(platform::Bytes data);
 // As stored: TIFF pictures are not turned.
 platform::Result<HeaderSize> tiffSize(platform::Bytes data);
 

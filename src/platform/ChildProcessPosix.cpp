@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -103,12 +104,18 @@ ChildEnd::Kind collect(int outputRead, int pidFd, Clock::time_point deadline,
 
 } // namespace
 
-Result<StartedChild> startChild(const std::string& program,
-                                const std::vector<std::string>& arguments, int input, int output) {
+namespace {
+
+// Starts the program with the three descriptors given (-1: /dev/null), in `workFolder` when one
+// is given.
+Result<StartedChild> spawn(const std::string& program, const std::vector<std::string>& arguments,
+                           int input, int output, int errors, const std::string& workFolder) {
     SpawnFiles files;
     passDescriptor(files, STDIN_FILENO, input, O_RDONLY);
     passDescriptor(files, STDOUT_FILENO, output, O_WRONLY);
-    passDescriptor(files, STDERR_FILENO, -1, O_WRONLY);
+    passDescriptor(files, STDERR_FILENO, errors, O_WRONLY);
+    if (!workFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&files.actions, workFolder.c_str());
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -123,9 +130,16 @@ Result<StartedChild> startChild(const std::string& program,
     return child;
 }
 
+} // namespace
+
+Result<StartedChild> startChild(const std::string& program,
+                                const std::vector<std::string>& arguments, int input, int output) {
+    return spawn(program, arguments, input, output, -1, {});
+}
+
 Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std::string>& arguments,
                               std::chrono::milliseconds limit, const CancelToken& cancel,
-                              std::uint64_t outputLimit) {
+                              std::uint64_t outputLimit, const ChildSetup& setup) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
         return systemFailure(program, "cannot be started", errno, "REASONS", "NotStarted");
@@ -134,7 +148,9 @@ Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std:
     ::fcntl(outputRead.get(), F_SETPIPE_SZ, kPipeBytes);
     // The child's end blocks as usual; only ours reads without waiting.
     ::fcntl(outputWrite.get(), F_SETFL, 0);
-    Result<StartedChild> child = startChild(program, arguments, -1, outputWrite.get());
+    const bool errors = setup.collect == ChildSetup::Collect::Errors;
+    Result<StartedChild> child = spawn(program, arguments, -1, errors ? -1 : outputWrite.get(),
+                                       errors ? outputWrite.get() : -1, setup.workFolder);
     outputWrite.reset();
     if (!child.ok())
         return child.failure();
@@ -150,6 +166,7 @@ Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std:
     if (end.kind == ChildEnd::Kind::Exited && WIFSIGNALED(status)) {
         end.kind = ChildEnd::Kind::Signalled;
         end.code = WTERMSIG(status);
+        end.signalName = ::strsignal(end.code);
     } else if (end.kind == ChildEnd::Kind::Exited) {
         end.code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
     }

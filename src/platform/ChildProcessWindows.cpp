@@ -1,12 +1,12 @@
 #include "platform/ChildProcess.h"
 
-#include "platform/CommandLineQuoting.h"
+#include "platform/ProcessStartWindows.h"
 #include "platform/WindowsText.h"
 
 #include <atomic>
 #include <cerrno>
+#include <io.h>
 #include <thread>
-#include <utility>
 #include <windows.h>
 
 namespace tavrix::platform {
@@ -18,74 +18,6 @@ using Clock = std::chrono::steady_clock;
 // How often a wait looks whether it is to stop.
 constexpr DWORD kCancelPollMs = 50;
 constexpr DWORD kReadChunk = 1 << 20;
-
-// Closes a handle when it goes.
-struct Handle {
-    HANDLE value = nullptr;
-    Handle() = default;
-    explicit Handle(HANDLE handle) : value(handle) {}
-    Handle(Handle&& other) noexcept : value(std::exchange(other.value, nullptr)) {}
-    Handle& operator=(Handle&&) = delete;
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { reset(); }
-    void reset() {
-        if (value && value != INVALID_HANDLE_VALUE)
-            ::CloseHandle(value);
-        value = nullptr;
-    }
-};
-
-// The null device, for the child's input and error output; inheritable, as the child's own.
-HANDLE openNullDevice(DWORD access) {
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return ::CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                         OPEN_EXISTING, 0, nullptr);
-}
-
-// A started child: its process, whose handle says when it ends.
-struct Started {
-    Handle process;
-    int error = 0;
-};
-
-// Starts `program` by its full path (CreateProcessW never searches when it is given one), with no
-// console window of its own, inheriting exactly the three handles given and nothing else.
-Started startWithHandles(const std::string& program, const std::vector<std::string>& arguments,
-                         HANDLE input, HANDLE output, HANDLE errors) {
-    Started started;
-    SIZE_T size = 0;
-    ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    std::vector<std::byte> storage(size);
-    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
-    if (!::InitializeProcThreadAttributeList(attributes, 1, 0, &size)) {
-        started.error = lastErrno();
-        return started;
-    }
-    HANDLE inherited[3] = {input, output, errors};
-    ::UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                                sizeof inherited, nullptr, nullptr);
-    STARTUPINFOEXW startup{};
-    startup.StartupInfo.cb = sizeof startup;
-    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdInput = input;
-    startup.StartupInfo.hStdOutput = output;
-    startup.StartupInfo.hStdError = errors;
-    startup.lpAttributeList = attributes;
-    std::wstring line = toWide(windowsCommandLine(program, arguments));
-    PROCESS_INFORMATION process{};
-    const BOOL created = ::CreateProcessW(
-        win32Path(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-        CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT, nullptr,
-        nullptr, &startup.StartupInfo, &process);
-    started.error = created ? 0 : lastErrno();
-    ::DeleteProcThreadAttributeList(attributes);
-    if (created) {
-        ::CloseHandle(process.hThread);
-        started.process.value = process.hProcess;
-    }
-    return started;
-}
 
 // The child's output, read on a thread of its own: an anonymous pipe cannot be waited on.
 class OutputReader {
@@ -145,39 +77,65 @@ ChildEnd::Kind waitForEnd(HANDLE process, const OutputReader& reader, Clock::tim
 
 } // namespace
 
-Result<StartedChild> startChild(const std::string& program, const std::vector<std::string>&, int,
-                                int) {
-    // The decoder's client on Windows holds the child by its process handle, through
-    // runForOutput; a pid and a descriptor stand for nothing here.
-    return systemFailure(program, "cannot be started", ENOSYS, "REASONS", "NotStarted");
+Result<StartedChild> startChild(const std::string& program,
+                                const std::vector<std::string>& arguments, int input, int output) {
+    // The descriptors are the C runtime's; the child gets the handles beneath them.
+    const auto handleOf = [](int fd) {
+        return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    };
+    WinHandle nullInput(input < 0 ? openNullDevice(GENERIC_READ) : nullptr);
+    WinHandle nullOutput(openNullDevice(GENERIC_WRITE));
+    ProcessStart start;
+    start.input = input < 0 ? nullInput.get() : handleOf(input);
+    start.output = output < 0 ? nullOutput.get() : handleOf(output);
+    start.errors = nullOutput.get();
+    // A descriptor's handle is inherited only when it is marked so; the list names it alone.
+    for (const HANDLE handle : {start.input, start.output})
+        ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    StartedProcess started = startProcess(program, arguments, start);
+    for (const int fd : {input, output}) {
+        if (fd >= 0)
+            ::SetHandleInformation(handleOf(fd), HANDLE_FLAG_INHERIT, 0);
+    }
+    if (started.error != 0)
+        return systemFailure(program, "cannot be started", started.error, "REASONS", "NotStarted");
+    StartedChild child;
+    child.pid = static_cast<pid_t>(::GetProcessId(started.process.get()));
+    child.process = std::shared_ptr<void>(started.process.release(), ::CloseHandle);
+    return child;
 }
 
 Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std::string>& arguments,
                               std::chrono::milliseconds limit, const CancelToken& cancel,
-                              std::uint64_t outputLimit) {
+                              std::uint64_t outputLimit, const ChildSetup& setup) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     if (!::CreatePipe(&readEnd, &writeEnd, &inherit, kReadChunk))
         return systemFailure(program, "cannot be started", lastErrno(), "REASONS", "NotStarted");
-    Handle outputRead(readEnd);
-    Handle outputWrite(writeEnd);
+    WinHandle outputRead(readEnd);
+    WinHandle outputWrite(writeEnd);
     // Only the child's end goes to the child.
     ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    Handle input(openNullDevice(GENERIC_READ));
-    Handle errors(openNullDevice(GENERIC_WRITE));
-    Started started =
-        startWithHandles(program, arguments, input.value, outputWrite.value, errors.value);
+    const WinHandle input(openNullDevice(GENERIC_READ));
+    const WinHandle discarded(openNullDevice(GENERIC_WRITE));
+    const bool errors = setup.collect == ChildSetup::Collect::Errors;
+    ProcessStart start;
+    start.input = input.get();
+    start.output = errors ? discarded.get() : outputWrite.get();
+    start.errors = errors ? outputWrite.get() : discarded.get();
+    start.workFolder = setup.workFolder;
+    StartedProcess started = startProcess(program, arguments, start);
     outputWrite.reset();
     if (started.error != 0)
         return systemFailure(program, "cannot be started", started.error, "REASONS", "NotStarted");
     ChildEnd end;
     {
-        OutputReader reader(outputRead.value, outputLimit);
-        end.kind = waitForEnd(started.process.value, reader, Clock::now() + limit, cancel);
+        OutputReader reader(outputRead.get(), outputLimit);
+        end.kind = waitForEnd(started.process.get(), reader, Clock::now() + limit, cancel);
         if (end.kind != ChildEnd::Kind::Exited) {
-            ::TerminateProcess(started.process.value, 1);
-            ::WaitForSingleObject(started.process.value, INFINITE);
+            ::TerminateProcess(started.process.get(), 1);
+            ::WaitForSingleObject(started.process.get(), INFINITE);
         }
         end.output = reader.finish();
         if (end.kind == ChildEnd::Kind::Exited && end.output.size() > outputLimit)
@@ -185,7 +143,7 @@ Result<ChildEnd> runForOutput(const std::string& program, const std::vector<std:
     }
     if (end.kind == ChildEnd::Kind::Exited) {
         DWORD code = 0;
-        ::GetExitCodeProcess(started.process.value, &code);
+        ::GetExitCodeProcess(started.process.get(), &code);
         end.code = static_cast<int>(code);
     }
     return end;

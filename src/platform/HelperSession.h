@@ -57,6 +57,14 @@ public:
                         const ReplyLength& length, std::vector<std::byte>& reply,
                         std::chrono::steady_clock::time_point deadline, const CancelToken& cancel);
 
+    // The two halves of an exchange, for a request answered by several replies: sends the parts
+    // whole; receives until `reply` holds `length` bytes (what it held stays in front). Each stops
+    // as exchange does.
+    HelperStep send(std::span<const Bytes> request, std::chrono::steady_clock::time_point deadline,
+                    const CancelToken& cancel);
+    HelperStep receive(std::vector<std::byte>& reply, std::uint64_t length,
+                       std::chrono::steady_clock::time_point deadline, const CancelToken& cancel);
+
     // Ends the helper (killed when asked; otherwise it ends when its input does) and tells how.
     HelperEnd end(bool kill);
 

@@ -123,10 +123,8 @@ Outcome HelperSession::start() {
     return {};
 }
 
-HelperStep HelperSession::exchange(std::span<const Bytes> request,
-                                   std::span<const std::size_t> prefixes, const ReplyLength& length,
-                                   std::vector<std::byte>& reply, Clock::time_point deadline,
-                                   const CancelToken& cancel) {
+HelperStep HelperSession::send(std::span<const Bytes> request, Clock::time_point deadline,
+                               const CancelToken& cancel) {
     if (!running_)
         return HelperStep::Ended;
     for (const Bytes part : request) {
@@ -134,17 +132,14 @@ HelperStep HelperSession::exchange(std::span<const Bytes> request,
             step != HelperStep::Done)
             return step;
     }
-    std::optional<std::uint64_t> whole;
-    for (const std::size_t prefix : prefixes) {
-        if (const HelperStep step = running_->receive(reply, prefix, deadline, cancel);
-            step != HelperStep::Done)
-            return step;
-        if ((whole = length(reply)))
-            break;
-    }
-    if (!whole || *whole < reply.size())
-        return HelperStep::Broken;
-    return running_->receive(reply, *whole, deadline, cancel);
+    return HelperStep::Done;
+}
+
+HelperStep HelperSession::receive(std::vector<std::byte>& reply, std::uint64_t length,
+                                  Clock::time_point deadline, const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    return running_->receive(reply, length, deadline, cancel);
 }
 
 HelperEnd HelperSession::end(bool kill) {

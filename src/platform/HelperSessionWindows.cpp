@@ -1,7 +1,7 @@
 #include "platform/HelperSession.h"
 
-#include "platform/CommandLineQuoting.h"
 #include "platform/ConfinementJob.h"
+#include "platform/ProcessStartWindows.h"
 #include "platform/SystemError.h"
 #include "platform/WindowsText.h"
 
@@ -20,31 +20,7 @@ constexpr DWORD kPollMs = 50; // how often a wait looks whether it is to stop
 constexpr DWORD kPipeBytes = 1 << 20;
 constexpr DWORD kLargestCall = 1 << 30;
 
-class Handle {
-public:
-    Handle() = default;
-    explicit Handle(HANDLE handle) : value_(handle) {}
-    Handle(Handle&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        if (this != &other) {
-            reset();
-            value_ = std::exchange(other.value_, nullptr);
-        }
-        return *this;
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { reset(); }
-    HANDLE get() const { return value_; }
-    void reset() {
-        if (value_ != nullptr && value_ != INVALID_HANDLE_VALUE)
-            CloseHandle(value_);
-        value_ = nullptr;
-    }
-
-private:
-    HANDLE value_ = nullptr;
-};
+using Handle = WinHandle;
 
 Failure startFailure(const std::string& program, int error) {
     return Failure{program, systemErrorText(error), error};
@@ -88,55 +64,27 @@ struct Started {
 Started startConfined(const std::string& program, const ConfinementJob& job, HANDLE input,
                       HANDLE output, HANDLE errors) {
     Started started;
-    SIZE_T size = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    std::vector<std::byte> storage(size);
-    auto* attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
-    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &size)) {
-        started.error = lastErrno();
-        return started;
-    }
-    HANDLE inherited[3] = {input, output, errors};
-    UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                              sizeof inherited, nullptr, nullptr);
-    STARTUPINFOEXW startup{};
-    startup.StartupInfo.cb = sizeof startup;
-    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdInput = input;
-    startup.StartupInfo.hStdOutput = output;
-    startup.StartupInfo.hStdError = errors;
-    startup.lpAttributeList = attributes;
-    const std::wstring path = win32Path(program);
-    std::wstring line = toWide(windowsCommandLine(program, {}));
-    const DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT |
-                        CREATE_UNICODE_ENVIRONMENT;
-    PROCESS_INFORMATION process{};
+    ProcessStart start;
+    start.input = input;
+    start.output = output;
+    start.errors = errors;
+    start.suspended = true;
     const Handle token(static_cast<HANDLE>(confinedHelperToken()));
-    BOOL created = FALSE;
-    if (token.get() != nullptr)
-        created =
-            CreateProcessAsUserW(token.get(), path.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                 flags, nullptr, nullptr, &startup.StartupInfo, &process);
-    // Where Windows refuses the lowered token, the job alone confines the helper.
-    if (!created)
-        created = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                                 nullptr, &startup.StartupInfo, &process);
-    DeleteProcThreadAttributeList(attributes);
-    if (!created) {
-        started.error = lastErrno();
+    start.token = token.get();
+    StartedProcess process = startProcess(program, {}, start);
+    if (process.error != 0) {
+        started.error = process.error;
         return started;
     }
-    started.process = Handle(process.hProcess);
-    const Handle thread(process.hThread);
-    if (job.add(process.hProcess).failed()) {
+    if (job.add(process.process.get()).failed()) {
         // Never run unconfined.
         started.error = lastErrno();
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        started.process.reset();
+        TerminateProcess(process.process.get(), 1);
+        WaitForSingleObject(process.process.get(), INFINITE);
         return started;
     }
-    ResumeThread(process.hThread);
+    ResumeThread(process.thread.get());
+    started.process = std::move(process.process);
     return started;
 }
 
@@ -181,8 +129,7 @@ Outcome HelperSession::start() {
     // Only the helper's ends go to the helper.
     SetHandleInformation(toHelper.get(), HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(fromHelper.get(), HANDLE_FLAG_INHERIT, 0);
-    const Handle nul(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 &inherit, OPEN_EXISTING, 0, nullptr));
+    const Handle nul(openNullDevice(GENERIC_WRITE));
     Started started =
         startConfined(program_, job.value(), childInput.get(), childOutput.get(), nul.get());
     if (started.error != 0)
@@ -194,38 +141,20 @@ Outcome HelperSession::start() {
     return {};
 }
 
-HelperStep HelperSession::exchange(std::span<const Bytes> request,
-                                   std::span<const std::size_t> prefixes, const ReplyLength& length,
-                                   std::vector<std::byte>& reply, Clock::time_point deadline,
-                                   const CancelToken& cancel) {
-    if (!running_)
-        return HelperStep::Ended;
-    // Anonymous pipes cannot be waited on: the exchange runs on a thread of its own while this
-    // one watches the helper, the clock and the cancel token. Ending the helper breaks its pipes,
-    // which ends the thread's blocked call.
+namespace {
+
+// Anonymous pipes cannot be waited on: `work` runs on a thread of its own while this one watches
+// the helper, the clock and the cancel token. A helper that is given up on is ended, which breaks
+// its pipes and so ends the thread's blocked call.
+template <typename Work>
+HelperStep watched(HANDLE process, Work work, Clock::time_point deadline,
+                   const CancelToken& cancel) {
     HelperStep outcome = HelperStep::Done;
     const Handle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (done.get() == nullptr)
         return HelperStep::Ended;
     std::thread worker([&] {
-        outcome = [&] {
-            for (const Bytes part : request) {
-                if (!writeAllTo(running_->toHelper.get(), part))
-                    return HelperStep::Ended;
-            }
-            std::optional<std::uint64_t> whole;
-            for (const std::size_t prefix : prefixes) {
-                if (!readExactFrom(running_->fromHelper.get(), reply, prefix))
-                    return HelperStep::Ended;
-                if ((whole = length(reply)))
-                    break;
-            }
-            if (!whole || *whole < reply.size())
-                return HelperStep::Broken;
-            if (!readExactFrom(running_->fromHelper.get(), reply, *whole))
-                return HelperStep::Ended;
-            return HelperStep::Done;
-        }();
+        outcome = work();
         SetEvent(done.get());
     });
     HelperStep step = HelperStep::Done;
@@ -239,9 +168,9 @@ HelperStep HelperSession::exchange(std::span<const Bytes> request,
             step = HelperStep::TimedOut;
             break;
         }
-        const HANDLE watched[2] = {done.get(), running_->process.get()};
+        const HANDLE handles[2] = {done.get(), process};
         const DWORD slice = static_cast<DWORD>(std::min<long long>(left.count(), kPollMs));
-        const DWORD woke = WaitForMultipleObjects(2, watched, FALSE, slice);
+        const DWORD woke = WaitForMultipleObjects(2, handles, FALSE, slice);
         if (woke == WAIT_OBJECT_0)
             break;
         if (woke == WAIT_OBJECT_0 + 1) {
@@ -253,9 +182,39 @@ HelperStep HelperSession::exchange(std::span<const Bytes> request,
     // The helper holds the only other ends of both pipes: once it is gone, the thread's call
     // fails at once.
     if (step != HelperStep::Done)
-        TerminateProcess(running_->process.get(), 1);
+        TerminateProcess(process, 1);
     worker.join();
     return step != HelperStep::Done ? step : outcome;
+}
+
+} // namespace
+
+HelperStep HelperSession::send(std::span<const Bytes> request, Clock::time_point deadline,
+                               const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    const HANDLE pipe = running_->toHelper.get();
+    return watched(
+        running_->process.get(),
+        [&] {
+            for (const Bytes part : request) {
+                if (!writeAllTo(pipe, part))
+                    return HelperStep::Ended;
+            }
+            return HelperStep::Done;
+        },
+        deadline, cancel);
+}
+
+HelperStep HelperSession::receive(std::vector<std::byte>& reply, std::uint64_t length,
+                                  Clock::time_point deadline, const CancelToken& cancel) {
+    if (!running_)
+        return HelperStep::Ended;
+    const HANDLE pipe = running_->fromHelper.get();
+    return watched(
+        running_->process.get(),
+        [&] { return readExactFrom(pipe, reply, length) ? HelperStep::Done : HelperStep::Ended; },
+        deadline, cancel);
 }
 
 HelperEnd HelperSession::end(bool kill) {

@@ -15,10 +15,14 @@ Result<bool> isProcessRunning(std::string_view executableName) {
         return systemFailure("Toolhelp", "the process list cannot be read", lastErrno());
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
+    // Toolhelp names a program with its extension: "vtex" is listed as "vtex.exe".
+    const std::string withExtension = std::string(executableName) + ".exe";
     bool found = false;
     for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !found;
-         more = ::Process32NextW(snapshot, &entry))
-        found = equalsIgnoringCase(fromWide(entry.szExeFile), executableName);
+         more = ::Process32NextW(snapshot, &entry)) {
+        const std::string name = fromWide(entry.szExeFile);
+        found = equalsIgnoringCase(name, executableName) || equalsIgnoringCase(name, withExtension);
+    }
     ::CloseHandle(snapshot);
     return found;
 }

@@ -13,6 +13,7 @@ inline constexpr std::string_view kSteamInstallKey = "SOFTWARE\\Valve\\Steam";
 inline constexpr std::string_view kSteamInstallValue = "InstallPath";
 inline constexpr std::string_view kSteamUserKey = "Software\\Valve\\Steam";
 inline constexpr std::string_view kSteamLanguageValue = "Language";
+inline constexpr std::string_view kSteamPathValue = "SteamPath";
 
 // The read-only registry the program needs: text values under keys written the Windows way
 // ("SOFTWARE\Valve\Steam", names without case).

@@ -1,9 +1,8 @@
 #include "platform/TerminalPrompt.h"
 
+#include "platform/Terminal.h"
 #include "platform/TerminalText.h"
 #include "platform/Text.h"
-
-#include <unistd.h>
 
 namespace tavrix::platform {
 
@@ -11,7 +10,7 @@ TerminalPrompt::TerminalPrompt(std::FILE* in, std::FILE* out, bool interactive)
     : in_(in), out_(out), interactive_(interactive) {}
 
 TerminalPrompt TerminalPrompt::forStandardStreams() {
-    return TerminalPrompt(stdin, stderr, isatty(STDIN_FILENO) == 1);
+    return TerminalPrompt(stdin, stderr, isTerminal(stdin));
 }
 
 std::string TerminalPrompt::formatLine(const Message& message) {

@@ -42,8 +42,4 @@ runTextureCompiler(const std::string& compiler, const std::string& programDirect
 // How often a running compile looks whether it is to stop.
 inline constexpr std::chrono::milliseconds kCancelPollInterval{50};
 
-// Whether a process whose name (/proc/<pid>/comm) equals `executableName` without regard to
-// case is listed; a failure when the process list cannot be read.
-platform::Result<bool> isProcessRunning(std::string_view executableName);
-
 } // namespace tavrix::spray

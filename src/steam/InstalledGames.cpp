@@ -38,11 +38,11 @@ bool isFullyInstalled(std::string_view stateFlags) {
 // A folder below common/ that cannot lead out of it: not empty, not absolute, no "..", and no
 // zero byte, which would cut the path short when it reaches the system.
 bool isInsideLibrary(std::string_view installDir) {
-    if (installDir.empty() || installDir.starts_with(platform::kSeparator) ||
+    if (installDir.empty() || platform::isAbsolutePath(installDir) ||
         installDir.find('\0') != std::string_view::npos)
         return false;
     for (;;) {
-        const auto pos = installDir.find(platform::kSeparator);
+        const auto pos = installDir.find_first_of(platform::kSeparators);
         if (installDir.substr(0, pos) == "..")
             return false;
         if (pos == std::string_view::npos)

@@ -23,7 +23,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 // Steam writes its libraries' paths absolute; any other would depend on the current directory.
 void addAbsolute(const std::string& path, std::vector<std::string>& paths) {
-    if (path.starts_with(platform::kSeparator))
+    if (platform::isAbsolutePath(path))
         paths.push_back(path);
 }
 

@@ -1,7 +1,7 @@
 #include "compiler/TargaDecoder.h"
 
 #include "compiler/TargaCheck.h"
-#include "picture/FreeImageBitmap.h"
+#include "decoder/FreeImageBitmap.h"
 
 #include <FreeImage.h>
 
@@ -13,8 +13,8 @@
 namespace tavrix::compiler {
 namespace {
 
-using picture::FreeImageBitmap;
-using picture::FreeImageMemory;
+using decoder::FreeImageBitmap;
+using decoder::FreeImageMemory;
 
 // A picture of every kind the decoder reads, made and saved by the image library.
 FreeImageBitmap makeBitmap(int bits, bool grey, int width, int height) {

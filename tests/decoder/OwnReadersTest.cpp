@@ -83,7 +83,8 @@ compiler::Image freeImagePcx(platform::Bytes file) {
 }
 
 // The PCX files Tavrix's WAD import writes, of odd and even widths (PCX pads lines to even
-// lengths) and with long runs, read as FreeImage reads them; a cut file is refused.
+// lengths) and with long runs, give their palette's colours, as FreeImage reads them wherever it
+// reads them (it refuses a picture of one pixel); a cut file is refused.
 TEST(OwnReaders, PcxGivesWhatFreeImageGives) {
     std::array<std::byte, 768> palette{};
     for (std::size_t i = 0; i < palette.size(); ++i)
@@ -94,9 +95,19 @@ TEST(OwnReaders, PcxGivesWhatFreeImageGives) {
             indices[i] = static_cast<std::byte>(i % 97 < 40 ? 9 : i % 251);
         const auto file = import::encodePcx({indices, width, height, palette, 256});
         ASSERT_TRUE(file.ok());
+        std::vector<std::uint8_t> expected;
+        for (const std::byte index : indices) {
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                expected.push_back(std::to_integer<std::uint8_t>(
+                    palette[std::to_integer<std::size_t>(index) * 3 + channel]));
+            expected.push_back(255);
+        }
         const auto ours = decodePcx(file.value());
         ASSERT_TRUE(ours.ok()) << ours.failure().line();
-        EXPECT_EQ(ours.value().rgba, freeImagePcx(file.value()).rgba) << width << " x " << height;
+        EXPECT_EQ(ours.value().rgba, expected) << width << " x " << height;
+        if (const auto theirs = freeImagePcx(file.value()); !theirs.rgba.empty()) {
+            EXPECT_EQ(ours.value().rgba, theirs.rgba) << width << " x " << height;
+        }
 
         const platform::Bytes cut = platform::Bytes(file.value()).first(file.value().size() / 2);
         EXPECT_FALSE(decodePcx(cut).ok()) << width << " x " << height;

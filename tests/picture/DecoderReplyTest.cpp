@@ -1,4 +1,5 @@
 #include "picture/DecoderReply.h"
+#include "config/PictureKeys.h"
 #include "config/ReaderTexts.h"
 #include "picture/DecoderReasons.h"
 
@@ -119,6 +120,23 @@ TEST(DecoderReply, TheDecodersOwnReasonsReachThePlayerInHisLanguage) {
     const auto plain = readDecoderReply(failureReply("NoPixelsAtAll\n1"), "p.png");
     ASSERT_FALSE(plain.ok());
     EXPECT_EQ(config::failureLine(german, plain.failure()), "p.png: NoPixelsAtAll 1");
+}
+
+} // namespace
+} // namespace tavrix::picture
+
+namespace tavrix::picture {
+namespace {
+
+// Every reason a decoder can give has an English text of its own for a reply or a log, never
+// its bare key.
+TEST(DecoderReasons, EveryDecoderReasonHasItsEnglishText) {
+    for (const config::LanguageKey& key : config::lang::kPictureKeys) {
+        if (key.section != std::string_view("DECODER"))
+            continue;
+        const platform::Failure failure = decoderFailure("x.png", key, {"1", "2"});
+        EXPECT_NE(failure.reason.find(' '), std::string::npos) << key.key << ": " << failure.reason;
+    }
 }
 
 } // namespace

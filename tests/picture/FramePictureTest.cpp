@@ -1,5 +1,6 @@
 #include "picture/FramePicture.h"
 
+#include "FreeImageFiles.h"
 #include "PictureMaking.h"
 #include "SprayTree.h"
 #include "TempDir.h"
@@ -12,6 +13,8 @@
 namespace tavrix::picture {
 namespace {
 
+using Bitmap = decoder::FreeImageBitmap;
+
 // Targa pictures are read by our own decoder; the picture must come out as the image library
 // showed it, corner for corner, and a cut file must be refused.
 TEST(FramePicture, TargaPicturesLoadAsTheyLookAndBrokenOnesAreRefused) {
@@ -20,7 +23,7 @@ TEST(FramePicture, TargaPicturesLoadAsTheyLookAndBrokenOnesAreRefused) {
     testing::writePicture(png, 7, 5);
     const auto source = loadFrameImage(png);
     ASSERT_TRUE(source.ok()) << source.failure().line();
-    const Bitmap wide(FreeImage_ConvertTo32Bits(source.value().bitmap.get()));
+    const Bitmap wide(FreeImage_ConvertTo32Bits(testing::toBitmap(source.value().image).get()));
     for (const int flags : {TARGA_DEFAULT, TARGA_SAVE_RLE}) {
         const std::string tga = dir.file("picture" + std::to_string(flags) + ".tga");
         ASSERT_TRUE(FreeImage_Save(FIF_TARGA, wide.get(), tga.c_str(), flags));
@@ -28,7 +31,7 @@ TEST(FramePicture, TargaPicturesLoadAsTheyLookAndBrokenOnesAreRefused) {
         ASSERT_TRUE(loaded.ok()) << loaded.failure().line();
         ASSERT_EQ(loaded.value().width, 7);
         ASSERT_EQ(loaded.value().height, 5);
-        const Bitmap ours(FreeImage_ConvertTo32Bits(loaded.value().bitmap.get()));
+        const Bitmap ours(FreeImage_ConvertTo32Bits(testing::toBitmap(loaded.value().image).get()));
         for (int y = 0; y < 5; ++y) {
             const BYTE* expected = FreeImage_GetScanLine(wide.get(), y);
             const BYTE* actual = FreeImage_GetScanLine(ours.get(), y);

@@ -1,7 +1,7 @@
 #include "picture/PictureHeader.h"
 #include "config/LanguageTexts.h"
+#include "decoder/FallbackDecoder.h"
 #include "picture/BmpHeader.h"
-#include "picture/FallbackDecoder.h"
 #include "picture/FramePicture.h"
 #include "picture/HeaderSizes.h"
 
@@ -338,7 +338,7 @@ TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {
                 sizeFromOwnHeader(pictureFormat(bytesOf(file), entry.path()), bytesOf(file));
             EXPECT_TRUE(size.ok()) << size.failure().reason;
         } else {
-            const auto image = decodeFallbackBmp(bytesOf(file));
+            const auto image = decoder::decodeFallbackBmp(bytesOf(file));
             ASSERT_TRUE(image.ok()) << image.failure().reason;
             EXPECT_EQ(image.value().width, readBmpHeader(bytesOf(file)).value().width);
         }
@@ -350,7 +350,7 @@ TEST(FallbackFiles, SeedsDecodeAndBrokenFilesAreRefused) {
         SCOPED_TRACE(entry.path().string());
         const std::string file = testing::readFile(entry.path());
         EXPECT_FALSE(checkBmp(bytesOf(file)).ok());
-        EXPECT_FALSE(decodeFallbackBmp(bytesOf(file)).ok());
+        EXPECT_FALSE(decoder::decodeFallbackBmp(bytesOf(file)).ok());
         EXPECT_FALSE(gifPictureSize(bytesOf(file)).ok());
         ++broken;
     }

@@ -1,5 +1,7 @@
 #include "spray/TextureCompiler.h"
 
+#include "platform/ProcessList.h"
+
 #include "SprayTree.h"
 #include "TempDir.h"
 
@@ -56,8 +58,8 @@ TEST(TextureCompiler, ReportsWhyItDidNotRun) {
 }
 
 TEST(TextureCompiler, SeesProcessesByNameWithoutRegardToCase) {
-    EXPECT_TRUE(isProcessRunning("SPRAY_TESTS").value());
-    EXPECT_FALSE(isProcessRunning("tavrix-none").value());
+    EXPECT_TRUE(platform::isProcessRunning("SPRAY_TESTS").value());
+    EXPECT_FALSE(platform::isProcessRunning("tavrix-none").value());
 }
 
 } // namespace

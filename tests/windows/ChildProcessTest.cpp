@@ -2,11 +2,18 @@
 // given, their output collected, and killed when they run too long or are cancelled.
 #include "platform/ChildProcess.h"
 #include "platform/CommandLineQuoting.h"
+#include "platform/Utf8Path.h"
 #include "platform/WindowsText.h"
+
+#include "WindowsTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <io.h>
 #include <windows.h>
 
 #include <shellapi.h>
@@ -82,6 +89,44 @@ TEST(WindowsChildProcess, ChildrenThatRunTooLongOrTooMuchAreKilled) {
         ASSERT_TRUE(end.ok()) << end.failure().line();
         EXPECT_EQ(end.value().kind, c.kind);
     }
+}
+
+// startChild hands the child the descriptors named and nothing else: an inheritable handle that
+// is not named stays behind.
+TEST(WindowsChildProcess, AStartedChildInheritsOnlyTheStreamsItIsGiven) {
+    int ends[2];
+    ASSERT_EQ(::_pipe(ends, 4096, _O_BINARY | _O_NOINHERIT), 0);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE event = ::CreateEventW(&inherit, TRUE, TRUE, nullptr);
+    ASSERT_NE(event, nullptr);
+    const std::string value = std::to_string(reinterpret_cast<std::uintptr_t>(event));
+    Result<StartedChild> child = startChild(TAVRIX_ARGUMENT_ECHO, {"--handle", value}, -1, ends[1]);
+    ::_close(ends[1]);
+    ASSERT_TRUE(child.ok()) << child.failure().line();
+    std::string output;
+    char buffer[256];
+    for (int n; (n = ::_read(ends[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::_close(ends[0]);
+    EXPECT_EQ(::WaitForSingleObject(child.value().process.get(), 60000), WAIT_OBJECT_0);
+    EXPECT_GT(child.value().pid, 0);
+    EXPECT_EQ(output, "not inherited\r\n");
+    ::CloseHandle(event);
+}
+
+// The texture compiler runs in its work folder, and its error output is what is kept.
+TEST(WindowsChildProcess, AChildRunsInTheFolderGivenAndGivesItsErrorOutput) {
+    const testing::WindowsTempDir dir;
+    ChildSetup setup;
+    setup.workFolder = dir.file("работа");
+    std::filesystem::create_directories(utf8Path(setup.workFolder));
+    setup.collect = ChildSetup::Collect::Errors;
+    const Result<ChildEnd> end =
+        runForOutput(TAVRIX_ARGUMENT_ECHO, {"--where"}, std::chrono::minutes(2),
+                     CancelToken::never(), 4096, setup);
+    ASSERT_TRUE(end.ok()) << end.failure().line();
+    EXPECT_EQ(end.value().code, 0);
+    EXPECT_EQ(withoutCarriageReturns(end.value().output), setup.workFolder + "\n");
 }
 
 TEST(WindowsChildProcess, AMissingProgramIsNeverSearchedFor) {

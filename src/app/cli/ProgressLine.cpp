@@ -1,23 +1,11 @@
 #include "app/cli/ProgressLine.h"
 
+#include "platform/Terminal.h"
 #include "platform/TerminalText.h"
-
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace tavrix::app {
 
 namespace {
-
-// A terminal that cannot say its width is taken as the classic one.
-constexpr int kDefaultColumns = 80;
-
-int columnsOf(std::FILE* terminal) {
-    winsize size{};
-    if (::ioctl(fileno(terminal), TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
-        return kDefaultColumns;
-    return size.ws_col;
-}
 
 // At most `columns` characters of UTF-8 text, never cut inside a character.
 std::string cutToColumns(const std::string& text, int columns) {
@@ -33,7 +21,7 @@ std::string cutToColumns(const std::string& text, int columns) {
 } // namespace
 
 std::FILE* ProgressLine::standardErrorTerminal() {
-    return ::isatty(STDERR_FILENO) == 1 ? stderr : nullptr;
+    return platform::isTerminal(stderr) ? stderr : nullptr;
 }
 
 void ProgressLine::show(const std::string& text) {
@@ -41,8 +29,8 @@ void ProgressLine::show(const std::string& text) {
     if (terminal_ == nullptr || text == shown_)
         return;
     // One column is left free: writing into the last one makes some terminals wrap.
-    const std::string line =
-        cutToColumns(platform::escapeControlCharacters(text), columnsOf(terminal_) - 1);
+    const std::string line = cutToColumns(platform::escapeControlCharacters(text),
+                                          platform::terminalColumns(terminal_) - 1);
     std::fprintf(terminal_, "\r%s\033[K", line.c_str());
     std::fflush(terminal_);
     shown_ = text;

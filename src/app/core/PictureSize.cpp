@@ -1,8 +1,7 @@
 #include "app/core/PictureSize.h"
 
+#include "platform/FileStamp.h"
 #include "sizing/SpraySizeRules.h"
-
-#include <sys/stat.h>
 
 namespace tavrix::app {
 
@@ -19,15 +18,13 @@ MappedSize readMappedSize(const std::string& path) {
 }
 
 MappedSize MappedSizeCache::get(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    const platform::Result<platform::FileStamp> stamp = platform::fileStamp(path);
+    if (!stamp.ok()) {
         // Nothing to read: a fresh read would fail the same way.
         key_.reset();
         return {};
     }
-    const Key key{path, static_cast<std::int64_t>(status.st_size),
-                  static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                      status.st_mtim.tv_nsec};
+    const Key key{path, stamp.value().size, stamp.value().modified};
     if (key_ == key)
         return size_;
     size_ = readMappedSize(path);

@@ -13,7 +13,7 @@
 #include "steam/SteamLibraries.h"
 #include "steam/SteamListing.h"
 #include "steam/SteamLocation.h"
-#include "steam/SteamRegistry.h"
+#include "steam/SystemRegistry.h"
 
 #include <algorithm>
 #include <utility>
@@ -115,7 +115,7 @@ config::IniFile Session::languageBeforeStart() {
     const platform::Result<platform::Installation> installation = platform::ownInstallation();
     if (!installation.ok())
         return config::IniFile();
-    return languageBeforeStart(steam::SteamRegistry::forCurrentUser(), installation.value());
+    return languageBeforeStart(steam::systemRegistry(), installation.value());
 }
 
 std::optional<Session> Session::start(platform::Prompt& prompt) {
@@ -124,7 +124,7 @@ std::optional<Session> Session::start(platform::Prompt& prompt) {
         showStartFailure(prompt, installation.failure().line());
         return std::nullopt;
     }
-    return start(prompt, steam::SteamRegistry::forCurrentUser(), installation.value());
+    return start(prompt, steam::systemRegistry(), installation.value());
 }
 
 void Session::selectRemembered() {

@@ -51,8 +51,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
                            "Written by the Tavrix developers, 2026"),
             units.toPixels(kAuthor));
     auto* credits = addText(this,
-                            QStringLiteral("Pictures are read with FreeImage, textures compressed "
-                                           "with libsquish, and the window is drawn by Qt. "
+                            QStringLiteral("Pictures are read with FreeImage, libheif, FFmpeg, "
+                                           "libwebp and stb_image, textures compressed with "
+                                           "stb_dxt, and the window is drawn by Qt. "
                                            "Half-Life and Source are trademarks of Valve "
                                            "Corporation."),
                             units.toPixels(kCredits));

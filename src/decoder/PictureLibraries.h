@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tavrix::picture {
+namespace tavrix::decoder {
 
 // Keeps the image libraries' own messages off the terminal and out of message boxes: FreeImage
 // reports through a callback, and libtiff, which FreeImage uses, writes to standard error by
@@ -8,4 +8,4 @@ namespace tavrix::picture {
 // wrong. Safe to call often: the handlers are set once.
 void quietPictureLibraries();
 
-} // namespace tavrix::picture
+} // namespace tavrix::decoder

@@ -1,8 +1,8 @@
-#include "picture/FreeImageBitmap.h"
+#include "decoder/FreeImageBitmap.h"
 
 #include <FreeImage.h>
 
-namespace tavrix::picture {
+namespace tavrix::decoder {
 
 void FreeImageBitmapDeleter::operator()(FIBITMAP* bitmap) const {
     FreeImage_Unload(bitmap);
@@ -12,4 +12,4 @@ void FreeImageMemoryDeleter::operator()(FIMEMORY* memory) const {
     FreeImage_CloseMemory(memory);
 }
 
-} // namespace tavrix::picture
+} // namespace tavrix::decoder

@@ -1,11 +1,11 @@
-#include "picture/PictureLibraries.h"
+#include "decoder/PictureLibraries.h"
 
 #include <FreeImage.h>
 #include <tiffio.h>
 
 #include <mutex>
 
-namespace tavrix::picture {
+namespace tavrix::decoder {
 
 namespace {
 
@@ -22,4 +22,4 @@ void quietPictureLibraries() {
     });
 }
 
-} // namespace tavrix::picture
+} // namespace tavrix::decoder

@@ -1,16 +1,16 @@
-#include "picture/PictureFile.h"
+#include "FreeImageFiles.h"
 
 #include "config/ReaderTexts.h"
-#include "picture/FreeImageBitmap.h"
+#include "decoder/FreeImageBitmap.h"
 
 #include <FreeImage.h>
 
-namespace tavrix::picture {
+namespace tavrix::testing {
 
 // FreeImage keeps the bottom row in scan line 0.
 
-FreeImageBitmap toBitmap(const compiler::Image& picture) {
-    FreeImageBitmap bitmap(FreeImage_Allocate(picture.width, picture.height, 32));
+decoder::FreeImageBitmap toBitmap(const compiler::Image& picture) {
+    decoder::FreeImageBitmap bitmap(FreeImage_Allocate(picture.width, picture.height, 32));
     if (!bitmap)
         return nullptr;
     for (int y = 0; y < picture.height; ++y) {
@@ -34,7 +34,7 @@ platform::Result<std::vector<std::byte>> encodePicture(const compiler::Image& pi
         return config::keyedFailure(path, config::lang::kReaderNoFormatForExtension,
                                     "no 32-bit picture format is known for this extension");
     const auto bitmap = toBitmap(picture);
-    const FreeImageMemory memory(FreeImage_OpenMemory(nullptr, 0));
+    const decoder::FreeImageMemory memory(FreeImage_OpenMemory(nullptr, 0));
     if (!bitmap || !memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), 0))
         return config::keyedFailure(path, config::lang::kReaderNotEncoded,
                                     "the picture cannot be encoded");
@@ -47,4 +47,4 @@ platform::Result<std::vector<std::byte>> encodePicture(const compiler::Image& pi
     return std::vector<std::byte>(first, first + size);
 }
 
-} // namespace tavrix::picture
+} // namespace tavrix::testing

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-// FreeImage's handles, declared as FreeImage.h defines them: users of the picture library hold
-// them without FreeImage's header, which stays inside the library.
+// FreeImage's handles, declared as FreeImage.h defines them: its users hold them
+// without FreeImage's header.
 struct FIBITMAP;
 struct FIMEMORY;
 
-namespace tavrix::picture {
+namespace tavrix::decoder {
 
 // Owners of FreeImage's handles, released when they go.
 struct FreeImageBitmapDeleter {
@@ -24,4 +24,4 @@ using FreeImageMemory = std::unique_ptr<FIMEMORY, FreeImageMemoryDeleter>;
 using Bitmap = FreeImageBitmap;
 using BitmapMemory = FreeImageMemory;
 
-} // namespace tavrix::picture
+} // namespace tavrix::decoder

@@ -1,4 +1,4 @@
-#include "picture/FallbackDecoder.h"
+#include "decoder/FallbackDecoder.h"
 
 #include "compiler/PictureLimit.h"
 #include "config/ReaderTexts.h"
@@ -21,7 +21,7 @@
 
 static_assert(STBI_MAX_DIMENSIONS == tavrix::compiler::kPictureLimit.side);
 
-namespace tavrix::picture {
+namespace tavrix::decoder {
 
 namespace {
 
@@ -32,7 +32,7 @@ struct StbFree {
 } // namespace
 
 platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
-    const platform::Result<HeaderSize> check = checkBmp(data);
+    const platform::Result<picture::HeaderSize> check = picture::checkBmp(data);
     if (!check.ok())
         return check.failure();
     if (data.size() > static_cast<std::size_t>(INT_MAX))
@@ -55,4 +55,4 @@ platform::Result<compiler::Image> decodeFallbackBmp(platform::Bytes data) {
     return image;
 }
 
-} // namespace tavrix::picture
+} // namespace tavrix::decoder
