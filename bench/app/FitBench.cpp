@@ -12,6 +12,7 @@
 #include <FreeImage.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,13 @@ double untilFirstFrame(tavrix::info::AnimationPreview& preview, const QElapsedTi
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
+// A closed preview leaves its worker to finish the frame in hand; the run waits for it, so that no
+// frame is still being read when the next run starts or the program's statics (the frame files,
+// the application) go at exit.
+void settleDecoding() {
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // From opening the window for 783 frames to its default line's first frame on screen.
 void fitWindowFirstFrame(benchmark::State& state) {
     tavrix::bench::application();
@@ -105,6 +113,7 @@ void fitWindowFirstFrame(benchmark::State& state) {
         if (window.preview()->shownFrame() < 0)
             state.SkipWithError("no frame was shown");
     }
+    settleDecoding();
 }
 BENCHMARK(fitWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -124,6 +133,7 @@ void previewFirstFrame(benchmark::State& state) {
         if (preview.shownFrame() < 0)
             state.SkipWithError("no frame was shown");
     }
+    settleDecoding();
 }
 BENCHMARK(previewFirstFrame)->Arg(512)->UseManualTime()->Unit(benchmark::kMillisecond);
 

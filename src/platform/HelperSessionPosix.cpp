@@ -146,9 +146,11 @@ HelperEnd HelperSession::end(bool kill) {
     if (!running_)
         return {};
     const pid_t pid = running_->pid;
-    running_->socket.reset(); // a helper waiting for the next request ends at the end of its input
+    // Killed first: with its input closed first, a helper waiting for it could end on its own
+    // before the signal, and a helper told to stop would seem to have ended well.
     if (kill)
         ::kill(pid, SIGKILL);
+    running_->socket.reset(); // a helper waiting for the next request ends at the end of its input
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

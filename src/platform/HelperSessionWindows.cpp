@@ -220,9 +220,11 @@ HelperStep HelperSession::receive(std::vector<std::byte>& reply, std::uint64_t l
 HelperEnd HelperSession::end(bool kill) {
     if (!running_)
         return {};
-    running_->toHelper.reset(); // a helper waiting for the next request ends at its input's end
+    // Ended first, for the same reason as on POSIX: with its input closed first it could end on
+    // its own.
     if (kill)
         TerminateProcess(running_->process.get(), 1);
+    running_->toHelper.reset(); // a helper waiting for the next request ends at its input's end
     WaitForSingleObject(running_->process.get(), INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(running_->process.get(), &code);
