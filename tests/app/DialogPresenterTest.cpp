@@ -348,5 +348,44 @@ TEST(FrameListModel, TellsItsViewOfEveryChange) {
     EXPECT_EQ(view.told, (Texts{"+0", "+0", "~1", "~0", "@0", "-0", "@0"}));
 }
 
+// Steam in a folder of the test's own, with two accounts of the old layout and a mod.
+class SteamAt : public platform::Registry {
+public:
+    explicit SteamAt(std::string path) : path_(std::move(path)) {}
+    bool canOpen(platform::Hive, std::string_view) const override { return true; }
+    std::optional<std::string> value(platform::Hive, std::string_view,
+                                     std::string_view name) const override {
+        return name == platform::kSteamPathValue ? std::optional(path_) : std::nullopt;
+    }
+
+private:
+    std::string path_;
+};
+
+// The account and game the player chooses are the ones the next start shows.
+TEST(DialogPresenterMemory, TheChosenAccountAndGameComeBackAtTheNextStart) {
+    testing::TempDir root;
+    const fs::path steam = root.path() / "steam";
+    for (const char* folder : {"SteamApps/alice/counter-strike source",
+                               "SteamApps/bob/counter-strike source", "SteamApps/SourceMods/mymod"})
+        fs::create_directories(steam / folder);
+    fs::create_directories(root.path() / "program");
+    testing::ScriptedPrompt prompt;
+    const auto start = [&] {
+        return DialogPresenter(*Session::start(
+            prompt, SteamAt(steam.string()),
+            platform::Installation::portableAt((root.path() / "program").string())));
+    };
+    {
+        DialogPresenter first = start();
+        EXPECT_EQ(first.session().selectedAccount(), "alice");
+        (void)first.selectAccount("bob");
+        first.selectGame("mymod");
+    }
+    const DialogPresenter second = start();
+    EXPECT_EQ(second.session().selectedAccount(), "bob");
+    EXPECT_EQ(second.session().selectedGame(), "mymod");
+}
+
 } // namespace
 } // namespace tavrix::app

@@ -61,12 +61,24 @@ DroppedFiles DialogPresenter::routeDropped(const std::vector<std::string>& paths
 
 std::vector<std::string> DialogPresenter::selectAccount(const std::string& account) {
     session_.selectAccount(account);
+    rememberChoice();
     return session_.games();
 }
 
 void DialogPresenter::selectGame(const std::string& game) {
     session_.selectGame(game);
     settings_.gameLimit = session_.selectedGameLimit();
+    rememberChoice();
+}
+
+void DialogPresenter::rememberChoice() {
+    RememberedChoices choices = session_.remembered();
+    if (choices.account == session_.selectedAccount() && choices.game == session_.selectedGame())
+        return;
+    choices.account = session_.selectedAccount();
+    choices.game = session_.selectedGame();
+    // A settings file that cannot be written costs only the next start this memory.
+    (void)session_.remember(choices);
 }
 
 FitRequest DialogPresenter::fitRequest(bool fromCreate, MappedSize firstFrame) const {

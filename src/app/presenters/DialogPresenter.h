@@ -153,6 +153,8 @@ public:
     DialogControls controls() const;
 
 private:
+    // Keeps the account and game in settings.ini for the next start.
+    void rememberChoice();
     Session session_;
     FrameListModel frames_;
     ImportedFrames importedFrames_;

@@ -96,8 +96,9 @@ void SprayDialog::connectControls() {
 
 void SprayDialog::fillAccountBox() {
     const QSignalBlocker quiet(controls_.accountBox);
-    fillComboBox(controls_.accountBox, session().accounts());
-    fillComboBox(controls_.gameBox, session().games());
+    // The session starts with the account and game chosen last, where they are still there.
+    fillComboBox(controls_.accountBox, session().accounts(), session().selectedAccount());
+    fillComboBox(controls_.gameBox, session().games(), session().selectedGame());
 }
 
 void SprayDialog::onAccountChanged(int index) {

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -154,11 +155,15 @@ void SprayDialogControls::setCaptions(const config::IniFile& texts, QDialog* win
     layOut(window);
 }
 
-void fillComboBox(QComboBox* box, const std::vector<std::string>& items) {
+void fillComboBox(QComboBox* box, const std::vector<std::string>& items,
+                  std::string_view selected) {
     box->clear();
     for (const std::string& item : items)
         box->addItem(fromText(item));
-    box->setCurrentIndex(items.empty() ? -1 : 0);
+    const auto found = std::find(items.begin(), items.end(), selected);
+    box->setCurrentIndex(items.empty()          ? -1
+                         : found == items.end() ? 0
+                                                : static_cast<int>(found - items.begin()));
 }
 
 } // namespace tavrix::app

@@ -3,6 +3,7 @@
 #include "config/IniFile.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -54,7 +55,8 @@ private:
     void layOut(QDialog* window);
 };
 
-// Fills a combo box with `items` and selects the first, if any.
-void fillComboBox(QComboBox* box, const std::vector<std::string>& items);
+// Fills a combo box with `items` and selects `selected`, or the first where it is not among them.
+void fillComboBox(QComboBox* box, const std::vector<std::string>& items,
+                  std::string_view selected = {});
 
 } // namespace tavrix::app
