@@ -57,7 +57,7 @@ void FrameListBox::showFrames(app::FrameListModel* frames) {
     frames_->setView(this);
     for (std::size_t row = 0; row < frames_->size(); ++row)
         entryInserted(row);
-    selectionChanged(frames_->selection());
+    selectedRowChanged(frames_->selection());
     // The player's selection, told to the model.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = selectedItems();
@@ -102,7 +102,7 @@ void FrameListBox::entryChanged(std::size_t row) {
     item(static_cast<int>(row))->setText(entryText(row));
 }
 
-void FrameListBox::selectionChanged(std::optional<std::size_t> row) {
+void FrameListBox::selectedRowChanged(std::optional<std::size_t> row) {
     const QSignalBlocker quiet(this);
     if (!row) {
         clearSelection();

@@ -67,7 +67,7 @@ private:
     void entryInserted(std::size_t row) override;
     void entryRemoved(std::size_t row) override;
     void entryChanged(std::size_t row) override;
-    void selectionChanged(std::optional<std::size_t> row) override;
+    void selectedRowChanged(std::optional<std::size_t> row) override;
     // The entry's text: its picture's name, or both names of a fading spray.
     QString entryText(std::size_t row) const;
 

@@ -322,7 +322,7 @@ public:
     void entryInserted(std::size_t row) override { told.push_back("+" + std::to_string(row)); }
     void entryRemoved(std::size_t row) override { told.push_back("-" + std::to_string(row)); }
     void entryChanged(std::size_t row) override { told.push_back("~" + std::to_string(row)); }
-    void selectionChanged(std::optional<std::size_t> row) override {
+    void selectedRowChanged(std::optional<std::size_t> row) override {
         told.push_back(row ? "@" + std::to_string(*row) : "@none");
     }
     Texts told;

@@ -60,7 +60,7 @@ void FrameListModel::showMove(std::optional<std::size_t> newRow) {
 void FrameListModel::setSelection(std::optional<std::size_t> row) {
     selection_ = row;
     if (view_ != nullptr)
-        view_->selectionChanged(row);
+        view_->selectedRowChanged(row);
 }
 
 } // namespace tavrix::app

@@ -19,7 +19,7 @@ public:
     virtual void entryRemoved(std::size_t row) = 0;
     // The entry at `row` is now another picture (a move swapped two).
     virtual void entryChanged(std::size_t row) = 0;
-    virtual void selectionChanged(std::optional<std::size_t> row) = 0;
+    virtual void selectedRowChanged(std::optional<std::size_t> row) = 0;
 };
 
 // The one holder of the frame list's entries and of its selection: added entries go to their
