@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The trash as freedesktop.org's Trash specification lays it out: files/NAME holds the file and
+// The trash as Linux desktops share it (freedesktop.org's layout): files/NAME holds the file and
 // info/NAME.trashinfo where it came from and when, so that file managers can put it back.
 namespace tavrix::platform {
 
@@ -73,7 +73,7 @@ struct TrashFolder {
 };
 
 // The home trash for a file on the home's drive; else the drive's shared .Trash/UID when the
-// drive's owner set one up as the specification asks (a sticky folder, not a link), else the
+// drive's owner set one up as the shared layout wants it (a sticky folder, not a link), else the
 // drive's .Trash-UID.
 Result<TrashFolder> trashFor(const std::string& file) {
     const Result<std::string> dataHome = userDataHome();
